@@ -1,0 +1,1 @@
+// Keeps the data library non-empty until its first sources arrive.
