@@ -24,9 +24,7 @@ public:
 
     int getCount() const { return static_cast<int>(items_.size()); }
     // Null for an index outside the collection, so damaged indexes never crash.
-    T* at(int index) const {
-        return index >= 0 && index < getCount() ? items_[index].get() : nullptr;
-    }
+    T* at(int index) const { return index >= 0 && index < getCount() ? items_[index].get() : nullptr; }
     // Appends (unsorted) or places the item by its key (sorted). Returns the
     // index it went to, or -1 when a sorted collection refused a duplicate
     // (the item is then destroyed: nothing else owns it).

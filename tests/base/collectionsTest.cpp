@@ -17,8 +17,7 @@ public:
 
 TEST(Collections, StringCollectionSortsByBytesAndDropsDuplicates) {
     TStringCollection names;
-    for (const char* s : {"Lincoln", "adams", "Adams", "Lin", "Adams", "\xC3\xA9tienne"})
-        names.insert(s);
+    for (const char* s : {"Lincoln", "adams", "Adams", "Lin", "Adams", "\xC3\xA9tienne"}) names.insert(s);
     EXPECT_EQ(contents(names),
               (std::vector<std::string>{"Adams", "Lin", "Lincoln", "adams", "\xC3\xA9tienne"}));
     int index = -1;

@@ -10,9 +10,10 @@ TEST(Notice, RecorderKeepsTextsAndAnswersAsScripted) {
     EXPECT_EQ(messageBox("Continue?", mfWarning | mfOKCancel), cmCancel);
     EXPECT_EQ(messageBox("Done.", mfInformation | mfOKButton), cmOK);
     EXPECT_EQ(messageBox("Replace?", mfConfirmation | mfYesButton | mfNoButton), cmCancel);
-    EXPECT_EQ(rec.notices(), (std::vector<RecordedNotice>{{"Continue?", mfWarning | mfOKCancel},
-                                                          {"Done.", mfInformation | mfOKButton},
-                                                          {"Replace?", mfConfirmation | mfYesButton | mfNoButton}}));
+    EXPECT_EQ(rec.notices(),
+              (std::vector<RecordedNotice>{{"Continue?", mfWarning | mfOKCancel},
+                                           {"Done.", mfInformation | mfOKButton},
+                                           {"Replace?", mfConfirmation | mfYesButton | mfNoButton}}));
 }
 
 TEST(Notice, WithoutHandlerQuestionsAnswerCancel) {
