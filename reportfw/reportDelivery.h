@@ -1,0 +1,92 @@
+// Delivery of a finished report: the report text is written once into a
+// temporary file, which then goes to the printer, the screen and the user's
+// file, in that order, and is removed again whatever happened on the way.
+//
+// Storage-side code only: the screen is reached through a handler that the
+// commands install (the viewer window), the user through messageBox().
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Indexes of the destination flags every report option vector starts with.
+enum : unsigned short { destScreen = 0, destPrinter = 1, destFile = 2 };
+
+// Window titles of the four reports.
+inline constexpr const char* tgReportTitle = "Game Report";
+inline constexpr const char* psReportTitle = "Player Season Report";
+inline constexpr const char* tsgReportTitle = "Team Season Games Report";
+inline constexpr const char* tsReportTitle = "Team Season Player Report";
+
+// Where one report run goes.
+struct reportDestinations {
+    bool screen = false;
+    bool printer = false;
+    bool file = false;
+};
+
+// Reads the three destination flags at the start of a report option vector.
+reportDestinations destinationsOf(const unsigned short* options);
+
+// Writes the whole report text (heading, table, key) into `out`.
+using reportBodyWriter = std::function<void(std::ostream& out)>;
+
+// Shows a finished report on the screen. `reportFile` is removed as soon as
+// the handler returns, so the handler must have read all of it by then.
+using reportScreenHandler =
+    std::function<void(const std::string& title, const std::filesystem::path& reportFile)>;
+
+// Installs the screen handler (the commands install the viewer window) and
+// returns the previous one. With none installed the screen destination is
+// skipped.
+reportScreenHandler setReportScreenHandler(reportScreenHandler handler);
+
+// The report maker sequence shared by all reports:
+//  1. creates a new temporary file "TMP......" in `teamDir`, or, when that
+//     fails, in $TMPDIR (or /tmp when TMPDIR is unset);
+//  2. lets `writeReport` write the report into it and closes it;
+//  3. prints it when dest.printer (printFile);
+//  4. hands it to the screen handler with `title` when dest.screen;
+//  5. copies it byte for byte to `reportFileName` (relative to the current
+//     directory) when dest.file and the name is not empty;
+//  6. removes the temporary file, on every path.
+// Every failure is reported through messageBox() with the delivery messages.
+// Returns 0 when the report text was made (a destination that failed has
+// been reported), 2 when no report could be made (reported too).
+int deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
+                  const std::string& title, const std::string& reportFileName,
+                  const reportBodyWriter& writeReport);
+
+// Sends a text file to the printer: every line (pieces of at most 81
+// characters) followed by a line feed and a carriage return, then one form
+// feed. Reports its failures itself.
+void printFile(const std::filesystem::path& fileName);
+
+// Writes `c` `count` times (nothing for 0): runs of blanks and ruling lines.
+void writeChar(std::ostream& out, unsigned short count, char c);
+
+// The printer as printFile sees it.
+class printerPort {
+public:
+    virtual ~printerPort() = default;
+    // Sends the bytes unchanged; false when the printer refused them.
+    virtual bool write(std::string_view bytes) = 0;
+    // Ends the print job; false when the printer reports that it failed.
+    virtual bool finish() = 0;
+};
+
+// Opens the printer; null when it cannot be opened or started.
+using printerOpener = std::function<std::unique_ptr<printerPort>()>;
+
+// The printer HOOPTALLY_PRINTER names: a path (device or file, opened for
+// appending) or "|command args" (run without a shell, the bytes on its
+// standard input). Unset or empty: the `lp` command when it is on PATH.
+std::unique_ptr<printerPort> openConfiguredPrinter();
+
+// Replaces the printer printFile uses (tests); returns the previous opener.
+// The default is openConfiguredPrinter.
+printerOpener setPrinterOpener(printerOpener opener);
