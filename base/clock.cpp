@@ -1,0 +1,29 @@
+#include "base/clock.h"
+
+#include <ctime>
+
+namespace {
+int& setYear() {
+    static int year = 0;
+    return year;
+}
+}  // namespace
+
+int currentYear() {
+    if (setYear() != 0) return setYear();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return 1970;
+    return local.tm_year + 1900;
+}
+
+void setCurrentYear(int year) { setYear() = year; }
+
+int fullYear(int yy) {
+    const int now = currentYear();
+    const int low = now - 79;
+    // The one year ending in yy within [low, low + 99].
+    int year = low - ((low % 100) + 100) % 100 + ((yy % 100) + 100) % 100;
+    if (year < low) year += 100;
+    return year;
+}

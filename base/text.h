@@ -1,0 +1,68 @@
+// Text helpers: UTF-8, code page 437, character limits, display columns and
+// the line ends of the data files.
+//
+// Text in memory is UTF-8. Character limits count code points and never split
+// one; report alignment counts display columns (a wide East Asian character
+// takes two, a combining mark none).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+bool isValidUtf8(std::string_view bytes);
+
+// Decodes the code point at `pos` and moves `pos` past it. A byte that does
+// not start a valid sequence gives U+FFFD and moves one byte on. At the end
+// of `text` returns 0 without moving.
+char32_t decodeUtf8(std::string_view text, std::size_t& pos);
+
+// Appends the UTF-8 form of `cp` (U+FFFD for a value that is no code point).
+void appendUtf8(std::string& out, char32_t cp);
+
+// The Unicode equivalent of one code page 437 byte (0x00-0x7F are ASCII).
+char32_t cp437ToUnicode(unsigned char byte);
+std::string cp437ToUtf8(std::string_view bytes);
+
+// `bytes` when they are valid UTF-8, otherwise their code page 437 reading.
+std::string toUtf8Text(std::string_view bytes);
+
+std::size_t codePointCount(std::string_view text);
+
+// The first `n` code points of `text` (an invalid byte counts as one).
+std::string cutCodePoints(std::string_view text, std::size_t n);
+
+// Display columns of one code point: 0 for combining marks and zero-width
+// characters, 2 for wide and full-width ones, otherwise 1.
+int displayWidth(char32_t cp);
+int displayWidth(std::string_view text);
+
+// The longest start of `text` that fits in `columns` display columns; a wide
+// character that would stick out is left off.
+std::string cutColumns(std::string_view text, int columns);
+// `text` cut to `columns` and filled with blanks on the right (padRight) or
+// the left (padLeft) to exactly `columns` display columns.
+std::string padRight(std::string_view text, int columns);
+std::string padLeft(std::string_view text, int columns);
+// `text` cut to `columns`, preceded by (columns - width) / 2 blanks (rounded
+// down); no blanks are added on the right.
+std::string centre(std::string_view text, int columns);
+
+// Reads one line, ended by LF or CR LF (or by the end of the stream), into
+// `line` without its line end. False, with `line` empty, when the stream had
+// nothing left.
+bool readLine(std::istream& in, std::string& line);
+
+// Writes `line` followed by CR LF, the line end of every data file.
+void writeLine(std::ostream& out, std::string_view line);
+
+// The whole numbers of a line, separated by blanks or tabs, read from the
+// left until the first word that is no number (optional sign, then digits).
+// Numbers too large for 64 bits are held at the nearest limit.
+std::vector<std::int64_t> lineNumbers(std::string_view line);
+
+// `value` held within [low, high].
+std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high);
