@@ -1,0 +1,49 @@
+// The team files of the current directory: their names, their files, and
+// the creation of a new team under the next free number.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/collections.h"
+
+// One team file found in the directory.
+struct teamNameFile {
+    std::string name;      // the team name as the file's first line gives it
+    std::string fileName;  // the file's name as found, for example TEAM007.HTT
+};
+
+class teamFileMgr {
+public:
+    static constexpr int maxTeamNumber = 999;
+
+    // Builds the lists from the current directory.
+    teamFileMgr();
+    ~teamFileMgr();
+    teamFileMgr(const teamFileMgr&) = delete;
+    teamFileMgr& operator=(const teamFileMgr&) = delete;
+
+    // The team names, byte order, each once; rebuilt first when stale.
+    TStringCollection* nameList();
+    // One entry per team file in file-name order; rebuilt first when stale.
+    TNSCollection<teamNameFile>* nameFileList();
+    void buildTeamLists();
+
+    // Creates the team file for `name` under the lowest free number and makes
+    // it the current team. 0, or 2 after telling the user.
+    int addTeam(std::string_view name);
+
+    // "TEAM" + three digits + ".HTT".
+    static std::string teamFileNameFor(int number);
+
+    // 1 when the lists may no longer match the directory.
+    short listsStale = 1;
+
+private:
+    std::unique_ptr<TStringCollection> teamNames;
+    std::unique_ptr<TNSCollection<teamNameFile>> teamNameFiles;
+};
+
+// The team files of the current directory.
+extern teamFileMgr teamFileManager;
