@@ -1,0 +1,97 @@
+#include "base/fileOps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "tests/support/faultyFileOps.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/scratchDir.h"
+
+namespace {
+
+class FileOpsTest : public ScratchDirTest {};
+
+TEST_F(FileOpsTest, ReadTextFileConvertsCodePage437AndKeepsUtf8) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"ascii", "Eagles\r\n", "Eagles\r\n"},
+        {"utf-8", "Mu\xC3\xB1oz\r\n", "Mu\xC3\xB1oz\r\n"},
+        {"code page 437", "Mu\xA4oz\r\n", "Mu\xC3\xB1oz\r\n"},
+        {"utf-8 byte order mark", "\xEF\xBB\xBFMu\xC3\xB1oz\r\n", "Mu\xC3\xB1oz\r\n"},
+        {"binary", std::string("\0\x01\xFF", 3), std::string("\0\x01\xC2\xA0", 4)},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes("TEAM001.HTT", c.bytes);
+        std::string text = "stale";
+        ASSERT_TRUE(readTextFile("TEAM001.HTT", text));
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(FileOpsTest, ReadingFailsForAMissingFileOrADirectory) {
+    std::string text = "stale";
+    EXPECT_FALSE(readTextFile("TEAM001.HTT", text));
+    EXPECT_EQ(text, "");
+    std::filesystem::create_directory("TEAM002.HTT");
+    EXPECT_FALSE(readTextFile("TEAM002.HTT", text));
+}
+
+TEST_F(FileOpsTest, ReadingGoesThroughTheSeam) {
+    writeBytes("TEAM001.HTT", "Eagles\r\n");
+    std::string text;
+    for (FileOp kind : {FileOp::openRead, FileOp::read}) {
+        FaultyFileOps faults;
+        faults.failNth(kind);
+        EXPECT_FALSE(readTextFile("TEAM001.HTT", text));
+        EXPECT_TRUE(readTextFile("TEAM001.HTT", text));
+    }
+    EXPECT_EQ(text, "Eagles\r\n");
+}
+
+TEST_F(FileOpsTest, ListingTellsOrdinaryFilesFromOtherEntries) {
+    writeBytes("TEAM001.HTT", "");
+    std::filesystem::create_directory("SUB");
+    std::filesystem::create_symlink("TEAM001.HTT", "LINK.HTT");
+    std::vector<DirEntry> entries;
+    ASSERT_TRUE(fileOps().listDir(".", entries));
+    std::map<std::string, bool> got;
+    for (const DirEntry& e : entries) got[e.name] = e.regularFile;
+    EXPECT_EQ(got, (std::map<std::string, bool>{{"LINK.HTT", true}, {"SUB", false}, {"TEAM001.HTT", true}}));
+}
+
+TEST_F(FileOpsTest, CurrentDirectoryIsTheScratchDirectory) {
+    EXPECT_EQ(std::filesystem::canonical(currentDirectory()), std::filesystem::canonical(scratch.path()));
+    FaultyFileOps faults;
+    faults.failNth(FileOp::currentDir);
+    EXPECT_EQ(currentDirectory(), std::filesystem::path());
+}
+
+TEST_F(FileOpsTest, InstallingOperationsReturnsThePreviousOnes) {
+    SystemFileOps first;
+    SystemFileOps second;
+    EXPECT_EQ(setFileOps(&first), nullptr);
+    EXPECT_EQ(&fileOps(), &first);
+    EXPECT_EQ(setFileOps(&second), &first);
+    EXPECT_EQ(setFileOps(nullptr), &second);
+    EXPECT_NE(&fileOps(), &second);
+}
+
+TEST_F(FileOpsTest, TheFaultInjectorFailsOnlyTheNthCallOfItsKind) {
+    FaultyFileOps faults;
+    faults.failNth(FileOp::remove, 2);
+    for (const char* name : {"A", "B", "C"}) writeBytes(name, "");
+    EXPECT_TRUE(fileOps().remove("A"));
+    EXPECT_FALSE(fileOps().remove("B"));
+    EXPECT_TRUE(fileOps().remove("C"));
+    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(faults.count(FileOp::remove), 3);
+}
+
+}  // namespace

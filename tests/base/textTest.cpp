@@ -1,0 +1,199 @@
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Utf8, ValidityOfByteSequences) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"empty", "", true},
+        {"ascii", "Eagles", true},
+        {"two-byte", "Jos\xC3\xA9", true},
+        {"three-byte", "\xE2\x96\x91", true},
+        {"four-byte", "\xF0\x9F\x8F\x80", true},
+        {"lone continuation", "\x80", false},
+        {"truncated two-byte", "Jos\xC3", false},
+        {"truncated four-byte", "\xF0\x9F\x8F", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three-byte", "\xE0\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"code page 437 e acute", "Jos\x82", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid);
+    }
+}
+
+TEST(Utf8, DecodeStepsOverInvalidBytesOneAtATime) {
+    const std::string text = "a\xC3\xA9\xFF\xE2\x96\x91";
+    std::size_t pos = 0;
+    std::vector<char32_t> got;
+    while (pos < text.size()) got.push_back(decodeUtf8(text, pos));
+    EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'\u00E9', 0xFFFD, U'\u2591'}));
+    EXPECT_EQ(decodeUtf8(text, pos), 0u);
+    EXPECT_EQ(pos, text.size());
+}
+
+TEST(Utf8, AppendEncodesEveryLength) {
+    std::string out;
+    for (char32_t cp : {U'A', U'\u00E9', U'\u2591', U'\U0001F3C0'}) appendUtf8(out, cp);
+    appendUtf8(out, 0xD800);  // no code point: replaced
+    EXPECT_EQ(out, "A\xC3\xA9\xE2\x96\x91\xF0\x9F\x8F\x80\xEF\xBF\xBD");
+}
+
+TEST(Cp437, ConvertsHighBytesToTheirUnicodeCharacters) {
+    struct Case {
+        unsigned char byte;
+        char32_t cp;
+    } cases[] = {
+        {0x41, U'A'},      {0x80, U'\u00C7'}, {0x81, U'\u00FC'}, {0x82, U'\u00E9'}, {0x9B, U'\u00A2'},
+        {0xA4, U'\u00F1'}, {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'},
+        {0xBB, U'\u2557'}, {0xBA, U'\u2551'}, {0xC8, U'\u255A'}, {0xBC, U'\u255D'}, {0xDB, U'\u2588'},
+        {0xE1, U'\u00DF'}, {0xE3, U'\u03C0'}, {0xF8, U'\u00B0'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        EXPECT_EQ(cp437ToUnicode(c.byte), c.cp);
+    }
+}
+
+TEST(Cp437, TextIsConvertedOnlyWhenItIsNotUtf8) {
+    // "Muñoz" with ñ as code page 437 0xA4, and the same name already in UTF-8.
+    EXPECT_EQ(toUtf8Text("Mu\xA4oz"), "Mu\xC3\xB1oz");
+    EXPECT_EQ(toUtf8Text("Mu\xC3\xB1oz"), "Mu\xC3\xB1oz");
+    // One stray byte makes the whole text code page 437, é included.
+    EXPECT_EQ(toUtf8Text("\xC3\xA9\x82"), "\xE2\x94\x9C\xE2\x8C\x90\xC3\xA9");
+}
+
+TEST(CodePoints, CountAndCutNeverSplitACharacter) {
+    const std::string name = "Bj\xC3\xB6rkstr\xC3\xB6m";  // Björkström: 10 code points, 12 bytes
+    EXPECT_EQ(codePointCount(name), 10u);
+    struct Case {
+        std::size_t n;
+        std::string cut;
+    } cases[] = {
+        {0, ""}, {2, "Bj"}, {3, "Bj\xC3\xB6"}, {9, "Bj\xC3\xB6rkstr\xC3\xB6"}, {10, name}, {40, name},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(cutCodePoints(name, c.n), c.cut);
+    }
+    // An invalid byte counts as one character and is kept as it is.
+    EXPECT_EQ(cutCodePoints("a\xFF"
+                            "bc",
+                            2),
+              "a\xFF");
+}
+
+TEST(Columns, WidthOfNarrowWideAndCombiningCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int width;
+    } cases[] = {
+        {"ascii", "Eagles", 6},
+        {"latin accents", "Jos\xC3\xA9", 4},
+        {"combining acute", "Jose\xCC\x81", 4},
+        {"box drawing", "\xE2\x95\x94\xE2\x95\x90", 2},
+        {"CJK", "\xE6\x9D\x8E\xE5\xB0\x8F", 4},
+        {"full-width A", "\xEF\xBC\xA1", 2},
+        {"emoji", "\xF0\x9F\x8F\x80", 2},
+        {"zero-width space",
+         "a\xE2\x80\x8B"
+         "b",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(displayWidth(c.text), c.width);
+    }
+}
+
+TEST(Columns, CutPadAndCentreCountColumns) {
+    const std::string wide = "\xE6\x9D\x8E\xE5\xB0\x8F";  // two characters, four columns
+    struct Case {
+        const char* name;
+        std::string got;
+        std::string want;
+    } cases[] = {
+        {"cut ascii", cutColumns("Eagles", 3), "Eag"},
+        {"cut keeps a fitting wide char", cutColumns(wide, 2), "\xE6\x9D\x8E"},
+        {"cut leaves off a wide char that sticks out", cutColumns(wide, 3), "\xE6\x9D\x8E"},
+        {"cut keeps a combining mark with its letter", cutColumns("e\xCC\x81x", 1), "e\xCC\x81"},
+        {"padRight ascii", padRight("Tom", 6), "Tom   "},
+        {"padRight accent", padRight("Jos\xC3\xA9", 6), "Jos\xC3\xA9  "},
+        {"padRight wide after a cut", padRight(wide, 3), "\xE6\x9D\x8E "},
+        {"padRight too long", padRight("Eagles", 4), "Eagl"},
+        {"padLeft", padLeft("12", 5), "   12"},
+        {"padLeft wide", padLeft(wide, 5), " " + wide},
+        {"centre even room", centre("ab", 6), "  ab"},
+        {"centre odd room rounds down", centre("abc", 8), "  abc"},
+        {"centre wide", centre(wide, 8), "  " + wide},
+        {"centre too long", centre("Eagles", 3), "Eag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.want);
+    }
+}
+
+TEST(Lines, ReadAcceptsCrLfAndLfAndAMissingLastLineEnd) {
+    std::istringstream in("one\r\ntwo\n\r\nfour\r\nlast");
+    std::vector<std::string> lines;
+    std::string line;
+    while (readLine(in, line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "four", "last"}));
+    EXPECT_TRUE(line.empty());
+}
+
+TEST(Lines, ReadOfAnEmptyStreamGivesNoLine) {
+    std::istringstream in("");
+    std::string line = "stale";
+    EXPECT_FALSE(readLine(in, line));
+    EXPECT_EQ(line, "");
+}
+
+TEST(Lines, WriteEndsEveryLineWithCrLf) {
+    std::ostringstream out;
+    writeLine(out, "Eagles");
+    writeLine(out, "");
+    EXPECT_EQ(out.str(), "Eagles\r\n\r\n");
+}
+
+TEST(Numbers, ReadFromTheLeftUntilTheFirstWordThatIsNoNumber) {
+    constexpr std::int64_t big = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t small = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* line;
+        std::vector<std::int64_t> numbers;
+    } cases[] = {
+        {"1 0", {1, 0}},
+        {"  -3\t+4  ", {-3, 4}},
+        {"", {}},
+        {"x 1", {}},
+        {"1 2x 3", {1}},
+        {"- 1", {}},
+        {"99999999999999999999999 -99999999999999999999999 7", {big, small, 7}},
+        {"9223372036854775807", {big}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(lineNumbers(c.line), c.numbers);
+    }
+    EXPECT_EQ(clampTo(70000, -32768, 32767), 32767);
+    EXPECT_EQ(clampTo(-70000, -32768, 32767), -32768);
+    EXPECT_EQ(clampTo(5, -32768, 32767), 5);
+}
+
+}  // namespace
