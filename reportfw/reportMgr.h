@@ -1,0 +1,109 @@
+// The report options and rating weights, kept between runs in the settings
+// file HTSTAT.RPT of the start directory.
+//
+// Each report's options are a fixed-length vector of unsigned 16-bit values
+// (the rating weights: signed 16-bit values); the settings file holds one
+// line per record, values separated by one blank.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <iosfwd>
+
+// A fixed-length vector of option values with its text form: one line of
+// decimal numbers separated by one blank.
+template <class Value, int Count>
+class optionValues {
+public:
+    static constexpr int count = Count;
+
+    Value at(int index) const { return values_[index]; }
+
+    // Reads one line. Values are taken by position; a value that is missing,
+    // not a decimal number or out of range keeps what the record held, so a
+    // damaged file falls back to the defaults value by value.
+    void read(std::istream& in);
+    // Writes the values separated by one blank and ends the line.
+    void write(std::ostream& out) const;
+
+    bool operator==(const optionValues&) const = default;
+
+protected:
+    std::array<Value, Count> values_{};
+};
+
+// Team game report options.
+class gameReport : public optionValues<unsigned short, 42> {
+public:
+    gameReport();
+    void getGameReport(unsigned short* out) const;
+    void setGameReport(const unsigned short* in);
+};
+
+// Team season games report options.
+class TSGReport : public optionValues<unsigned short, 40> {
+public:
+    TSGReport();
+    void getTSGReport(unsigned short* out) const;
+    void setTSGReport(const unsigned short* in);
+};
+
+// Team season players report options.
+class TSReport : public optionValues<unsigned short, 51> {
+public:
+    TSReport();
+    void getTSReport(unsigned short* out) const;
+    void setTSReport(const unsigned short* in);
+};
+
+// Player season report options.
+class PSReport : public optionValues<unsigned short, 36> {
+public:
+    PSReport();
+    void getPSReport(unsigned short* out) const;
+    void setPSReport(const unsigned short* in);
+};
+
+// The 17 rating weights.
+class ratingRecord : public optionValues<short, 17> {
+public:
+    ratingRecord();
+    void getRatingRecord(int* out) const;
+    // Each weight keeps the low 16 bits of the value given.
+    void setRatingRecord(const int* in);
+};
+
+// The name of the settings file.
+inline constexpr const char* settingsFileName = "HTSTAT.RPT";
+
+class reportMgr {
+public:
+    // Defaults, then HTSTAT.RPT of the current directory when it exists.
+    reportMgr();
+    // Defaults, then the given settings file when it exists.
+    explicit reportMgr(std::filesystem::path settingsPath);
+
+    // Each setter takes over all values of the record (the caller keeps it)
+    // and rewrites the settings file; 0 on success, 2 when the rewrite failed
+    // (reported; the new values stay in force for the run).
+    int setGmRpt(const gameReport* rpt);
+    int setTSGRpt(const TSGReport* rpt);
+    int setTSRpt(const TSReport* rpt);
+    int setPSRpt(const PSReport* rpt);
+    int setRteRec(const ratingRecord* rec);
+
+    // Rewrites the settings file with all five records: 0 on success, 2 on a
+    // failure, which leaves the old file as it was and has been reported.
+    int write();
+
+    // Reads the settings file over the values held; false when it cannot be
+    // opened (the values stay as they are).
+    bool read();
+
+    std::filesystem::path rptPath;
+    gameReport gmRpt;
+    TSReport tsRpt;
+    TSGReport tsgRpt;
+    PSReport psRpt;
+    ratingRecord rteRec;
+};
