@@ -1,7 +1,15 @@
 #include "reportfw/programObjects.h"
 
-// Defined together in this one unit so that they are built in this order
-// before the program entry runs.
+// Built before the program entry runs; reads the settings file of the start
+// directory.
 reportMgr rptMgr;
 
-void resetProgramObjects(const std::filesystem::path& settingsPath) { rptMgr = reportMgr(settingsPath); }
+void resetProgramObjects(const std::filesystem::path& settingsPath) {
+    // The selected game and the manager belong to the selected team, so they
+    // go first.
+    currentGameFile.reset();
+    currentGFM.reset();
+    currentTeamFile.closeTeamFile();
+    teamFileManager.listsStale = 1;
+    rptMgr = reportMgr(settingsPath);
+}

@@ -1,15 +1,27 @@
 // The program-wide objects that storage code, the report tool and the
 // commands share. They live with the data library so that code without the
-// framework layer can use them.
+// framework layer can use them:
+//   currentTeamFile  the selected team (teams/teamFile.h)
+//   rptMgr           the report options and rating weights
+//   teamFileManager  the team files of the current directory (teams/teamFileMgr.h)
+//   currentGFM       the selected team's game file manager (games/gameFileMgr.h)
+//   currentGameFile  the selected game (games/gameFile.h)
 #pragma once
 
+#include <filesystem>
+
+#include "games/gameFile.h"
+#include "games/gameFileMgr.h"
 #include "reportfw/reportMgr.h"
+#include "teams/teamFile.h"
+#include "teams/teamFileMgr.h"
 
 // All report options and rating weights; reads HTSTAT.RPT of the directory
 // current when the program starts.
 extern reportMgr rptMgr;
 
 // Puts every program-wide object back into its start state, for tests: no
-// team and no game selected, report settings read again from `settingsPath`
-// (the built-in defaults when it does not exist).
+// game, no game file manager and no team selected, the team lists to be read
+// again from the current directory, and the report settings read again from
+// `settingsPath` (the built-in defaults when it does not exist).
 void resetProgramObjects(const std::filesystem::path& settingsPath);

@@ -2,29 +2,10 @@
 
 #include <cstdint>
 
+#include "games/statRecords.h"
 #include "reportfw/programObjects.h"
 
 namespace {
-
-// FIXME: take the index names from the statistic records once they are in games/.
-enum : int {
-    plQuarters,
-    pl3ptAtt,
-    pl3ptMade,
-    pl2ptAtt,
-    pl2ptMade,
-    plFtAtt,
-    plFtMade,
-    plOffReb,
-    plDefReb,
-    plFouls,
-    plAssists,
-    plSteals,
-    plTurnovers,
-    plBlkShots,
-    plChgTaken,
-    plPtsAgainst,
-};
 
 // The wrap of 16-bit arithmetic is the same whether it happens after every
 // step or once at the end, so the terms are added up exactly and cut to

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "reportfw/programObjects.h"
-#include "tests/reportfw/reportfwTestSupport.h"
+#include "tests/support/scratchDir.h"
 
 namespace {
 
@@ -66,12 +66,12 @@ TEST(CalculateRatingTest, TableOfWeightsAndLines) {
 }
 
 TEST(CalculateRatingTest, TakesTheWeightsHeldInTheSettingsAtEachCall) {
-    scratchDir dir;
-    resetProgramObjects(dir / "HTSTAT.RPT");
+    ScratchDir scratch;
+    resetProgramObjects(scratch.path() / "HTSTAT.RPT");
     EXPECT_EQ(calculateRating(exampleLine.data()), 15);
     rptMgr.rteRec = weightsOf({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(calculateRating(exampleLine.data()), 34);
-    resetProgramObjects(dir / "HTSTAT.RPT");
+    resetProgramObjects(scratch.path() / "HTSTAT.RPT");
 }
 
 }  // namespace

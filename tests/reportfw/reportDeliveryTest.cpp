@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/reportfw/reportfwTestSupport.h"
+#include "tests/support/faultyFileOps.h"
+#include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ public:
             setReportScreenHandler([this](const std::string& title, const std::filesystem::path& file) {
                 titles.push_back(title);
                 files.push_back(file);
-                contents.push_back(readBytes(file));
+                contents.push_back(fileBytes(file));
             });
     }
     ~screenRecorder() { setReportScreenHandler(previous_); }
@@ -121,18 +123,25 @@ reportBodyWriter writes(const std::string& text) {
 
 class ReportDeliveryTest : public ::testing::Test {
 protected:
-    scratchDir teamDir;
-    scratchDir userDir;
-    scratchDir tmpDir;
-    envSetting tmpEnv{"TMPDIR", tmpDir.path().string()};
+    // The temporary report file may go to the team's directory or to TMPDIR;
+    // the user's file goes to a third one.
+    ScratchDir scratch;
+    std::filesystem::path teamDir = madeDir("team");
+    std::filesystem::path userDir = madeDir("user");
+    std::filesystem::path tmpDir = madeDir("tmp");
+    envSetting tmpEnv{"TMPDIR", tmpDir.string()};
     NoticeRecorder notices;
     screenRecorder screen;
 
+    std::filesystem::path madeDir(const char* name) {
+        std::filesystem::create_directory(scratch.path() / name);
+        return scratch.path() / name;
+    }
     std::string userFile(const std::string& name = "REPORT.TXT") { return (userDir / name).string(); }
     // No temporary report file is left anywhere it could have gone.
     void expectNoTempFile() {
-        EXPECT_EQ(teamDir.entries(), std::vector<std::string>{});
-        EXPECT_EQ(tmpDir.entries(), std::vector<std::string>{});
+        EXPECT_EQ(dirEntries(teamDir), std::vector<std::string>{});
+        EXPECT_EQ(dirEntries(tmpDir), std::vector<std::string>{});
     }
 };
 
@@ -142,17 +151,16 @@ TEST_F(ReportDeliveryTest, AllDestinationsGetTheReportInOrderAndTheTempFileGoes)
     setReportScreenHandler([&](const std::string& title, const std::filesystem::path& file) {
         order.push_back("screen");
         EXPECT_EQ(title, "Team Season Games Report");
-        EXPECT_EQ(file.parent_path(), teamDir.path());
+        EXPECT_EQ(file.parent_path(), teamDir);
         EXPECT_EQ(file.filename().string().substr(0, 3), "TMP");
-        EXPECT_EQ(readBytes(file), reportText);
+        EXPECT_EQ(fileBytes(file), reportText);
         EXPECT_EQ(printer.sent, reportPrinted);  // printing came first
         EXPECT_FALSE(std::filesystem::exists(userFile()));
     });
-    EXPECT_EQ(
-        deliverReport({true, true, true}, teamDir.path(), tsgReportTitle, userFile(), writes(reportText)), 0);
+    EXPECT_EQ(deliverReport({true, true, true}, teamDir, tsgReportTitle, userFile(), writes(reportText)), 0);
     EXPECT_EQ(order, std::vector<std::string>{"screen"});
     EXPECT_EQ(printer.sent, reportPrinted);
-    EXPECT_EQ(readBytes(userFile()), reportText);
+    EXPECT_EQ(fileBytes(userFile()), reportText);
     EXPECT_TRUE(notices.notices().empty());
     expectNoTempFile();
 }
@@ -175,14 +183,14 @@ TEST_F(ReportDeliveryTest, OnlyTheChosenDestinationsAreServed) {
         printerOverride printer;
         screenRecorder shown;
         const std::string name = c.fileName.empty() ? "" : userFile(c.fileName);
-        EXPECT_EQ(deliverReport(c.dest, teamDir.path(), tgReportTitle, name, writes(reportText)), 0);
+        EXPECT_EQ(deliverReport(c.dest, teamDir, tgReportTitle, name, writes(reportText)), 0);
         EXPECT_EQ(printer.opened, c.printed ? 1 : 0);
         EXPECT_EQ(shown.titles,
                   c.shown ? std::vector<std::string>{"Game Report"} : std::vector<std::string>{});
-        EXPECT_EQ(userDir.entries(),
+        EXPECT_EQ(dirEntries(userDir),
                   c.copied ? std::vector<std::string>{"OUT.TXT"} : std::vector<std::string>{});
         if (c.copied) {
-            EXPECT_EQ(readBytes(userFile("OUT.TXT")), reportText);
+            EXPECT_EQ(fileBytes(userFile("OUT.TXT")), reportText);
         }
         std::filesystem::remove(userFile("OUT.TXT"));
         expectNoTempFile();
@@ -193,9 +201,8 @@ TEST_F(ReportDeliveryTest, OnlyTheChosenDestinationsAreServed) {
 TEST_F(ReportDeliveryTest, TheCopyIsByteExactAndReplacesAnOlderFile) {
     const std::string bytes = std::string("caf\xc3\xa9 \t\r\n\0end", 13) + std::string(100000, 'x');
     writeBytes(userFile(), "an older and longer report that must be gone entirely");
-    EXPECT_EQ(deliverReport({false, false, true}, teamDir.path(), psReportTitle, userFile(), writes(bytes)),
-              0);
-    EXPECT_EQ(readBytes(userFile()), bytes);
+    EXPECT_EQ(deliverReport({false, false, true}, teamDir, psReportTitle, userFile(), writes(bytes)), 0);
+    EXPECT_EQ(fileBytes(userFile()), bytes);
     expectNoTempFile();
 }
 
@@ -203,7 +210,7 @@ TEST_F(ReportDeliveryTest, WithoutATeamDirectoryTheTempFileGoesToTmpdir) {
     EXPECT_EQ(deliverReport({true, false, false}, teamDir / "gone", tsReportTitle, "", writes(reportText)),
               0);
     ASSERT_EQ(screen.files.size(), 1u);
-    EXPECT_EQ(screen.files[0].parent_path(), tmpDir.path());
+    EXPECT_EQ(screen.files[0].parent_path(), tmpDir);
     EXPECT_EQ(screen.contents[0], reportText);
     EXPECT_TRUE(notices.notices().empty());
     expectNoTempFile();
@@ -218,26 +225,29 @@ TEST_F(ReportDeliveryTest, NoPlaceForTheTempFileMakesNoReport) {
     EXPECT_FALSE(written);
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{noTempName, mfError | mfOKButton}}));
     EXPECT_TRUE(screen.titles.empty());
-    EXPECT_EQ(userDir.entries(), std::vector<std::string>{});
+    EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{});
 }
 
 TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenServesNoDestination) {
-    const FileOp steps[] = {FileOp::create, FileOp::write, FileOp::flush, FileOp::close};
-    for (FileOp step : steps) {
-        SCOPED_TRACE(static_cast<int>(step));
+    const NamedFileOp steps[] = {{FileOp::create, "create"},
+                                 {FileOp::write, "write"},
+                                 {FileOp::flush, "flush"},
+                                 {FileOp::close, "close"}};
+    for (const NamedFileOp& step : steps) {
+        SCOPED_TRACE(step.name);
         printerOverride printer;
         notices.clear();
         {
-            failingFileOps faults(step, 1);
-            EXPECT_EQ(deliverReport({true, true, true}, teamDir.path(), tgReportTitle, userFile(),
-                                    writes(reportText)),
-                      2);
-            EXPECT_TRUE(faults.failed());
+            FaultyFileOps faults;
+            faults.failNth(step.kind);
+            EXPECT_EQ(
+                deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 2);
+            EXPECT_EQ(faults.count(step.kind), 1);
         }
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{tempCreate, mfError | mfOKButton}}));
         EXPECT_EQ(printer.opened, 0);
         EXPECT_TRUE(screen.titles.empty());
-        EXPECT_EQ(userDir.entries(), std::vector<std::string>{});
+        EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{});
         expectNoTempFile();
     }
 }
@@ -249,7 +259,8 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
         int failAt;  // the temp file's own create, write, flush and close come first
     };
     const Case cases[] = {
-        {"temp file cannot be reread", FileOp::read, 1},
+        {"temp file cannot be opened again", FileOp::openRead, 1},
+        {"temp file cannot be read again", FileOp::read, 1},
         {"user's file cannot be created", FileOp::create, 2},
         {"user's file cannot be written", FileOp::write, 2},
         {"user's file cannot be flushed", FileOp::flush, 2},
@@ -260,11 +271,12 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
         screenRecorder shown;
         notices.clear();
         {
-            failingFileOps faults(c.step, c.failAt);
-            EXPECT_EQ(deliverReport({true, false, true}, teamDir.path(), tgReportTitle, userFile(),
-                                    writes(reportText)),
-                      0);
-            EXPECT_TRUE(faults.failed());
+            FaultyFileOps faults;
+            faults.failNth(c.step, c.failAt);
+            EXPECT_EQ(
+                deliverReport({true, false, true}, teamDir, tgReportTitle, userFile(), writes(reportText)),
+                0);
+            EXPECT_EQ(faults.count(c.step), c.failAt);
         }
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
         EXPECT_EQ(shown.contents, std::vector<std::string>{reportText});
@@ -274,8 +286,8 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
 }
 
 TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
-    EXPECT_EQ(deliverReport({false, false, true}, teamDir.path(), tgReportTitle,
-                            (userDir / "no" / "R.TXT").string(), writes(reportText)),
+    EXPECT_EQ(deliverReport({false, false, true}, teamDir, tgReportTitle, (userDir / "no" / "R.TXT").string(),
+                            writes(reportText)),
               0);
     EXPECT_EQ(notices.texts(), std::vector<std::string>{fileCopy});
     expectNoTempFile();
@@ -283,17 +295,16 @@ TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
 
 TEST_F(ReportDeliveryTest, APrinterFailureAfterSomeLinesStopsPrintingOnly) {
     printerOverride printer(3);
-    EXPECT_EQ(
-        deliverReport({true, true, true}, teamDir.path(), tgReportTitle, userFile(), writes(reportText)), 0);
+    EXPECT_EQ(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 0);
     EXPECT_EQ(printer.sent, "  Heading\n\r\n\r");  // no third line, no form feed
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
     EXPECT_EQ(screen.contents, std::vector<std::string>{reportText});
-    EXPECT_EQ(readBytes(userFile()), reportText);
+    EXPECT_EQ(fileBytes(userFile()), reportText);
     expectNoTempFile();
 }
 
 TEST_F(ReportDeliveryTest, AWriterThatThrowsLeavesNoTempFile) {
-    EXPECT_THROW(deliverReport({true, true, true}, teamDir.path(), tgReportTitle, userFile(),
+    EXPECT_THROW(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(),
                                [](std::ostream& out) {
                                    out << "half";
                                    throw std::runtime_error("writer failed");
@@ -313,7 +324,8 @@ TEST_F(ReportDeliveryTest, TheOptionVectorsLeadingFlagsAreTheDestinations) {
 
 class PrintFileTest : public ::testing::Test {
 protected:
-    scratchDir dir;
+    ScratchDir scratch;
+    std::filesystem::path dir = scratch.path();
     NoticeRecorder notices;
     std::filesystem::path report = dir / "TMP000001";
 };
@@ -387,7 +399,7 @@ TEST_F(PrintFileTest, APrinterPathIsAppendedTo) {
     envSetting printer("HOOPTALLY_PRINTER", printerFile.string());
     writeBytes(report, "Line one\nLine two\n");
     printFile(report);
-    EXPECT_EQ(readBytes(printerFile), "earlier job\fLine one\n\rLine two\n\r\f");
+    EXPECT_EQ(fileBytes(printerFile), "earlier job\fLine one\n\rLine two\n\r\f");
     EXPECT_TRUE(notices.notices().empty());
 }
 
@@ -396,7 +408,7 @@ TEST_F(PrintFileTest, APrinterCommandGetsTheBytesOnItsInputWithoutAShell) {
     envSetting printer("HOOPTALLY_PRINTER", "|/usr/bin/tee " + (dir / "$HOME").string());
     writeBytes(report, "Line one\n\nLine three");
     printFile(report);
-    EXPECT_EQ(readBytes(dir / "$HOME"), "Line one\n\r\n\rLine three\n\r\f");
+    EXPECT_EQ(fileBytes(dir / "$HOME"), "Line one\n\r\n\rLine three\n\r\f");
     EXPECT_TRUE(notices.notices().empty());
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/reportfw/reportfwTestSupport.h"
+#include "tests/support/faultyFileOps.h"
+#include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
 
 namespace {
 
@@ -48,8 +50,8 @@ const std::vector<int> defaultWeights = {0, -1, 0, -1, 0, -1, 1, 0, 0, 1, -1, 1,
 
 class ReportMgrTest : public ::testing::Test {
 protected:
-    scratchDir dir;
-    std::filesystem::path settings = dir / "HTSTAT.RPT";
+    ScratchDir scratch;
+    std::filesystem::path settings = scratch.path() / "HTSTAT.RPT";
     NoticeRecorder notices;
 };
 
@@ -90,8 +92,8 @@ TEST_F(ReportMgrTest, FirstConfirmedOptionsCreateTheWholeFileWithCrLf) {
     reportMgr mgr(settings);
     gameReport gm;
     EXPECT_EQ(mgr.setGmRpt(&gm), 0);
-    EXPECT_EQ(readBytes(settings), defaultSettingsFile);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"HTSTAT.RPT"});
+    EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
+    EXPECT_EQ(dirEntries(scratch.path()), std::vector<std::string>{"HTSTAT.RPT"});
     EXPECT_TRUE(notices.notices().empty());
 }
 
@@ -100,7 +102,7 @@ TEST_F(ReportMgrTest, RatingLineOfTheDefaultsRoundTripsByteForByte) {
     reportMgr mgr(settings);
     EXPECT_EQ(valuesOf(mgr.rteRec), defaultWeights);
     EXPECT_EQ(mgr.write(), 0);
-    EXPECT_EQ(readBytes(settings), defaultSettingsFile);
+    EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
 }
 
 TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
@@ -127,7 +129,7 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
     EXPECT_EQ(mgr.gmRpt, gm);
     EXPECT_EQ(mgr.rteRec, rte);
 
-    const std::string written = readBytes(settings);
+    const std::string written = fileBytes(settings);
     EXPECT_EQ(written.substr(written.rfind("\r\n", written.size() - 3) + 2),
               "9 -9 0 -1 32767 -32768 1 2 3 4 5 6 7 8 -7 -8 -9\r\n");
     const reportMgr back(settings);
@@ -138,7 +140,7 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
     EXPECT_EQ(back.rteRec, rte);
     reportMgr again(settings);
     EXPECT_EQ(again.write(), 0);
-    EXPECT_EQ(readBytes(settings), written);
+    EXPECT_EQ(fileBytes(settings), written);
 }
 
 TEST_F(ReportMgrTest, ValuesThatCannotBeReadKeepTheirDefaults) {
@@ -189,10 +191,11 @@ TEST_F(ReportMgrTest, ValuesThatCannotBeReadKeepTheirDefaults) {
 
 TEST_F(ReportMgrTest, AFailedRewriteKeepsTheOldFileAndReportsIt) {
     const std::string oldFile = defaultSettingsFile;
-    const FileOp steps[] = {FileOp::create,    FileOp::write, FileOp::flush,
-                            FileOp::fsyncFile, FileOp::close, FileOp::rename};
-    for (FileOp step : steps) {
-        SCOPED_TRACE(static_cast<int>(step));
+    const NamedFileOp steps[] = {{FileOp::create, "create"}, {FileOp::write, "write"},
+                                 {FileOp::flush, "flush"},   {FileOp::fsyncFile, "fsyncFile"},
+                                 {FileOp::close, "close"},   {FileOp::rename, "rename"}};
+    for (const NamedFileOp& step : steps) {
+        SCOPED_TRACE(step.name);
         writeBytes(settings, oldFile);
         reportMgr mgr(settings);
         notices.clear();
@@ -201,14 +204,15 @@ TEST_F(ReportMgrTest, AFailedRewriteKeepsTheOldFileAndReportsIt) {
         weights.setRatingRecord(values);
         int result;
         {
-            failingFileOps faults(step, 1);
+            FaultyFileOps faults;
+            faults.failNth(step.kind);
             result = mgr.setRteRec(&weights);
-            EXPECT_TRUE(faults.failed());
+            EXPECT_EQ(faults.count(step.kind), 1);
         }
         EXPECT_EQ(result, 2);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{updateFailed, mfError | mfOKButton}}));
-        EXPECT_EQ(readBytes(settings), oldFile);
-        EXPECT_EQ(dir.entries(), std::vector<std::string>{"HTSTAT.RPT"});
+        EXPECT_EQ(fileBytes(settings), oldFile);
+        EXPECT_EQ(dirEntries(scratch.path()), std::vector<std::string>{"HTSTAT.RPT"});
         // The new weights stay in force for the rest of the run.
         EXPECT_EQ(mgr.rteRec, weights);
     }
@@ -217,34 +221,34 @@ TEST_F(ReportMgrTest, AFailedRewriteKeepsTheOldFileAndReportsIt) {
 TEST_F(ReportMgrTest, ADirectoryThatCannotBeForcedToDiskAfterTheRenameStillCounts) {
     writeBytes(settings, "old\r\n");
     reportMgr mgr(settings);
-    failingFileOps faults(FileOp::fsyncDir, 1);
+    FaultyFileOps faults;
+    faults.failNth(FileOp::fsyncDir);
     EXPECT_EQ(mgr.write(), 0);
-    EXPECT_TRUE(faults.failed());
-    EXPECT_EQ(readBytes(settings), defaultSettingsFile);
+    EXPECT_EQ(faults.count(FileOp::fsyncDir), 1);
+    EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
     EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST_F(ReportMgrTest, NoSettingsDirectoryGivesTheMessage) {
-    reportMgr mgr(dir / "missing" / "HTSTAT.RPT");
+    reportMgr mgr(scratch.path() / "missing" / "HTSTAT.RPT");
     EXPECT_EQ(mgr.write(), 2);
     EXPECT_EQ(notices.texts(), std::vector<std::string>{updateFailed});
 }
 
 TEST_F(ReportMgrTest, DefaultPathIsTheSettingsFileOfTheCurrentDirectoryAtAnyDepth) {
     // Far deeper than the 80 characters an old path buffer held.
-    std::filesystem::path deep = dir.path();
+    std::filesystem::path deep = scratch.path();
     for (int i = 0; i < 12; ++i) deep /= "a-rather-long-folder-name-" + std::to_string(i);
     std::filesystem::create_directories(deep);
     writeBytes(deep / "HTSTAT.RPT", "1 0\r\n");
-    const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(deep);
     reportMgr mgr;
-    std::filesystem::current_path(before);
+    std::filesystem::current_path(scratch.path());
     EXPECT_EQ(mgr.rptPath, deep / "HTSTAT.RPT");
     EXPECT_EQ(mgr.gmRpt.at(0), 1);
     EXPECT_EQ(mgr.gmRpt.at(1), 0);
     EXPECT_EQ(mgr.write(), 0);
-    EXPECT_EQ(readBytes(deep / "HTSTAT.RPT").substr(0, 8), "1 0 0 0 ");
+    EXPECT_EQ(fileBytes(deep / "HTSTAT.RPT").substr(0, 8), "1 0 0 0 ");
 }
 
 }  // namespace
