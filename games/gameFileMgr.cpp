@@ -84,7 +84,8 @@ void gameFileMgr::buildGameLists() {
             item->read(in);
         }
         const std::string dateOpnt = item->getDateOpntStr();
-        schedules.atInsert(whereToInsert(*item), std::move(item));
+        const int index = whereToInsert(*item);
+        schedules.atInsert(index, std::move(item));
         dateFileList.insert(std::make_unique<dateFileEntry>(dateFileEntry{dateOpnt, path}));
     }
     listsStale = 0;
