@@ -1,9 +1,9 @@
 #include "app/menuTable.h"
 
 #include "app/appCommands.h"
+#include "tui/commands.h"
 
 namespace {
-constexpr unsigned short cmQuitCommand = 1;  // the framework's Exit command
 const MenuItemEntry separator{};
 }  // namespace
 
@@ -21,7 +21,7 @@ const std::vector<SubMenuEntry>& statMenuTable() {
              separator,
              {"~C~hange Dir...", cmChangeDir, 19, "  "},
              separator,
-             {"E~x~it", cmQuitCommand, 21, "Alt-X"},
+             {"E~x~it", cmQuit, 21, "Alt-X"},
          }},
         {"~G~ame    ",
          {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/appCommands.h"
+#include "tui/commands.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST(CommandEnabling, EnabledCommandsFollowTheProgramState) {
 TEST(CommandEnabling, AlwaysAvailableCommandsAreNeverSwitched) {
     // Switching these off in any state would leave the user without a way to
     // pick a team, leave the program or get help.
-    const unsigned short untouched[] = {1,           cmSelectTeam, cmAddTeam,   cmRemoveTeam,
-                                        cmChangeDir, cmHelpIndex,  cmHelpOnHelp};
+    const unsigned short untouched[] = {cmQuit,       cmMenu,      cmHelp,      cmSelectTeam, cmAddTeam,
+                                        cmRemoveTeam, cmChangeDir, cmHelpIndex, cmHelpOnHelp};
     for (bool team : {false, true})
         for (bool game : {false, true})
             for (bool report : {false, true}) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/appCommands.h"
+#include "tui/commands.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(MenuTable, HoldsEveryMenuLineExactly) {
         {"~T~eam    ", "-", 0, 0, ""},
         {"~T~eam    ", "~C~hange Dir...", cmChangeDir, 19, "  "},
         {"~T~eam    ", "-", 0, 0, ""},
-        {"~T~eam    ", "E~x~it", 1, 21, "Alt-X"},
+        {"~T~eam    ", "E~x~it", cmQuit, 21, "Alt-X"},
         {"~G~ame    ", "~S~elect...", cmSelectGame, 22, ""},
         {"~G~ame    ", "~E~dit...", cmEditGame, 24, ""},
         {"~G~ame    ", "-", 0, 0, ""},

@@ -1,0 +1,24 @@
+// Handlers whose commands are built with their subsystems' dialogs. Until a
+// subsystem supplies its handler here, the command does nothing; each
+// definition moves out of this file when the real one arrives.
+#include "app/statApp.h"
+
+void StatApp::selectTeam(TDeskTop*) {}
+void StatApp::editTeamName(TDeskTop*) {}
+void StatApp::addTeam(TDeskTop*) {}
+void StatApp::removeTeam(TDeskTop*) {}
+void StatApp::selectGame(TDeskTop*) {}
+void StatApp::editGame(TDeskTop*) {}
+void StatApp::addGame(TDeskTop*) {}
+void StatApp::removeGame(TDeskTop*) {}
+void StatApp::addPlayer(TDeskTop*) {}
+void StatApp::removePlayer(TDeskTop*) {}
+void StatApp::editPlayerName(TDeskTop*) {}
+void StatApp::enterGameScore(TDeskTop*) {}
+void StatApp::enterOpntStats(TDeskTop*) {}
+void StatApp::enterPlayerStats(TDeskTop*) {}
+void StatApp::enterTeamStats(TDeskTop*) {}
+void StatApp::teamGameReport(TDeskTop*) {}
+void StatApp::teamSeasonGmRpt(TDeskTop*) {}
+void StatApp::teamSeasonReport(TDeskTop*) {}
+void StatApp::playerSeasonReport(TDeskTop*) {}

@@ -1,0 +1,16 @@
+#include "app/programObjects.h"
+
+#include "reportfw/programObjects.h"
+
+TTeamView* teamView = nullptr;
+TGameView* gameView = nullptr;
+TWindow* reportWindow = nullptr;
+std::string helpDir;
+
+bool teamIsSelected() { return currentTeamFile.teamExists() != 0; }
+bool gameIsSelected() { return currentGameFile != nullptr; }
+bool selectedGameHasScore() {
+    return currentGameFile != nullptr &&
+           (currentGameFile->getTeamScore() != 0 || currentGameFile->getOpntScore() != 0);
+}
+void markTeamListsStale() { teamFileManager.listsStale = 1; }

@@ -1,0 +1,64 @@
+// The application: menu bar, desktop, status line with the team and game
+// indicators, command enabling from the program-wide state, dispatch of the
+// program's commands to their handlers, and help.
+#pragma once
+
+#include <memory>
+
+#include "tui/program.h"
+
+class TDeskTop;
+class TMenuBar;
+class TStatusLine;
+
+class StatApp : public TApplication {
+public:
+    StatApp();
+    ~StatApp() override;
+
+    static std::unique_ptr<TStatusLine> initStatusLine(TRect r);
+    static std::unique_ptr<TMenuBar> initMenuBar(TRect r);
+    // The standard desktop with the program's titled background.
+    static std::unique_ptr<TDeskTop> initDeskTop(TRect r);
+
+    // The standard application palette extended by the help window's
+    // entries 64-71.
+    const TPalette& getPalette() const override;
+    // Drops right and middle clicks and answers the help commands.
+    void getEvent(TEvent& event) override;
+    // Recomputes the enabled commands, lets the framework act, then runs the
+    // handler of a program command.
+    void handleEvent(TEvent& event) override;
+
+    // Enables and disables the program's commands from the program-wide
+    // state (selected team and game, open report window).
+    void updateCommands();
+    // True while the help window is open; a further help request is ignored.
+    static bool helpInUse();
+
+    // Command handlers; each runs its dialogs modally on `owner`.
+    void selectTeam(TDeskTop* owner);
+    void editTeamName(TDeskTop* owner);
+    void addTeam(TDeskTop* owner);
+    void removeTeam(TDeskTop* owner);
+    void changeDir(TDeskTop* owner);
+    void selectGame(TDeskTop* owner);
+    void editGame(TDeskTop* owner);
+    void addGame(TDeskTop* owner);
+    void removeGame(TDeskTop* owner);
+    void addPlayer(TDeskTop* owner);
+    void removePlayer(TDeskTop* owner);
+    void editPlayerName(TDeskTop* owner);
+    void enterGameScore(TDeskTop* owner);
+    void enterOpntStats(TDeskTop* owner);
+    void enterPlayerStats(TDeskTop* owner);
+    void enterTeamStats(TDeskTop* owner);
+    void teamGameReport(TDeskTop* owner);
+    void teamSeasonGmRpt(TDeskTop* owner);
+    void teamSeasonReport(TDeskTop* owner);
+    void playerSeasonReport(TDeskTop* owner);
+    void closeReport();
+
+private:
+    void showHelp();
+};
