@@ -69,6 +69,7 @@ void teamFile::getPlayerNames(TStringCollection& list) const {
 }
 
 int teamFile::addPlayer(std::unique_ptr<playerName> player) {
+    if (!player) return 0;
     if (roster->getCount() >= maxPlayers) {
         messageBox(kRosterFull, mfError | mfOKButton);
         return 0;
@@ -85,8 +86,12 @@ int teamFile::addPlayer(std::unique_ptr<playerName> player) {
 
 int teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName) {
     int index = 0;
-    if (!roster->search(oldName, index)) return 0;
+    if (!newName || !roster->search(oldName, index)) return 0;
     const playerName* old = roster->at(index);
+    // Onto another player's name the roster would refuse the new entry after
+    // the old one had gone, and the player would be lost.
+    const playerName* clash = findPlayer(*newName);
+    if (clash && clash != old) return 0;
     if (old->onRoster == 0) newName->onRoster = 0;
     if (old->dataEntered == 1) newName->dataEntered = 1;
     roster->atFree(index);

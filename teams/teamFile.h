@@ -44,7 +44,8 @@ public:
     // out of the roster again).
     int addPlayer(std::unique_ptr<playerName> player);
     // Replaces `oldName` by `newName`, keeping the old entry's flags. Returns
-    // the result of writeTeamFile, 0 when the old name is not on the roster.
+    // the result of writeTeamFile; 0 without any change when the old name is
+    // not on the roster or the new name belongs to another roster player.
     int editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName);
     int getDataEntered(const playerName& player) const;
     // By display form; 1 when no roster entry matches.

@@ -196,6 +196,19 @@ TEST_F(TeamFileTest, EditingANameMovesItAndKeepsItsFlags) {
         currentTeamFile.editPlayerName(playerName("Nobody", ""), std::make_unique<playerName>("X", "Y")), 0);
     EXPECT_EQ(watch.count(FileOp::create), 0);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Aaron, Al", "Adams, Tom"}));
+    // Onto another player's name nothing changes, so neither player is lost.
+    EXPECT_EQ(currentTeamFile.editPlayerName(playerName("Aaron", "Al"),
+                                             std::make_unique<playerName>("Adams", "Tom")),
+              0);
+    EXPECT_EQ(watch.count(FileOp::create), 0);
+    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Aaron, Al", "Adams, Tom"}));
+    EXPECT_EQ(currentTeamFile.roster->at(0)->dataEntered, 1);
+    // Onto its own unchanged name the entry is written again as it is.
+    EXPECT_EQ(currentTeamFile.editPlayerName(playerName("Adams", "Tom"),
+                                             std::make_unique<playerName>("Adams", "Tom")),
+              0);
+    EXPECT_EQ(watch.count(FileOp::create), 1);
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Aaron", "Al", "0 1", "Adams", "Tom", "1 0"}));
 }
 
 // Every step of the rewrite that can fail, with the message it must give.
