@@ -4,7 +4,7 @@
 //
 // LIST names the help contexts that must have a topic ("1,11-57"); CONTEXT is
 // the index topic, which must link to every other topic. Any fault in the
-// source fails the build with "SOURCE:line N: ..." messages and leaves OUTPUT
+// source fails the build with "SOURCE: line N: ..." messages and leaves OUTPUT
 // as it was.
 #include <cstdio>
 #include <filesystem>
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults = source.errors;
     for (const std::string& fault : checkHelpTopics(source.topics, required, index)) faults.push_back(fault);
     if (!faults.empty()) {
-        for (const std::string& fault : faults) std::cerr << files[0] << ":" << fault << "\n";
+        for (const std::string& fault : faults) std::cerr << files[0] << ": " << fault << "\n";
         return 1;
     }
     if (!writeAtomically(files[1], writeHelpFile(source.topics, index))) {
