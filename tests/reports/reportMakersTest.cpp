@@ -1,0 +1,193 @@
+#include "reports/reportMakers.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "base/clock.h"
+#include "reportfw/programObjects.h"
+#include "reportfw/reportDelivery.h"
+#include "teams/teamFile.h"
+#include "tests/reports/reportText.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
+
+using reportText::sameReport;
+
+namespace {
+
+// A small season in the scratch directory: a conference win over Lincoln
+// with opponent values, a nonconference game with nothing entered, and a
+// tournament loss without opponent values.
+class ReportMakers : public ScratchDirTest {
+protected:
+    void SetUp() override {
+        setCurrentYear(2026);
+        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        writeBytes("T001G001.HTG", crlfLines({"1 5 94", "Lincoln", "1 0", "12 10 15 14 20 18 10 9 0 0 57 51 ",
+                                              "10 3 35 18 10 6 8 20 14 11 2 9 7", "Adams", "Tom", "1 1",
+                                              "4 3 1 10 6 4 2 1 5 3 2 1 2 0 0 8", "Baker", "Al", "1 1",
+                                              "2 0 0 2 1 0 0 0 1 1 0 0 0 0 0 0"}));
+        writeBytes("T001G002.HTG", crlfLines({"1 9 94", "Washington Heights", "0 1",
+                                              "0 0 0 0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams",
+                                              "Tom", "1 1", "4 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+        writeBytes("T001G003.HTG",
+                   crlfLines({"2 2 94", "Central", "0 2", "10 12 10 12 10 12 10 12 2 0 42 48 ",
+                              "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams", "Tom", "1 1",
+                              "3 0 0 4 2 2 1 0 0 0 0 0 0 0 0 0"}));
+        currentTeamFile.teamName = "Central Tigers";
+        currentTeamFile.teamDir = scratch.path().string();
+        currentGFM = std::make_unique<gameFileMgr>(scratch.path(), "TEAM001.HTT");
+        currentGFM->getDateOpntStrings(games);
+    }
+    void TearDown() override {
+        currentGameFile.reset();
+        currentGFM.reset();
+        currentTeamFile.teamName.clear();
+        currentTeamFile.teamDir.clear();
+        setCurrentYear(0);
+    }
+    std::vector<unsigned short> tsgAllOn() {
+        std::vector<unsigned short> v(tsgOpt::elementCount, 1);
+        v[tsgOpt::gameSet] = 0;
+        return v;
+    }
+    schedList games;
+    NoticeRecorder notices;
+};
+
+}  // namespace
+
+TEST_F(ReportMakers, SeasonGamesGatherTheRowsWithDataAndBothDivisors) {
+    const auto options = tsgAllOn();
+    const tsgReportData d = gatherTSGReport(options.data(), "Central Tigers", *currentGFM, games, nullptr);
+    EXPECT_EQ(d.listCount, 3);
+    ASSERT_EQ(d.games.size(), 2u);
+    EXPECT_EQ(d.games[0].label, "Lincoln");
+    EXPECT_EQ(d.games[0].stats[plQuarters], 6);
+    EXPECT_EQ(d.games[0].stats[pl2ptMade], 7);
+    EXPECT_EQ(d.games[1].label, "Central");
+    EXPECT_EQ(d.listedGames, 3);
+    EXPECT_EQ(d.opntGames, 3);
+    EXPECT_EQ(d.opntTotals[op2ptAtt], 35);
+    EXPECT_EQ(d.winLoss, (winLossVector{1, 0, 0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(d.seasonScores[scTeamFinal], 99);
+}
+
+TEST_F(ReportMakers, SeasonPlayersCountOnlyGamesWithQuarters) {
+    std::vector<unsigned short> options(tsOpt::elementCount, 1);
+    options[tsOpt::gameSet] = options[tsOpt::playerSet] = 0;
+    TStringCollection names;
+    names.insert("Baker, Al");
+    names.insert("Adams, Tom");
+    names.insert("Cole, Ed");  // on no game file: a line of zeros
+    const tsReportData d =
+        gatherTSReport(options.data(), "Central Tigers", *currentGFM, games, names, nullptr);
+    ASSERT_EQ(d.players.size(), 3u);
+    EXPECT_EQ(d.players[0].label, "Adams, Tom");
+    EXPECT_EQ(d.players[0].games, 3);
+    EXPECT_EQ(d.players[0].stats[plQuarters], 11);
+    EXPECT_EQ(d.players[1].label, "Baker, Al");
+    EXPECT_EQ(d.players[1].games, 1);
+    EXPECT_EQ(d.players[2].games, 0);
+    EXPECT_EQ(d.listedGames, 3);
+    EXPECT_EQ(d.opntGames, 3);
+}
+
+TEST_F(ReportMakers, TeamGameTakesTheGameAndItsPlayers) {
+    gameFile game(scratch.path() / "T001G001.HTG");
+    std::vector<unsigned short> options(tgOpt::elementCount, 1);
+    const tgReportData d =
+        gatherTGReport(options.data(), "Central Tigers", game, *currentGFM, game.playersWhoPlayed(), nullptr);
+    EXPECT_EQ(d.opponent, "Lincoln");
+    EXPECT_EQ(d.longDate, "January 5, 1994");
+    EXPECT_EQ(d.category, 0);
+    EXPECT_TRUE(d.home);
+    EXPECT_EQ(d.scores[scOpntFinal], 51);
+    EXPECT_EQ(d.opnt[opGamesWon], 9);
+    ASSERT_EQ(d.players.size(), 2u);
+    EXPECT_EQ(d.players[0].label, "Adams, Tom");
+    EXPECT_EQ(d.players[1].stats[plFouls], 1);
+    EXPECT_EQ(d.winLoss[wlTotalLost], 1);
+}
+
+TEST_F(ReportMakers, TheReportFileHoldsExactlyTheTextAndNoTemporaryFileRemains) {
+    auto options = tsgAllOn();
+    options[destScreen] = options[destPrinter] = 0;
+    options[destFile] = 1;
+    rptMgr.tsgRpt.setTSGReport(options.data());
+    std::ostringstream expected;
+    writeTSGReportText(expected, games);
+    EXPECT_EQ(makeTSGReport("season.txt", games), 0);
+    EXPECT_TRUE(sameReport(expected.str(), fileBytes("season.txt")));
+    EXPECT_NE(expected.str().find("    Team Averages"), std::string::npos);
+    EXPECT_EQ(dirEntries(),
+              (std::vector<std::string>{"T001G001.HTG", "T001G002.HTG", "T001G003.HTG", "season.txt"}));
+    EXPECT_TRUE(notices.texts().empty());
+}
+
+TEST_F(ReportMakers, EachMakerHandsItsTitleAndTextToTheScreen) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    const reportScreenHandler previous =
+        setReportScreenHandler([&](const std::string& title, const std::filesystem::path& file) {
+            shown.emplace_back(title, fileBytes(file));
+        });
+    std::vector<unsigned short> tg(tgOpt::elementCount), tsg(tsgOpt::elementCount), ps(psOpt::elementCount),
+        ts(tsOpt::elementCount);
+    rptMgr.gmRpt.getGameReport(tg.data());
+    rptMgr.tsgRpt.getTSGReport(tsg.data());
+    rptMgr.psRpt.getPSReport(ps.data());
+    rptMgr.tsRpt.getTSReport(ts.data());
+    for (auto* v : {&tg, &tsg, &ps, &ts}) (*v)[destScreen] = 1, (*v)[destPrinter] = 0;
+    rptMgr.gmRpt.setGameReport(tg.data());
+    rptMgr.tsgRpt.setTSGReport(tsg.data());
+    rptMgr.psRpt.setPSReport(ps.data());
+    rptMgr.tsRpt.setTSReport(ts.data());
+
+    currentGameFile = std::make_unique<gameFile>(scratch.path() / "T001G001.HTG");
+    const std::vector<playerRecord*> players = currentGameFile->playersWhoPlayed();
+    playerGSList rows;
+    currentGFM->getPlGSList("Adams, Tom", games, rows);
+    TStringCollection names;
+    currentTeamFile.getPlayerNames(names);
+    names.insert("Adams, Tom");
+
+    std::ostringstream tgText, tsgText, psText, tsText;
+    writeTGReportText(tgText, players);
+    writeTSGReportText(tsgText, games);
+    writePSReportText(psText, "Adams, Tom", rows);
+    writeTSReportText(tsText, games, names);
+    EXPECT_EQ(makeTGReport("", players), 0);
+    EXPECT_EQ(makeTSGReport("", games), 0);
+    EXPECT_EQ(makePSReport("Adams, Tom", "", rows), 0);
+    EXPECT_EQ(makeTSReport("", games, names), 0);
+    setReportScreenHandler(previous);
+
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].first, "Game Report");
+    EXPECT_TRUE(sameReport(tgText.str(), shown[0].second));
+    EXPECT_EQ(shown[1].first, "Team Season Games Report");
+    EXPECT_TRUE(sameReport(tsgText.str(), shown[1].second));
+    EXPECT_EQ(shown[2].first, "Player Season Report");
+    EXPECT_TRUE(sameReport(psText.str(), shown[2].second));
+    EXPECT_EQ(shown[3].first, "Team Season Player Report");
+    EXPECT_TRUE(sameReport(tsText.str(), shown[3].second));
+    // Each report is whole: its heading names the team and the key closes it.
+    for (const auto& [title, text] : shown) {
+        SCOPED_TRACE(title);
+        EXPECT_NE(text.find("Central Tigers"), std::string::npos);
+        EXPECT_NE(text.find("Abbreviation Key:"), std::string::npos);
+    }
+    EXPECT_NE(shown[2].second.find("Player name:  Adams, Tom"), std::string::npos);
+    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T001G002.HTG", "T001G003.HTG"}));
+}
+
+TEST_F(ReportMakers, WithoutASelectedTeamNothingIsWritten) {
+    currentGFM.reset();
+    std::ostringstream os;
+    writeTSGReportText(os, games);
+    writeTGReportText(os, {});
+    EXPECT_EQ(os.str(), "");
+}
