@@ -88,8 +88,13 @@ int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
     if (oldName.dataEntered == 1) newName.dataEntered = 1;
     auto renamed = std::make_unique<playerRecord>(newName);
     renamed->setStatRecord(old->statRec);
-    playerRecs->atFree(playerRecs->indexOf(old));
-    playerRecs->insert(std::move(renamed));
+    std::unique_ptr<playerRecord> kept = playerRecs->atRemove(playerRecs->indexOf(old));
+    // A game that already has a record of the new name keeps both records
+    // as they are rather than losing the renamed player's values.
+    if (playerRecs->insert(std::move(renamed)) < 0) {
+        playerRecs->insert(std::move(kept));
+        return 0;
+    }
     return writeGame();
 }
 

@@ -52,7 +52,8 @@ public:
     int addPlayer(const playerName& player);
     // Renames the record of `oldName`, keeping its values; `newName` takes
     // over the old name's flags (off the roster, statistics entered). 0 and
-    // nothing written when the game has no record of `oldName`.
+    // nothing written when the game has no record of `oldName`, or already
+    // has one of `newName` (both records are kept as they are).
     int editPlayer(const playerName& oldName, playerName& newName);
     // A record with statistics stays, marked off the roster; any other is
     // deleted. 0 and nothing written when no record has that display form.

@@ -228,6 +228,13 @@ TEST_F(GameFileTest, EditingAPlayerMovesTheRecordAndKeepsItsValues) {
                                             "10 3 35 18 10 6 8 20 14 11 2 9 7", "Baker", "Al", "1 0",
                                             "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "Zeller", "Tom", "1 1",
                                             "4 3 1 10 6 4 2 1 5 3 2 1 2 0 0 8"}));
+    // Renaming onto a name the game already holds loses neither record.
+    playerName taken("Baker", "Al");
+    const auto beforeClash = fileBytes(path());
+    EXPECT_EQ(game.editPlayer(playerName("Zeller", "Tom"), taken), 0);
+    EXPECT_EQ(fileBytes(path()), beforeClash);
+    EXPECT_EQ(game.content(), beforeClash);
+
     playerName other("Quinn", "Q");
     const auto before = fileBytes(path());
     EXPECT_EQ(game.editPlayer(playerName("Nobody", "X"), other), 0);
