@@ -1,0 +1,331 @@
+#include "cli/reportTool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "base/fileOps.h"
+#include "base/notice.h"
+#include "cli/toolArgs.h"
+#include "reportfw/programObjects.h"
+#include "reports/playerSeasonOptions.h"
+#include "reports/reportMakers.h"
+#include "reports/teamGameOptions.h"
+#include "reports/teamSeasonGamesOptions.h"
+#include "reports/teamSeasonPlayersOptions.h"
+
+namespace {
+
+const char* const noStatsForGame = "There are no stats entered for this game.";
+const char* const noPlayerData = "No player data is entered for this game.";
+const char* const noGamesForTeam = "There are no games entered for this team.";
+const char* const noPlayersForTeam = "There are no players entered for this team.";
+const char* const noStatsForPlayer = "There are no stats entered for this player.";
+const char* const noStatsInGames = "For the games selected, there are no stats entered for this player.";
+
+// The game set value that stands for games picked one by one.
+constexpr unsigned short gamesSelected = 4;
+
+// The compact form of a date-opponent text: every run of blanks one blank,
+// as the program shows a game in its questions.
+std::string compactForm(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+class toolRun {
+public:
+    toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+        previous_ =
+            setMessageBoxHandler([this](const std::string& text, unsigned short flags) -> unsigned short {
+                err_ << text << '\n';
+                if ((flags & 0x00FF) == mfError) storageFailed_ = true;
+                return (flags & mfCancelButton) ? cmCancel : cmOK;
+            });
+    }
+    ~toolRun() { setMessageBoxHandler(previous_); }
+    toolRun(const toolRun&) = delete;
+    toolRun& operator=(const toolRun&) = delete;
+
+    int run(const std::vector<std::string>& argList);
+
+private:
+    int fail(const std::string& message) {
+        err_ << "hooptally-report: " << message << '\n';
+        return toolFailed;
+    }
+    int badArgument(const std::string& message) {
+        err_ << "hooptally-report: " << message << "\nTry 'hooptally-report --help'.\n";
+        return toolFailed;
+    }
+    int nothingToReport(const char* notice) {
+        err_ << notice << '\n';
+        return toolNothingToReport;
+    }
+
+    bool loadSettings(const toolArgs& args);
+    int openTeam(const std::string& team);
+    // The games of the set, or of the --game names, in the team's date order.
+    // False after a failure (reported).
+    bool gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen);
+
+    int teamGame(const toolArgs& args, std::ostream& report);
+    int seasonGames(const toolArgs& args, std::ostream& report);
+    int seasonPlayers(const toolArgs& args, std::ostream& report);
+    int playerSeason(const toolArgs& args, std::ostream& report);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    MessageBoxHandler previous_;
+    bool storageFailed_ = false;
+};
+
+bool toolRun::loadSettings(const toolArgs& args) {
+    if (args.settings) {
+        std::error_code ec;
+        const std::filesystem::path path = std::filesystem::absolute(*args.settings, ec);
+        rptMgr = reportMgr(ec ? std::filesystem::path(*args.settings) : path);
+        if (!rptMgr.read()) {
+            fail("cannot read the settings file " + *args.settings);
+            return false;
+        }
+        return true;
+    }
+    const std::filesystem::path dir = currentDirectory();
+    rptMgr = reportMgr(dir.empty() ? std::filesystem::path(settingsFileName) : dir / settingsFileName);
+    std::error_code ec;
+    if (std::filesystem::exists(rptMgr.rptPath, ec) && !rptMgr.read()) {
+        fail("cannot read the settings file " + rptMgr.rptPath.string());
+        return false;
+    }
+    return true;
+}
+
+int toolRun::openTeam(const std::string& team) {
+    teamFileManager.listsStale = 1;
+    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    const teamNameFile* found = nullptr;
+    for (int i = 0; i < files->getCount() && found == nullptr; ++i) {
+        if (files->at(i)->name == team) found = files->at(i);
+    }
+    if (found == nullptr) return fail("unknown team \"" + team + "\"");
+    currentTeamFile.closeTeamFile();
+    if (currentTeamFile.openTeamFile(found->fileName) != 0 || storageFailed_) return toolFailed;
+    currentGameFile.reset();
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+    return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen) {
+    schedList games;
+    switch (gameSet) {
+        case gamesConference:
+            currentGFM->getConfDOStrings(games);
+            break;
+        case gamesNonconference:
+            currentGFM->getNConfDOStrings(games);
+            break;
+        case gamesTournament:
+            currentGFM->getTrmtDOStrings(games);
+            break;
+        default:
+            currentGFM->getDateOpntStrings(games);
+            break;
+    }
+    if (args.games.empty()) {
+        if (gameSet > gamesTournament) {
+            badArgument("the settings choose selected games: name them with --game");
+            return false;
+        }
+        for (int i = 0; i < games.getCount(); ++i) chosen.insert(*games.at(i));
+        return true;
+    }
+    std::set<std::string> wanted;
+    for (const std::string& name : args.games) {
+        bool known = false;
+        for (int i = 0; i < games.getCount(); ++i) {
+            if (compactForm(*games.at(i)) == compactForm(name)) known = true;
+        }
+        if (!known) {
+            fail("unknown game \"" + name + "\"");
+            return false;
+        }
+        wanted.insert(compactForm(name));
+    }
+    for (int i = 0; i < games.getCount(); ++i) {
+        if (wanted.count(compactForm(*games.at(i))) != 0) chosen.insert(*games.at(i));
+    }
+    return true;
+}
+
+int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
+    TNSCollection<dateFileEntry>& entries = currentGFM->getDFList();
+    const dateFileEntry* found = nullptr;
+    for (int i = 0; i < entries.getCount() && found == nullptr; ++i) {
+        if (compactForm(entries.at(i)->dateOpnt) == compactForm(args.game)) found = entries.at(i);
+    }
+    if (found == nullptr) return fail("unknown game \"" + args.game + "\"");
+    currentGameFile = std::make_unique<gameFile>(found->path);
+    if (storageFailed_ || currentGameFile->stale) return toolFailed;
+    if (!currentGameFile->dataEntered()) return nothingToReport(noStatsForGame);
+
+    unsigned short options[gameReport::count];
+    rptMgr.gmRpt.getGameReport(options);
+    unsigned short choice = options[tgOpt::players];
+    if (args.players) choice = *args.players == playersChoice::all ? 0 : 1;
+    if (!args.playerNames.empty()) choice = 2;
+
+    std::vector<playerRecord*> players;
+    playerRecordList* records = currentGameFile->getPlayerRecList();
+    if (choice == 0) {
+        for (int i = 0; i < records->getCount(); ++i) players.push_back(records->at(i));
+    } else if (choice == 1) {
+        players = currentGameFile->playersWhoPlayed();
+        if (players.empty()) return nothingToReport(noPlayerData);
+    } else {
+        if (args.playerNames.empty())
+            return badArgument("the settings choose selected players: name them with --player");
+        std::set<std::string> wanted;
+        for (const std::string& name : args.playerNames) {
+            if (records->findPlayerRec(name) == nullptr) return fail("unknown player \"" + name + "\"");
+            wanted.insert(name);
+        }
+        for (int i = 0; i < records->getCount(); ++i) {
+            if (wanted.count(records->at(i)->name->fullName) != 0) players.push_back(records->at(i));
+        }
+    }
+    options[tgOpt::players] = choice;
+    rptMgr.gmRpt.setGameReport(options);
+    writeTGReportText(report, players);
+    return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
+    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(noGamesForTeam);
+    unsigned short options[TSGReport::count];
+    rptMgr.tsgRpt.getTSGReport(options);
+    unsigned short gameSet = options[tsgOpt::gameSet];
+    if (args.gameSet) gameSet = *args.gameSet;
+    if (!args.games.empty()) gameSet = gamesSelected;
+    schedList games;
+    if (!gameList(args, gameSet, games)) return toolFailed;
+    options[tsgOpt::gameSet] = gameSet;
+    rptMgr.tsgRpt.setTSGReport(options);
+    writeTSGReportText(report, games);
+    return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
+    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(noGamesForTeam);
+    unsigned short options[TSReport::count];
+    rptMgr.tsRpt.getTSReport(options);
+    unsigned short gameSet = options[tsOpt::gameSet];
+    if (args.gameSet) gameSet = *args.gameSet;
+    if (!args.games.empty()) gameSet = gamesSelected;
+    unsigned short playerSet = options[tsOpt::playerSet];
+    if (args.players) playerSet = 0;
+    if (!args.playerNames.empty()) playerSet = 1;
+
+    schedList games;
+    if (!gameList(args, gameSet, games)) return toolFailed;
+    TStringCollection roster;
+    currentTeamFile.getPlayerNames(roster);
+    TStringCollection names;
+    if (playerSet == 0) {
+        currentTeamFile.getPlayerNames(names);
+    } else {
+        if (args.playerNames.empty())
+            return badArgument("the settings choose selected players: name them with --player");
+        for (const std::string& name : args.playerNames) {
+            int index = 0;
+            if (!roster.search(name, index)) return fail("unknown player \"" + name + "\"");
+            names.insert(name);
+        }
+    }
+    options[tsOpt::gameSet] = gameSet;
+    options[tsOpt::playerSet] = playerSet;
+    rptMgr.tsRpt.setTSReport(options);
+    writeTSReportText(report, games, names);
+    return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
+    TStringCollection roster;
+    currentTeamFile.getPlayerNames(roster);
+    if (roster.getCount() == 0) return nothingToReport(noPlayersForTeam);
+    int index = 0;
+    if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
+    if (currentTeamFile.getDataEntered(args.player) == 0) return nothingToReport(noStatsForPlayer);
+
+    unsigned short options[PSReport::count];
+    rptMgr.psRpt.getPSReport(options);
+    unsigned short gameSet = options[psOpt::gameSet];
+    if (args.gameSet) gameSet = *args.gameSet;
+    if (!args.games.empty()) gameSet = gamesSelected;
+    schedList games;
+    if (!gameList(args, gameSet, games)) return toolFailed;
+    playerGSList rows;
+    currentGFM->getPlGSList(args.player, games, rows);
+    if (storageFailed_) return toolFailed;
+    if (rows.getCount() == 0) return nothingToReport(noStatsInGames);
+    options[psOpt::gameSet] = gameSet;
+    rptMgr.psRpt.setPSReport(options);
+    writePSReportText(report, args.player, rows);
+    return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+int toolRun::run(const std::vector<std::string>& argList) {
+    std::string error;
+    const std::optional<toolArgs> args = parseToolArgs(argList, error);
+    if (!args) return badArgument(error);
+    if (args->help) {
+        out_ << toolUsage();
+        return toolReportWritten;
+    }
+    // The settings are found from the directory the tool was started in.
+    if (!loadSettings(*args)) return toolFailed;
+    if (args->dir) {
+        std::error_code ec;
+        std::filesystem::current_path(*args->dir, ec);
+        if (ec) return fail("cannot use the data directory " + *args->dir);
+    }
+    if (const int opened = openTeam(args->team); opened != toolReportWritten) return opened;
+
+    std::ostringstream report;
+    int status = toolFailed;
+    switch (args->report) {
+        case toolReport::teamGame:
+            status = teamGame(*args, report);
+            break;
+        case toolReport::seasonGames:
+            status = seasonGames(*args, report);
+            break;
+        case toolReport::seasonPlayers:
+            status = seasonPlayers(*args, report);
+            break;
+        case toolReport::playerSeason:
+            status = playerSeason(*args, report);
+            break;
+    }
+    if (status != toolReportWritten) return status;
+    out_ << report.view();
+    out_.flush();
+    if (!out_) return fail("cannot write the report to standard output");
+    return toolReportWritten;
+}
+
+}  // namespace
+
+int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    toolRun run(out, err);
+    return run.run(args);
+}

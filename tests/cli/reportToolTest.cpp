@@ -1,0 +1,434 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+#include "reports/reportMakers.h"
+#include "tests/cli/toolFixture.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
+
+namespace {
+
+const std::string tryHelp = "Try 'hooptally-report --help'.\n";
+
+statVector line(std::initializer_list<std::uint16_t> values) {
+    statVector v{};
+    std::copy(values.begin(), values.end(), v.begin());
+    return v;
+}
+
+struct failureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+};
+
+// Three teams in "data": the Eagles with four games (two with player lines,
+// one without any entry, one with a score only), the Hawks with a player
+// and no game, the Owls with a game and no player.
+class ReportToolTest : public ::testing::Test {
+protected:
+    ReportToolTest() {
+        std::filesystem::create_directory(data);
+        std::filesystem::current_path(data);
+        const playerName adams("Adams", "Tom");
+        const playerName baker("Baker", "Al");
+        addFixtureTeam("Eagles", {{"Adams", "Tom"}, {"Baker", "Al"}, {"Cole", "Ed"}});
+        addFixtureGame("1/5/26", "Lincoln", true, catConference, 60, 55,
+                       {{adams, line({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
+                        {baker, line({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
+        addFixtureGame("1/12/26", "Central", false, catNonConference, 48, 50,
+                       {{adams, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
+        addFixtureGame("2/2/26", "Westfield", true, catConference, 0, 0, {});
+        addFixtureGame("2/9/26", "Northridge", false, catNonConference, 40, 42, {});
+        addFixtureTeam("Hawks", {{"Dunn", "Lee"}});
+        addFixtureTeam("Owls", {});
+        addFixtureGame("1/7/26", "Lincoln", false, catTournament, 30, 31, {});
+        resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+        std::filesystem::current_path(scratch.path());
+    }
+    ~ReportToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+
+    toolResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", data.string()});
+        return runTool(args, scratch.path());
+    }
+
+    // Each case: exit status and standard error exact, nothing on standard output.
+    void expectFailures(const std::vector<failureCase>& cases) {
+        for (const failureCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            const toolResult r = run(c.args);
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(r.out, "");
+        }
+    }
+
+    ScratchDir scratch;
+    std::filesystem::path data = scratch.path() / "data";
+};
+
+TEST_F(ReportToolTest, BadArgumentsAreRefusedWithExitTwo) {
+    const std::vector<failureCase> cases = {
+        {"no report", {}, 2, "hooptally-report: no report named\n" + tryHelp},
+        {"unknown report",
+         {"season", "Eagles"},
+         2,
+         "hooptally-report: unknown report \"season\"\n" + tryHelp},
+        {"team game without a game",
+         {"team-game", "Eagles"},
+         2,
+         "hooptally-report: too few arguments for team-game\n" + tryHelp},
+        {"season games with a game",
+         {"season-games", "Eagles", "Jan 5 Lincoln HOME"},
+         2,
+         "hooptally-report: too many arguments for season-games\n" + tryHelp},
+        {"unknown option",
+         {"--rating", "season-games", "Eagles"},
+         2,
+         "hooptally-report: unknown option --rating\n" + tryHelp},
+        {"option without its value",
+         {"season-games", "Eagles", "--games"},
+         2,
+         "hooptally-report: option --games needs a value\n" + tryHelp},
+        {"unknown game set",
+         {"--games", "weekly", "season-games", "Eagles"},
+         2,
+         "hooptally-report: --games takes all, conf, nonconf or tourn, not \"weekly\"\n" + tryHelp},
+        {"unknown players choice",
+         {"--players=some", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         2,
+         "hooptally-report: --players takes all or played, not \"some\"\n" + tryHelp},
+        {"game set for the team game",
+         {"--games", "all", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         2,
+         "hooptally-report: --games does not apply to team-game\n" + tryHelp},
+        {"players for the season games",
+         {"--player", "Adams, Tom", "season-games", "Eagles"},
+         2,
+         "hooptally-report: --player does not apply to season-games\n" + tryHelp},
+        {"players for the player season",
+         {"--players", "all", "player-season", "Eagles", "Adams, Tom"},
+         2,
+         "hooptally-report: --players does not apply to player-season\n" + tryHelp},
+        {"set and games together",
+         {"--games", "conf", "--game", "Jan 5 Lincoln HOME", "season-games", "Eagles"},
+         2,
+         "hooptally-report: --games and --game exclude each other\n" + tryHelp},
+        {"players choice and names together",
+         {"--players", "all", "--player", "Adams, Tom", "season-players", "Eagles"},
+         2,
+         "hooptally-report: --players and --player exclude each other\n" + tryHelp},
+        {"played for season players",
+         {"--players", "played", "season-players", "Eagles"},
+         2,
+         "hooptally-report: --players played applies to team-game only\n" + tryHelp},
+        {"second data directory",
+         {"--dir", "elsewhere", "season-games", "Eagles"},
+         2,
+         "hooptally-report: option --dir given twice\n" + tryHelp},
+    };
+    expectFailures(cases);
+}
+
+TEST_F(ReportToolTest, UnknownNamesAndUnreadableFilesGiveExitTwo) {
+    const std::vector<failureCase> cases = {
+        {"unknown team", {"season-games", "Falcons"}, 2, "hooptally-report: unknown team \"Falcons\"\n"},
+        {"team name in another case",
+         {"season-games", "eagles"},
+         2,
+         "hooptally-report: unknown team \"eagles\"\n"},
+        {"unknown game",
+         {"team-game", "Eagles", "Jan 6 Lincoln HOME"},
+         2,
+         "hooptally-report: unknown game \"Jan 6 Lincoln HOME\"\n"},
+        {"game of another set",
+         {"--game", "Jan 5 Lincoln AWAY", "season-games", "Eagles"},
+         2,
+         "hooptally-report: unknown game \"Jan 5 Lincoln AWAY\"\n"},
+        {"player not in the game",
+         {"--player", "Dunn, Lee", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         2,
+         "hooptally-report: unknown player \"Dunn, Lee\"\n"},
+        {"player not on the roster",
+         {"--player", "Adams,Tom", "season-players", "Eagles"},
+         2,
+         "hooptally-report: unknown player \"Adams,Tom\"\n"},
+        {"player season for a stranger",
+         {"player-season", "Eagles", "Tom Adams"},
+         2,
+         "hooptally-report: unknown player \"Tom Adams\"\n"},
+        {"missing settings file",
+         {"--settings", "nowhere.rpt", "season-games", "Eagles"},
+         2,
+         "hooptally-report: cannot read the settings file nowhere.rpt\n"},
+    };
+    expectFailures(cases);
+
+    const toolResult noDir = runTool({"--dir", "nowhere", "season-games", "Eagles"}, scratch.path());
+    EXPECT_EQ(noDir.status, 2);
+    EXPECT_EQ(noDir.err, "hooptally-report: cannot use the data directory nowhere\n");
+    EXPECT_EQ(noDir.out, "");
+}
+
+TEST_F(ReportToolTest, WhereTheProgramWouldOnlyShowANoticeTheExitIsOne) {
+    const std::vector<failureCase> cases = {
+        {"game without any entry",
+         {"team-game", "Eagles", "Feb 2 Westfield HOME"},
+         1,
+         "There are no stats entered for this game.\n"},
+        {"nobody played",
+         {"--players", "played", "team-game", "Eagles", "Feb 9 Northridge AWAY"},
+         1,
+         "No player data is entered for this game.\n"},
+        {"season games of a team without games",
+         {"season-games", "Hawks"},
+         1,
+         "There are no games entered for this team.\n"},
+        {"season players of a team without games",
+         {"season-players", "Hawks"},
+         1,
+         "There are no games entered for this team.\n"},
+        {"player season of a team without players",
+         {"player-season", "Owls", "Adams, Tom"},
+         1,
+         "There are no players entered for this team.\n"},
+        {"player without figures",
+         {"player-season", "Eagles", "Cole, Ed"},
+         1,
+         "There are no stats entered for this player.\n"},
+        {"player without figures in the set",
+         {"--games", "tourn", "player-season", "Eagles", "Adams, Tom"},
+         1,
+         "For the games selected, there are no stats entered for this player.\n"},
+    };
+    expectFailures(cases);
+}
+
+TEST_F(ReportToolTest, AStoredSelectChoiceNeedsTheNamesOnTheCommandLine) {
+    reportMgr settings(scratch.path() / "SELECT.RPT");
+    unsigned short values[51];
+    settings.gmRpt.getGameReport(values);
+    values[3] = 2;
+    settings.gmRpt.setGameReport(values);
+    settings.tsgRpt.getTSGReport(values);
+    values[3] = 4;
+    settings.tsgRpt.setTSGReport(values);
+    settings.tsRpt.getTSReport(values);
+    values[4] = 1;
+    settings.tsRpt.setTSReport(values);
+    ASSERT_EQ(settings.write(), 0);
+    const std::string rpt = (scratch.path() / "SELECT.RPT").string();
+    const std::vector<failureCase> cases = {
+        {"team game players",
+         {"--settings", rpt, "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         2,
+         "hooptally-report: the settings choose selected players: name them with --player\n" + tryHelp},
+        {"season games",
+         {"--settings", rpt, "season-games", "Eagles"},
+         2,
+         "hooptally-report: the settings choose selected games: name them with --game\n" + tryHelp},
+        {"season players",
+         {"--settings", rpt, "--games", "all", "season-players", "Eagles"},
+         2,
+         "hooptally-report: the settings choose selected players: name them with --player\n" + tryHelp},
+    };
+    expectFailures(cases);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--settings", rpt, "--player", "Adams, Tom", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+             {"--settings", rpt, "--players", "all", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+             {"--settings", rpt, "--games", "conf", "season-games", "Eagles"},
+             {"--settings", rpt, "--game", "Jan  5  Lincoln HOME", "season-games", "Eagles"},
+         }) {
+        SCOPED_TRACE(args[3]);
+        const toolResult r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// The tool's output against the report file the program's makers write for
+// the same team, selection and options.
+TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
+    // Only the file destination, so making a report in the test prints nothing.
+    const std::filesystem::path settingsPath = scratch.path() / "FILEONLY.RPT";
+    {
+        reportMgr settings(settingsPath);
+        const unsigned short fileOnly[] = {0, 0, 1};
+        unsigned short values[51];
+        settings.gmRpt.getGameReport(values);
+        std::copy(fileOnly, fileOnly + 3, values);
+        settings.gmRpt.setGameReport(values);
+        settings.tsgRpt.getTSGReport(values);
+        std::copy(fileOnly, fileOnly + 3, values);
+        settings.tsgRpt.setTSGReport(values);
+        settings.tsRpt.getTSReport(values);
+        std::copy(fileOnly, fileOnly + 3, values);
+        settings.tsRpt.setTSReport(values);
+        settings.psRpt.getPSReport(values);
+        std::copy(fileOnly, fileOnly + 3, values);
+        settings.psRpt.setPSReport(values);
+        int weights[17] = {1, -2, 1, -1, 1, -1, 1, 1, 1, 0, -2, 2, 2, -1, 2, 3, -1};
+        settings.rteRec.setRatingRecord(weights);
+        ASSERT_EQ(settings.write(), 0);
+    }
+    const std::string reportFile = (scratch.path() / "REPORT.TXT").string();
+
+    // Selects the team (and game) in this process as the commands do.
+    auto selectTeam = [&](const std::string& game) {
+        resetProgramObjects(settingsPath);
+        std::filesystem::current_path(data);
+        currentTeamFile.openTeamFile("TEAM001.HTT");
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        TNSCollection<dateFileEntry>& entries = currentGFM->getDFList();
+        for (int i = 0; i < entries.getCount(); ++i) {
+            if (entries.at(i)->dateOpnt.find(game) == 0)
+                currentGameFile = std::make_unique<gameFile>(entries.at(i)->path);
+        }
+    };
+    auto allGames = [](schedList& games) { currentGFM->getDateOpntStrings(games); };
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::function<int()> make;  // runs in the data directory with the team selected
+    };
+    const Case cases[] = {
+        {"team game, all players",
+         {"team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         [&] {
+             selectTeam("Jan  5  Lincoln");
+             std::vector<playerRecord*> players;
+             playerRecordList* recs = currentGameFile->getPlayerRecList();
+             for (int i = 0; i < recs->getCount(); ++i) players.push_back(recs->at(i));
+             return makeTGReport(reportFile, players);
+         }},
+        {"team game, players who played",
+         {"--players", "played", "team-game", "Eagles", "Jan 12 Central AWAY"},
+         [&] {
+             selectTeam("Jan 12  Central");
+             unsigned short values[gameReport::count];
+             rptMgr.gmRpt.getGameReport(values);
+             values[3] = 1;
+             rptMgr.gmRpt.setGameReport(values);
+             return makeTGReport(reportFile, currentGameFile->playersWhoPlayed());
+         }},
+        {"team game, one chosen player",
+         {"--player", "Baker, Al", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         [&] {
+             selectTeam("Jan  5  Lincoln");
+             unsigned short values[gameReport::count];
+             rptMgr.gmRpt.getGameReport(values);
+             values[3] = 2;
+             rptMgr.gmRpt.setGameReport(values);
+             return makeTGReport(reportFile, {currentGameFile->getPlayerRec(std::string_view("Baker, Al"))});
+         }},
+        {"season games, all",
+         {"season-games", "Eagles"},
+         [&] {
+             selectTeam("");
+             schedList games;
+             allGames(games);
+             return makeTSGReport(reportFile, games);
+         }},
+        {"season games, conference",
+         {"--games", "conf", "season-games", "Eagles"},
+         [&] {
+             selectTeam("");
+             unsigned short values[TSGReport::count];
+             rptMgr.tsgRpt.getTSGReport(values);
+             values[3] = 1;
+             rptMgr.tsgRpt.setTSGReport(values);
+             schedList games;
+             currentGFM->getConfDOStrings(games);
+             return makeTSGReport(reportFile, games);
+         }},
+        {"season games, chosen games in date order",
+         {"--game", "Feb 9 Northridge AWAY", "--game", "Jan 5 Lincoln HOME", "season-games", "Eagles"},
+         [&] {
+             selectTeam("");
+             unsigned short values[TSGReport::count];
+             rptMgr.tsgRpt.getTSGReport(values);
+             values[3] = 4;
+             rptMgr.tsgRpt.setTSGReport(values);
+             schedList all;
+             allGames(all);
+             schedList games;
+             games.insert(*all.at(0));
+             games.insert(*all.at(3));
+             return makeTSGReport(reportFile, games);
+         }},
+        {"season players, the roster",
+         {"season-players", "Eagles"},
+         [&] {
+             selectTeam("");
+             schedList games;
+             allGames(games);
+             TStringCollection names;
+             currentTeamFile.getPlayerNames(names);
+             return makeTSReport(reportFile, games, names);
+         }},
+        {"season players, chosen players and games",
+         {"--player", "Cole, Ed", "--player", "Adams, Tom", "--games", "nonconf", "season-players", "Eagles"},
+         [&] {
+             selectTeam("");
+             unsigned short values[TSReport::count];
+             rptMgr.tsRpt.getTSReport(values);
+             values[3] = 2;
+             values[4] = 1;
+             rptMgr.tsRpt.setTSReport(values);
+             schedList games;
+             currentGFM->getNConfDOStrings(games);
+             TStringCollection names;
+             names.insert(std::string("Cole, Ed"));
+             names.insert(std::string("Adams, Tom"));
+             return makeTSReport(reportFile, games, names);
+         }},
+        {"player season, all games",
+         {"player-season", "Eagles", "Adams, Tom"},
+         [&] {
+             selectTeam("");
+             schedList games;
+             allGames(games);
+             playerGSList rows;
+             currentGFM->getPlGSList("Adams, Tom", games, rows);
+             return makePSReport("Adams, Tom", reportFile, rows);
+         }},
+    };
+    NoticeRecorder notices;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(reportFile);
+        ASSERT_EQ(c.make(), 0);
+        std::filesystem::current_path(scratch.path());
+        const std::string made = fileBytes(reportFile);
+        ASSERT_FALSE(made.empty());
+        std::vector<std::string> args = {"--settings", settingsPath.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const toolResult r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, made);
+    }
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(ReportToolTest, HelpPrintsTheUsage) {
+    const toolResult r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "Usage: hooptally-report [--dir DIR] [--settings FILE] REPORT ARGS...");
+    for (const char* report :
+         {"team-game TEAM GAME", "season-games TEAM", "season-players TEAM", "player-season TEAM PLAYER"}) {
+        EXPECT_NE(r.out.find(report), std::string::npos) << report;
+    }
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
