@@ -1,5 +1,7 @@
 #include "reports/reportFormat.h"
 
+#include "reportfw/reportDelivery.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,7 +36,11 @@ std::string formatTenths(float value) {
 }
 
 void writeRun(std::ostream& os, int count, char c) {
-    for (int i = 0; i < count; ++i) os.put(c);
+    while (count > 0) {
+        const int piece = count < 65535 ? count : 65535;
+        writeChar(os, static_cast<unsigned short>(piece), c);
+        count -= piece;
+    }
 }
 
 void writeBlanks(std::ostream& os, int count) { writeRun(os, count, ' '); }
