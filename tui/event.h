@@ -20,8 +20,8 @@ enum : unsigned short {
     evMessage = 0xFF00,
 };
 
-// Mouse buttons (mouse.buttons: those held; for evMouseDown/evMouseUp the
-// button that went down or up).
+// Mouse buttons. mouse.buttons holds the buttons held down: for evMouseDown
+// including the one just pressed; for evMouseUp the button released.
 enum : unsigned char {
     mbLeftButton = 0x01,
     mbRightButton = 0x02,

@@ -96,13 +96,25 @@ public:
     void setData(const void* rec) override;
     unsigned short getHelpCtx() override;
 
-    // Used by TView for z-order changes.
+    // Z-order changes (used by TView::makeFirst and putInFrontOf).
     void moveToFront(TView* p);
-    void moveBehind(TView* p, TView* target);
+    void moveInFrontOf(TView* p, TView* target);
+
+    // Deletes every subview (the program does this before it goes).
+    void destroyAll();
+    // Keeps a view that was taken out of its group while its own code may
+    // still be running, and deletes it when the application next fetches
+    // an event.
+    static void deferDelete(std::unique_ptr<TView> p);
+    static void flushDeferred();
+    // The modal views running now, outermost first (the application's own
+    // loop is not listed).
+    static const std::vector<TView*>& modalViews();
 
 protected:
     void insertView(std::unique_ptr<TView> p, TView* target);
     void insertBorrowed(TView* p);
+    void resetCurrent();
 
 private:
     struct Child {
@@ -110,5 +122,7 @@ private:
         bool owned;
     };
     std::vector<Child> children_;
+    // Takes p out without redrawing or deleting it (p is being destroyed).
+    void detach(TView* p);
     friend class TView;
 };

@@ -27,13 +27,13 @@
 #include <functional>
 #include <memory>
 
+#include "tui/desktop.h"
 #include "tui/group.h"
+#include "tui/menus.h"
+#include "tui/statusLine.h"
 
-class TDeskTop;
 class TDialog;
-class TMenuBar;
 class TScreen;
-class TStatusLine;
 class TWindow;
 
 using TStatusLineBuilder = std::function<std::unique_ptr<TStatusLine>(TRect)>;

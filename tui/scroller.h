@@ -27,6 +27,5 @@ public:
     TScrollBar* vScrollBar;
 
 private:
-    void showSBar(TScrollBar* bar);
     bool drawLock_ = false;
 };

@@ -121,6 +121,9 @@ public:
     virtual void draw();
     // Draws the view if it can be seen and shows the result.
     void drawView();
+    // Shows what was drawn and puts the cursor where the focused view wants
+    // it (drawView does this after the outermost draw).
+    static void updateScreen();
     // True when the view and all its owners are visible up to an exposed
     // root (the application, or a view a test marked sfExposed).
     bool exposed() const;

@@ -1,0 +1,551 @@
+#include "tui/menus.h"
+
+#include <algorithm>
+
+#include "tui/group.h"
+#include "tui/screen.h"
+
+TMenuView* TMenuView::active = nullptr;
+
+namespace {
+
+bool inputExhausted() {
+    TScreen* scr = TScreen::current();
+    return scr != nullptr && scr->ranDry();
+}
+
+char32_t upperAscii(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+// Makes `view` the active menu for as long as the object lives.
+class ActiveMenu {
+public:
+    explicit ActiveMenu(TMenuView* view) : saved_(TMenuView::active) { TMenuView::active = view; }
+    ~ActiveMenu() { TMenuView::active = saved_; }
+    ActiveMenu(const ActiveMenu&) = delete;
+    ActiveMenu& operator=(const ActiveMenu&) = delete;
+
+private:
+    TMenuView* saved_;
+};
+
+}  // namespace
+
+TMenuView::TMenuView(const TRect& bounds, TMenu aMenu, TMenuView* aParent)
+    : TView(bounds), menu(std::move(aMenu)), parentMenu(aParent) {
+    eventMask |= evBroadcast;
+}
+
+const TPalette& TMenuView::getPalette() const { return palettes::menuView(); }
+
+unsigned short TMenuView::getHelpCtx() {
+    if (current >= 0 && current < static_cast<int>(menu.items.size())) {
+        unsigned short h = menu.items[static_cast<std::size_t>(current)].helpCtx;
+        if (h != hcNoContext) return h;
+    }
+    return helpCtx;
+}
+
+bool TMenuView::itemEnabled(const TMenuItem& item) {
+    if (item.isSeparator()) return false;
+    return item.isSubMenu() || commandEnabled(item.command);
+}
+
+const TMenuItem* TMenuView::findHotKey(const std::vector<TMenuItem>& items, unsigned short keyCode) const {
+    if (keyCode == kbNoKey) return nullptr;
+    for (const TMenuItem& item : items) {
+        if (item.isSubMenu()) {
+            if (const TMenuItem* found = findHotKey(item.items, keyCode)) return found;
+        } else if (!item.isSeparator() && item.keyCode == keyCode) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+// --- menu bar -----------------------------------------------------------------
+
+TMenuBar::TMenuBar(const TRect& bounds, TMenu aMenu) : TMenuView(bounds, std::move(aMenu), nullptr) {
+    growMode = gfGrowHiX;
+    options |= ofPreProcess;
+}
+
+int TMenuBar::itemX(int i) const {
+    int x = 1;
+    for (int k = 0; k < i && k < static_cast<int>(menu.items.size()); ++k)
+        x += cstrLen(menu.items[static_cast<std::size_t>(k)].name) + 2;
+    return x;
+}
+
+int TMenuBar::itemAt(TPoint local) const {
+    if (local.y != 0) return -1;
+    int x = 1;
+    for (std::size_t k = 0; k < menu.items.size(); ++k) {
+        int w = cstrLen(menu.items[k].name) + 2;
+        if (local.x >= x && local.x < x + w) return static_cast<int>(k);
+        x += w;
+    }
+    return -1;
+}
+
+void TMenuBar::draw() {
+    unsigned short cNormal = getColor(0x0301);
+    unsigned short cSelect = getColor(0x0604);
+    unsigned short cDisabled = getColor(0x0202);
+    unsigned short cSelDisabled = getColor(0x0505);
+    TDrawBuffer b;
+    b.moveChar(0, U' ', static_cast<unsigned char>(cNormal), size.x);
+    int x = 1;
+    for (std::size_t k = 0; k < menu.items.size(); ++k) {
+        const TMenuItem& item = menu.items[k];
+        int l = cstrLen(item.name);
+        if (x + l + 2 > size.x) break;
+        bool enabled = itemEnabled(item);
+        bool sel = static_cast<int>(k) == current;
+        unsigned short color = enabled ? (sel ? cSelect : cNormal) : (sel ? cSelDisabled : cDisabled);
+        b.moveChar(x, U' ', static_cast<unsigned char>(color), 1);
+        b.moveCStr(x + 1, item.name, color);
+        b.moveChar(x + l + 1, U' ', static_cast<unsigned char>(color), 1);
+        x += l + 2;
+    }
+    writeLine(0, 0, size.x, 1, b);
+}
+
+void TMenuBar::handleEvent(TEvent& event) {
+    TView::handleEvent(event);
+    unsigned short cmd = 0;
+    switch (event.what) {
+        case evMouseDown: {
+            int i = itemAt(makeLocal(event.mouse.where));
+            TEvent start = event;
+            clearEvent(event);
+            if (i >= 0) cmd = executeMenu(i, true, &start);
+            break;
+        }
+        case evKeyDown: {
+            char alt = getAltChar(event.keyDown.keyCode);
+            if (alt != 0) {
+                for (std::size_t k = 0; k < menu.items.size(); ++k) {
+                    if (hotKey(menu.items[k].name) == static_cast<char32_t>(alt)) {
+                        clearEvent(event);
+                        cmd = executeMenu(static_cast<int>(k), true);
+                        break;
+                    }
+                }
+            }
+            if (event.what == evKeyDown) {
+                if (const TMenuItem* item = findHotKey(menu.items, event.keyDown.keyCode)) {
+                    if (itemEnabled(*item)) {
+                        event = TEvent::command(item->command);
+                        return;
+                    }
+                }
+            }
+            break;
+        }
+        case evCommand:
+            if (event.message.command == cmMenu) {
+                clearEvent(event);
+                cmd = executeMenu(0, false);
+            }
+            break;
+        case evBroadcast:
+            if (event.message.command == cmCommandSetChanged) drawView();
+            break;
+        default:
+            break;
+    }
+    if (cmd != 0 && commandEnabled(cmd)) {
+        TEvent e = TEvent::command(cmd);
+        putEvent(e);
+    }
+}
+
+unsigned short TMenuBar::executeMenu(int start, bool open, const TEvent* mouseStart) {
+    if (menu.items.empty() || owner == nullptr) return 0;
+    ActiveMenu guard(this);
+    int n = static_cast<int>(menu.items.size());
+    current = std::clamp(start, 0, n - 1);
+    drawView();
+    unsigned short result = 0;
+    TEvent mouseEv;
+    bool useMouse = mouseStart != nullptr;
+    if (useMouse) mouseEv = *mouseStart;
+    bool done = false;
+    auto step = [&](int dir) {
+        current = (current + dir + n) % n;
+        drawView();
+    };
+    auto findHot = [&](char32_t c) {
+        for (int k = 0; k < n; ++k)
+            if (hotKey(menu.items[static_cast<std::size_t>(k)].name) == upperAscii(c)) return k;
+        return -1;
+    };
+    while (!done) {
+        const TMenuItem& item = menu.items[static_cast<std::size_t>(current)];
+        if (open && item.isSubMenu()) {
+            TPoint at{origin.x + itemX(current) - 1, origin.y + 1};
+            TRect r(at.x, at.y, owner->size.x, owner->size.y);
+            TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
+            TMenuResult res = box->run(useMouse ? &mouseEv : nullptr);
+            owner->destroy(box);
+            useMouse = false;
+            switch (res.kind) {
+                case TMenuResult::Chosen:
+                    result = res.command;
+                    done = true;
+                    break;
+                case TMenuResult::Cancelled:
+                    open = false;
+                    break;
+                case TMenuResult::Left:
+                    step(-1);
+                    break;
+                case TMenuResult::Right:
+                    step(1);
+                    break;
+                case TMenuResult::CloseAll:
+                    done = true;
+                    break;
+                case TMenuResult::Reroute: {
+                    const TEvent& e = res.event;
+                    if (e.what & evMouse) {
+                        int i = itemAt(makeLocal(e.mouse.where));
+                        if (i >= 0) {
+                            current = i;
+                            useMouse = true;
+                            mouseEv = e;
+                            drawView();
+                        } else {
+                            done = true;
+                        }
+                    } else if (e.what == evKeyDown) {
+                        char alt = getAltChar(e.keyDown.keyCode);
+                        int i = alt != 0 ? findHot(static_cast<char32_t>(alt)) : -1;
+                        if (i >= 0) {
+                            current = i;
+                            drawView();
+                        } else {
+                            done = true;
+                        }
+                    } else {
+                        done = true;
+                    }
+                    break;
+                }
+            }
+            continue;
+        }
+        TEvent e;
+        getEvent(e);
+        switch (e.what) {
+            case evNothing:
+                if (inputExhausted()) done = true;
+                break;
+            case evKeyDown: {
+                unsigned short k = e.keyDown.keyCode;
+                if (k == kbLeft) {
+                    step(-1);
+                } else if (k == kbRight) {
+                    step(1);
+                } else if (k == kbEnter || k == kbDown) {
+                    if (item.isSubMenu()) {
+                        open = true;
+                    } else if (itemEnabled(item)) {
+                        result = item.command;
+                        done = true;
+                    }
+                } else if (k == kbEsc) {
+                    done = true;
+                } else {
+                    char alt = getAltChar(k);
+                    char32_t c =
+                        alt != 0 ? static_cast<char32_t>(alt) : (k == kbCharKey ? e.keyDown.charCode : 0);
+                    int i = c != 0 ? findHot(c) : -1;
+                    if (i >= 0) {
+                        current = i;
+                        drawView();
+                        const TMenuItem& hit = menu.items[static_cast<std::size_t>(i)];
+                        if (hit.isSubMenu()) {
+                            open = true;
+                        } else if (itemEnabled(hit)) {
+                            result = hit.command;
+                            done = true;
+                        }
+                    }
+                }
+                break;
+            }
+            case evCommand:
+                if (e.message.command != cmMenu) putEvent(e);
+                done = true;
+                break;
+            case evMouseDown: {
+                int i = mouseInView(e.mouse.where) ? itemAt(makeLocal(e.mouse.where)) : -1;
+                if (i >= 0) {
+                    current = i;
+                    open = true;
+                    useMouse = true;
+                    mouseEv = e;
+                    drawView();
+                } else {
+                    done = true;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    current = -1;
+    drawView();
+    return result;
+}
+
+// --- menu box -----------------------------------------------------------------
+
+namespace {
+
+int contentWidth(const TMenuItem& item) {
+    int w = cstrLen(item.name);
+    if (item.isSubMenu())
+        w += 3;
+    else if (!item.keyText.empty())
+        w += 2 + cstrLen(item.keyText);
+    return w;
+}
+
+}  // namespace
+
+TRect TMenuBox::boxBounds(const TRect& bounds, const TMenu& m) {
+    int w = 10;
+    for (const TMenuItem& item : m.items) w = std::max(w, contentWidth(item) + 4);
+    int h = static_cast<int>(m.items.size()) + 2;
+    TRect r(bounds.a.x, bounds.a.y, bounds.a.x + w, bounds.a.y + h);
+    // Keep the box inside the area it may use.
+    if (r.b.x > bounds.b.x) r.move(std::max(bounds.b.x - w, 0) - r.a.x, 0);
+    if (r.b.y > bounds.b.y) r.move(0, std::max(bounds.b.y - h, 0) - r.a.y);
+    return r;
+}
+
+TMenuBox::TMenuBox(const TRect& bounds, TMenu aMenu, TMenuView* aParent)
+    : TMenuView(boxBounds(bounds, aMenu), std::move(aMenu), aParent) {
+    state |= sfShadow;
+}
+
+int TMenuBox::itemAt(TPoint local) const {
+    if (local.x < 1 || local.x >= size.x - 1 || local.y < 1 || local.y >= size.y - 1) return -1;
+    int i = local.y - 1;
+    return i < static_cast<int>(menu.items.size()) ? i : -1;
+}
+
+void TMenuBox::draw() {
+    unsigned short cNormal = getColor(0x0301);
+    unsigned short cSelect = getColor(0x0604);
+    unsigned short cDisabled = getColor(0x0202);
+    unsigned short cSelDisabled = getColor(0x0505);
+    auto frameAttr = static_cast<unsigned char>(cNormal);
+    int w = size.x;
+    TDrawBuffer b;
+    b.moveChar(0, U'─', frameAttr, w);
+    b.putChar(0, U'┌');
+    b.putChar(w - 1, U'┐');
+    writeLine(0, 0, w, 1, b);
+    for (std::size_t k = 0; k < menu.items.size(); ++k) {
+        const TMenuItem& item = menu.items[k];
+        int y = static_cast<int>(k) + 1;
+        TDrawBuffer row;
+        if (item.isSeparator()) {
+            row.moveChar(0, U'─', frameAttr, w);
+            row.putChar(0, U'├');
+            row.putChar(w - 1, U'┤');
+        } else {
+            bool enabled = itemEnabled(item);
+            bool sel = static_cast<int>(k) == current;
+            unsigned short color = enabled ? (sel ? cSelect : cNormal) : (sel ? cSelDisabled : cDisabled);
+            if (!enabled) color = static_cast<unsigned short>((color & 0xFF) | ((color & 0xFF) << 8));
+            row.moveChar(0, U'│', frameAttr, 1);
+            row.moveChar(1, U' ', static_cast<unsigned char>(color), w - 2);
+            row.moveChar(w - 1, U'│', frameAttr, 1);
+            row.moveCStr(2, item.name, color);
+            if (item.isSubMenu()) {
+                row.moveChar(w - 3, U'►', static_cast<unsigned char>(color), 1);
+            } else if (!item.keyText.empty()) {
+                int kl = cstrLen(item.keyText);
+                row.moveCStr(w - 2 - kl, item.keyText,
+                             static_cast<unsigned short>((color & 0xFF) | ((color & 0xFF) << 8)));
+            }
+        }
+        writeLine(0, y, w, 1, row);
+    }
+    TDrawBuffer bottom;
+    bottom.moveChar(0, U'─', frameAttr, w);
+    bottom.putChar(0, U'└');
+    bottom.putChar(w - 1, U'┘');
+    writeLine(0, size.y - 1, w, 1, bottom);
+}
+
+TMenuResult TMenuBox::run(const TEvent* mouseStart) {
+    ActiveMenu guard(this);
+    int n = static_cast<int>(menu.items.size());
+    auto selectable = [&](int i) {
+        return i >= 0 && i < n && itemEnabled(menu.items[static_cast<std::size_t>(i)]);
+    };
+    auto move = [&](int from, int dir) {
+        int i = from;
+        for (int k = 0; k < n; ++k) {
+            i = (i + dir + n) % n;
+            if (selectable(i)) return i;
+        }
+        return from;
+    };
+    bool tracking = mouseStart != nullptr;
+    current = tracking ? -1 : move(-1, 1);
+    if (!tracking && !selectable(current)) current = -1;
+    drawView();
+
+    TMenuResult result;
+    auto chosen = [&](int i) -> bool {
+        // Opens a nested menu or ends with the item's command.
+        const TMenuItem& item = menu.items[static_cast<std::size_t>(i)];
+        if (!item.isSubMenu()) {
+            result.kind = TMenuResult::Chosen;
+            result.command = item.command;
+            return true;
+        }
+        TRect r(origin.x + size.x - 2, origin.y + 1 + i, owner->size.x, owner->size.y);
+        TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
+        TMenuResult sub = box->run(nullptr);
+        owner->destroy(box);
+        if (sub.kind == TMenuResult::Cancelled || sub.kind == TMenuResult::Left) {
+            drawView();
+            return false;
+        }
+        result = sub;
+        return true;
+    };
+    auto overParent = [&](const TEvent& e) {
+        return parentMenu != nullptr && parentMenu->mouseInView(e.mouse.where);
+    };
+
+    for (;;) {
+        TEvent e;
+        getEvent(e);
+        switch (e.what) {
+            case evNothing:
+                if (inputExhausted()) {
+                    result.kind = TMenuResult::CloseAll;
+                    return result;
+                }
+                break;
+            case evMouseDown:
+            case evMouseMove:
+            case evMouseUp: {
+                bool inside = mouseInView(e.mouse.where);
+                if (e.what == evMouseDown) tracking = true;
+                if (!inside) {
+                    if (e.what == evMouseDown) {
+                        result.kind = overParent(e) ? TMenuResult::Reroute : TMenuResult::CloseAll;
+                        result.event = e;
+                        return result;
+                    }
+                    if (e.what == evMouseMove && tracking && overParent(e)) {
+                        // Dragging along the bar switches to the menu under the mouse.
+                        auto* bar = dynamic_cast<TMenuBar*>(parentMenu);
+                        if (bar != nullptr && bar->itemAt(bar->makeLocal(e.mouse.where)) != bar->current &&
+                            bar->itemAt(bar->makeLocal(e.mouse.where)) >= 0) {
+                            result.kind = TMenuResult::Reroute;
+                            result.event = e;
+                            return result;
+                        }
+                    }
+                    if (e.what == evMouseUp && tracking) {
+                        tracking = false;
+                        if (!overParent(e)) {
+                            result.kind = TMenuResult::CloseAll;
+                            return result;
+                        }
+                    }
+                    break;
+                }
+                int i = itemAt(makeLocal(e.mouse.where));
+                int want = selectable(i) ? i : -1;
+                if (want != current && (tracking || e.what == evMouseDown)) {
+                    current = want;
+                    drawView();
+                }
+                if (e.what == evMouseUp) {
+                    tracking = false;
+                    if (selectable(i) && chosen(i)) return result;
+                }
+                break;
+            }
+            case evKeyDown: {
+                unsigned short k = e.keyDown.keyCode;
+                switch (k) {
+                    case kbUp:
+                        current = move(current < 0 ? 0 : current, -1);
+                        drawView();
+                        break;
+                    case kbDown:
+                        current = move(current < 0 ? n - 1 : current, 1);
+                        drawView();
+                        break;
+                    case kbHome:
+                        current = move(n - 1, 1);
+                        drawView();
+                        break;
+                    case kbEnd:
+                        current = move(0, -1);
+                        drawView();
+                        break;
+                    case kbEnter:
+                        if (selectable(current) && chosen(current)) return result;
+                        break;
+                    case kbEsc:
+                        result.kind = TMenuResult::Cancelled;
+                        return result;
+                    case kbLeft:
+                        result.kind = dynamic_cast<TMenuBar*>(parentMenu) != nullptr ? TMenuResult::Left
+                                                                                     : TMenuResult::Cancelled;
+                        return result;
+                    case kbRight:
+                        if (selectable(current) &&
+                            menu.items[static_cast<std::size_t>(current)].isSubMenu()) {
+                            if (chosen(current)) return result;
+                        } else {
+                            result.kind = TMenuResult::Right;
+                            return result;
+                        }
+                        break;
+                    default: {
+                        if (getAltChar(k) != 0) {
+                            result.kind = TMenuResult::Reroute;
+                            result.event = e;
+                            return result;
+                        }
+                        if (k == kbCharKey) {
+                            char32_t c = upperAscii(e.keyDown.charCode);
+                            for (int i = 0; i < n; ++i) {
+                                if (selectable(i) &&
+                                    hotKey(menu.items[static_cast<std::size_t>(i)].name) == c) {
+                                    current = i;
+                                    drawView();
+                                    if (chosen(i)) return result;
+                                    break;
+                                }
+                            }
+                        }
+                        break;
+                    }
+                }
+                break;
+            }
+            case evCommand:
+                if (e.message.command != cmMenu) putEvent(e);
+                result.kind = TMenuResult::CloseAll;
+                return result;
+            default:
+                break;
+        }
+    }
+}
