@@ -412,6 +412,28 @@ TEST_F(PrintFileTest, APrinterCommandGetsTheBytesOnItsInputWithoutAShell) {
     EXPECT_TRUE(notices.notices().empty());
 }
 
+TEST_F(PrintFileTest, WithoutAPrinterSettingTheLpCommandOnThePathPrints) {
+    const std::filesystem::path bin = dir / "bin";
+    std::filesystem::create_directory(bin);
+    writeBytes(bin / "lp", "#!/bin/sh\nexec /bin/cat > \"$LP_CAPTURE\"\n");
+    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+    envSetting printer("HOOPTALLY_PRINTER", std::nullopt);
+    envSetting path("PATH", bin.string());
+    envSetting capture("LP_CAPTURE", (dir / "spooled").string());
+    writeBytes(report, "Report\n");
+    printFile(report);
+    EXPECT_EQ(fileBytes(dir / "spooled"), "Report\n\r\f");
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(PrintFileTest, WithoutAPrinterSettingOrLpPrintingFailsWithTheMessage) {
+    envSetting printer("HOOPTALLY_PRINTER", "");
+    envSetting path("PATH", (dir / "empty").string());
+    writeBytes(report, "Report\n");
+    printFile(report);
+    EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+}
+
 TEST_F(PrintFileTest, AFailingPrinterGivesThePrinterMessage) {
     struct Case {
         const char* name;
