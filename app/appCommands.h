@@ -31,8 +31,8 @@ enum : unsigned short {
     cmHelpOnHelp = 223,
 };
 
+// The topic on how to use help (hcHelpOnHelp, 1) comes with the help window.
 enum : unsigned short {
-    hcHelpOnHelp = 1,
     hcChangeDirDialog = 20,
     hcHelpIndex = 57,
 };
