@@ -303,3 +303,28 @@ TEST_F(HelpWindowTest, NarrowerWindowWrapsTheTextAgain) {
     screen_.pushKey(kbEsc);
     run(&w);
 }
+
+TEST_F(HelpWindowTest, ScrollBarAndWheelMoveTheText) {
+    auto w = open(20);
+    THelpViewer* v = w->viewer;
+    screen_.pushCall([&] {
+        TScrollBar* bar = v->vScrollBar;
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->maxVal, static_cast<int>(v->lines().size()) - v->size.y);
+        screen_.pushClick(bar->makeGlobal(TPoint{0, bar->size.y - 1}));  // the down arrow
+        screen_.pushCall([&] {
+            EXPECT_EQ(v->delta.y, 1);
+            EXPECT_EQ(viewerRow(w.get(), 0), "");
+        });
+        screen_.pushWheel(v->makeGlobal(TPoint{5, 5}), mwDown);
+        screen_.pushCall([&] {
+            EXPECT_EQ(v->delta.y, 4);
+            EXPECT_EQ(viewerRow(w.get(), 0), "Line 2");
+        });
+        screen_.pushWheel(v->makeGlobal(TPoint{5, 5}), mwUp);
+        screen_.pushWheel(v->makeGlobal(TPoint{5, 5}), mwUp);
+        screen_.pushCall([&] { EXPECT_EQ(v->delta.y, 0); });
+        screen_.pushKey(kbEsc);
+    });
+    run(w.get());
+}
