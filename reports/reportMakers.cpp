@@ -6,6 +6,7 @@
 #include "reportfw/programObjects.h"
 #include "reportfw/rating.h"
 #include "reportfw/reportDelivery.h"
+#include "reports/seasonFigures.h"
 #include "teams/teamFile.h"
 
 ratingFunction currentRating() {
@@ -51,18 +52,19 @@ tsgReportData gatherTSGReport(const unsigned short* options, const std::string& 
                               const schedList& games, ratingFunction rating) {
     tsgReportData d;
     d.teamName = teamName;
-    if (seasonHeadingNeeded(options, tsgOpt::confRecord, tsgOpt::opntQtrScores))
-        gfm.getScrRec(d.seasonScores, d.winLoss);
     d.listCount = games.getCount();
-    if (!teamSeasonGamesReport::blocks(options).empty()) {
-        for (int i = 0; i < games.getCount(); ++i) {
-            reportRow row;
-            if (gfm.getGameTotals(*games.at(i), row.label, row.stats)) d.games.push_back(std::move(row));
-        }
-        d.listedGames = static_cast<unsigned short>(gfm.getNGames(games));
-        if (options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs])
-            d.opntGames = static_cast<unsigned short>(gfm.getOpntTotals(games, d.opntTotals));
-    }
+    seasonFigureChoice choice;
+    choice.seasonTotals = seasonHeadingNeeded(options, tsgOpt::confRecord, tsgOpt::opntQtrScores);
+    const bool table = !teamSeasonGamesReport::blocks(options).empty();
+    choice.gameRows = table;
+    choice.opponents = table && (options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs]);
+    seasonFigures f = gatherSeasonFigures(gfm, games, choice);
+    d.seasonScores = f.scores;
+    d.winLoss = f.winLoss;
+    d.games = std::move(f.gameRows);
+    d.listedGames = static_cast<unsigned short>(f.listedGames);
+    d.opntTotals = f.opntTotals;
+    d.opntGames = static_cast<unsigned short>(f.listedGames);
     d.rating = std::move(rating);
     return d;
 }
@@ -86,23 +88,28 @@ tsReportData gatherTSReport(const unsigned short* options, const std::string& te
                             const schedList& games, const TStringCollection& names, ratingFunction rating) {
     tsReportData d;
     d.teamName = teamName;
-    if (seasonHeadingNeeded(options, tsOpt::hdConfRecord, tsOpt::hdOpntQtrScores))
-        gfm.getScrRec(d.seasonScores, d.winLoss);
-    if (!teamSeasonPlayersReport::sections(options).empty()) {
-        TNSCollection<seasonRecord> records(25);
+    seasonFigureChoice choice;
+    choice.seasonTotals = seasonHeadingNeeded(options, tsOpt::hdConfRecord, tsOpt::hdOpntQtrScores);
+    const bool table = !teamSeasonPlayersReport::sections(options).empty();
+    TNSCollection<seasonRecord> records(25);
+    if (table) {
         names.forEach([&](const std::string& name) { records.insert(std::make_unique<seasonRecord>(name)); });
-        gfm.getSnPlStats(games, records);
-        records.forEach([&](const seasonRecord& record) {
-            reportRow row;
-            row.label = record.name;
-            row.games = record.nGames;
-            record.getStatRec(row.stats);
-            d.players.push_back(std::move(row));
-        });
-        d.listedGames = static_cast<unsigned short>(gfm.getNGames(games));
-        if (options[tsOpt::showOpntTotals] || options[tsOpt::showOpntAvgs])
-            d.opntGames = static_cast<unsigned short>(gfm.getOpntTotals(games, d.opntTotals));
+        choice.seasonRecs = &records;
+        choice.opponents = options[tsOpt::showOpntTotals] || options[tsOpt::showOpntAvgs];
     }
+    const seasonFigures f = gatherSeasonFigures(gfm, games, choice);
+    d.seasonScores = f.scores;
+    d.winLoss = f.winLoss;
+    records.forEach([&](const seasonRecord& record) {
+        reportRow row;
+        row.label = record.name;
+        row.games = record.nGames;
+        record.getStatRec(row.stats);
+        d.players.push_back(std::move(row));
+    });
+    d.listedGames = static_cast<unsigned short>(f.listedGames);
+    d.opntTotals = f.opntTotals;
+    d.opntGames = static_cast<unsigned short>(f.listedGames);
     d.rating = std::move(rating);
     return d;
 }

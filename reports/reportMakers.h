@@ -25,7 +25,8 @@
 // The rating under the weights held in rptMgr at the moment of each call.
 ratingFunction currentRating();
 
-// Gathering. Each reads only the files its chosen options need.
+// Gathering. Each reads only the files its chosen options need, and each of
+// them once.
 tgReportData gatherTGReport(const unsigned short* options, const std::string& teamName, gameFile& game,
                             gameFileMgr& gfm, const std::vector<playerRecord*>& players,
                             ratingFunction rating);

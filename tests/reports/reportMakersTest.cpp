@@ -8,8 +8,10 @@
 #include "base/clock.h"
 #include "reportfw/programObjects.h"
 #include "reportfw/reportDelivery.h"
+#include "reports/seasonFigures.h"
 #include "teams/teamFile.h"
 #include "tests/reports/reportText.h"
+#include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -111,6 +113,90 @@ TEST_F(ReportMakers, TeamGameTakesTheGameAndItsPlayers) {
     EXPECT_EQ(d.players[0].label, "Adams, Tom");
     EXPECT_EQ(d.players[1].stats[plFouls], 1);
     EXPECT_EQ(d.winLoss[wlTotalLost], 1);
+}
+
+TEST_F(ReportMakers, OnePassGivesWhatTheSeasonQueriesGive) {
+    const std::string lincoln = *games.at(0);
+    const std::string central = *games.at(2);
+    struct Case {
+        const char* name;
+        std::vector<std::string> list;
+    };
+    const Case cases[] = {
+        {"all games", {*games.at(0), *games.at(1), *games.at(2)}},
+        {"a game twice and one that names no game", {lincoln, lincoln, "Jan  1  Nobody", central}},
+        {"no game", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        schedList list;
+        for (const std::string& s : c.list) list.insert(s);
+        TNSCollection<seasonRecord> onePass, byQuery;
+        for (const char* name : {"Adams, Tom", "Baker, Al", "Cole, Ed"}) {
+            onePass.insert(std::make_unique<seasonRecord>(name));
+            byQuery.insert(std::make_unique<seasonRecord>(name));
+        }
+        seasonFigureChoice choice;
+        choice.seasonTotals = choice.opponents = choice.gameRows = true;
+        choice.seasonRecs = &onePass;
+        const seasonFigures f = gatherSeasonFigures(*currentGFM, list, choice);
+
+        scoreVector scores{};
+        winLossVector winLoss{};
+        currentGFM->getScrRec(scores, winLoss);
+        EXPECT_EQ(f.scores, scores);
+        EXPECT_EQ(f.winLoss, winLoss);
+        EXPECT_EQ(f.listedGames, currentGFM->getNGames(list));
+        opntVector opnt{};
+        currentGFM->getOpntTotals(list, opnt);
+        EXPECT_EQ(f.opntTotals, opnt);
+        std::vector<reportRow> rows;
+        list.forEach([&](const std::string& s) {
+            reportRow row;
+            if (currentGFM->getGameTotals(s, row.label, row.stats)) rows.push_back(row);
+        });
+        ASSERT_EQ(f.gameRows.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(f.gameRows[i].label, rows[i].label);
+            EXPECT_EQ(f.gameRows[i].stats, rows[i].stats);
+        }
+        currentGFM->getSnPlStats(list, byQuery);
+        for (int i = 0; i < byQuery.getCount(); ++i) {
+            EXPECT_EQ(onePass.at(i)->nGames, byQuery.at(i)->nGames);
+            EXPECT_EQ(onePass.at(i)->statRec, byQuery.at(i)->statRec);
+        }
+    }
+}
+
+TEST_F(ReportMakers, OnePassReadsEachGameFileOnce) {
+    TNSCollection<seasonRecord> records;
+    records.insert(std::make_unique<seasonRecord>("Adams, Tom"));
+    seasonFigureChoice choice;
+    choice.seasonTotals = choice.opponents = choice.gameRows = true;
+    choice.seasonRecs = &records;
+    schedList twice;
+    twice.insert(*games.at(0));
+    twice.insert(*games.at(0));
+    FaultyFileOps ops;
+    gatherSeasonFigures(*currentGFM, games, choice);
+    EXPECT_EQ(ops.count(FileOp::read), 3);
+    gatherSeasonFigures(*currentGFM, twice, {false, true, true, &records});
+    EXPECT_EQ(ops.count(FileOp::read), 4);
+}
+
+TEST_F(ReportMakers, AnUnreadableGameIsReportedOnceAndCountsAsEmpty) {
+    seasonFigureChoice choice;
+    choice.seasonTotals = choice.opponents = choice.gameRows = true;
+    FaultyFileOps ops;
+    ops.failNth(FileOp::read, 1);  // the first game, Lincoln
+    const seasonFigures f = gatherSeasonFigures(*currentGFM, games, choice);
+    EXPECT_EQ(notices.texts(),
+              (std::vector<std::string>{"Unable to access game information.  Check the disk."}));
+    EXPECT_EQ(f.listedGames, 3);
+    EXPECT_EQ(f.winLoss, (winLossVector{0, 0, 0, 0, 0, 1, 0, 1}));
+    ASSERT_EQ(f.gameRows.size(), 1u);
+    EXPECT_EQ(f.gameRows[0].label, "Central");
+    EXPECT_EQ(f.opntTotals, opntVector{});
 }
 
 TEST_F(ReportMakers, TheReportFileHoldsExactlyTheTextAndNoTemporaryFileRemains) {

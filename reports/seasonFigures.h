@@ -1,0 +1,37 @@
+// The figures a season report needs, gathered in one pass over the team's
+// game files.
+//
+// The season queries of the game file manager each read every game file
+// they need, so a report built from three of them reads every file three
+// times. This pass reads each file once and gives the same figures: those of
+// getScrRec over all games, getNGames and getOpntTotals over the listed
+// games, and, when asked for, getGameTotals of every listed game and
+// getSnPlStats over the listed games.
+#pragma once
+
+#include <vector>
+
+#include "base/collections.h"
+#include "games/gameFileMgr.h"
+#include "games/scheduleItem.h"
+#include "games/statRecords.h"
+#include "reports/reportRows.h"
+
+struct seasonFigures {
+    scoreVector scores{};             // summed over all the team's games
+    winLossVector winLoss{};          // over all the team's games
+    int listedGames = 0;              // strings of the list that name a game
+    opntVector opntTotals{};          // summed over those games
+    std::vector<reportRow> gameRows;  // listed games with data entered: opponent and player sums
+};
+
+struct seasonFigureChoice {
+    bool seasonTotals = false;  // scores and winLoss
+    bool opponents = false;     // opntTotals
+    bool gameRows = false;      // gameRows
+    // When not null, every record gets its player's games of the list in
+    // which the player played quarters.
+    TNSCollection<seasonRecord>* seasonRecs = nullptr;
+};
+
+seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games, const seasonFigureChoice& choice);
