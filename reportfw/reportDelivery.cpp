@@ -71,15 +71,15 @@ private:
     std::filesystem::path path_;
 };
 
-// Writes `bytes` into a new (or truncated) file, checking every step.
-enum class fileWrite { done, notCreated, notWritten };
-fileWrite writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+// Writes `bytes` into a new (or truncated) file, checking every step. A
+// report cut short by a full disk would otherwise go out as if whole.
+bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     FileOps& ops = fileOps();
     std::unique_ptr<WriteFile> file = ops.create(path);
-    if (!file) return fileWrite::notCreated;
+    if (!file) return false;
     const bool written = ops.write(*file, bytes) && ops.flush(*file);
     const bool closed = ops.close(*file);
-    return written && closed ? fileWrite::done : fileWrite::notWritten;
+    return written && closed;
 }
 
 // Byte-exact copy of the report into the user's file. A copy that could not
@@ -87,7 +87,7 @@ fileWrite writeWholeFile(const std::filesystem::path& path, std::string_view byt
 // report for a whole one.
 void copyReport(const std::filesystem::path& from, const std::string& to) {
     std::string bytes;
-    if (!fileOps().readFile(from, bytes) || writeWholeFile(to, bytes) != fileWrite::done) {
+    if (!fileOps().readFile(from, bytes) || !writeWholeFile(to, bytes)) {
         showError(fileCopyMessage);
     }
 }
@@ -307,21 +307,11 @@ int deliverReport(const reportDestinations& dest, const std::filesystem::path& t
         return 2;
     }
     const tempFileRemover remover(*temp);
-    {
-        FileOps& ops = fileOps();
-        std::unique_ptr<WriteFile> file = ops.create(*temp);
-        if (!file) {
-            showError(tempCreateMessage);
-            return 2;
-        }
-        std::ostringstream text;
-        writeReport(text);
-        // A report cut short by a full disk would otherwise go out as if whole.
-        const bool written = ops.write(*file, text.view()) && ops.flush(*file);
-        if (!ops.close(*file) || !written) {
-            showError(tempCreateMessage);
-            return 2;
-        }
+    std::ostringstream text;
+    writeReport(text);
+    if (!writeWholeFile(*temp, text.view())) {
+        showError(tempCreateMessage);
+        return 2;
     }
     if (dest.printer) printFile(*temp);
     if (dest.screen) {
