@@ -302,6 +302,18 @@ TEST_F(TeamSeasonPlayers, SinglePrecisionPercentagesAndAverageCountsWithoutTheir
         fields()));
 }
 
+TEST_F(TeamSeasonPlayers, ASmallNegativeAverageKeepsItsSign) {
+    options[tsOpt::colRating] = options[tsOpt::showTeamAvgs] = 1;
+    // A rating of -1 over 40 games is -0.025.
+    d.players = {row("Adams, Tom", 1, {{plQuarters, 1}, {plFouls, 1}})};
+    d.listedGames = 40;
+    EXPECT_TRUE(
+        sameReport(lines({"", "", run(23, '='), blanks(23), blanks(17) + "  Rtng", run(23, '-'),
+                          "Adams, Tom" + blanks(7) + "    -1", run(23, '-'), "    Team Averages  -0.0"}) +
+                       run(23, '='),
+                   fields()));
+}
+
 TEST_F(TeamSeasonPlayers, OpponentLinesLeaveThePlayerOnlyColumnsBlank) {
     for (int e :
          {tsOpt::colGames, tsOpt::colQuarters, tsOpt::colAssists, tsOpt::colAstGame, tsOpt::colSteals,
