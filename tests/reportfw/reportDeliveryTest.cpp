@@ -332,6 +332,11 @@ protected:
 
 TEST_F(PrintFileTest, PrinterBytesForEachKindOfLine) {
     const std::string eightyOne(81, 'a');
+    std::string manyLines, manyPrinted;
+    for (int i = 1; i <= 300; ++i) {
+        manyLines += "line " + std::to_string(i) + "\n";
+        manyPrinted += "line " + std::to_string(i) + "\n\r";
+    }
     const std::string accents81 = [] {
         std::string s;
         for (int i = 0; i < 81; ++i) s += "\xc3\xa9";
@@ -351,6 +356,7 @@ TEST_F(PrintFileTest, PrinterBytesForEachKindOfLine) {
         {"exactly 81 characters", eightyOne + "\n", eightyOne + "\n\r\f"},
         {"long line in pieces of 81", std::string(170, 'b') + "\nz\n",
          std::string(81, 'b') + "\n\r" + std::string(81, 'b') + "\n\r" + std::string(8, 'b') + "\n\rz\n\r\f"},
+        {"more lines than the viewer keeps", manyLines, manyPrinted + "\f"},
         {"pieces never split a character", accents81 + "\xc3\xa9" + "\n", accents81 + "\n\r\xc3\xa9\n\r\f"},
     };
     for (const Case& c : cases) {
