@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -50,6 +51,13 @@ bool sameTopic(const THelpTopic& a, const THelpTopic& b) {
             return false;
     }
     return true;
+}
+
+// Code points of a UTF-8 text: one display column each in the help text.
+int utf8Columns(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
 }
 
 std::vector<std::string> lineTexts(const std::vector<THelpLine>& lines) {
@@ -223,6 +231,40 @@ TEST(HelpFileTest, ChecksummedButInconsistentRecordsAreMissingTopics) {
     const THelpFile sound = readImage(fileWithRecord(recordOf("T", "abc", 1, {{0, 0, 3, 9}})));
     EXPECT_TRUE(sound.hasTopic(5));
     EXPECT_EQ(sound.getTopic(5).links.at(0).target, 9);
+}
+
+TEST(HelpFileTest, RandomRecordsBehindAGoodChecksumAreSafe) {
+    // The checksum keeps chance damage away from the record parser; records
+    // made on purpose (or by a faulty writer) must still never do harm.
+    std::mt19937 random(20261222);
+    const std::string good = recordOf("Title", "Some text with a link.", 0, {{0, 17, 4, 3}});
+    for (int round = 0; round < 1000; ++round) {
+        std::string record = good;
+        const int edits = 1 + static_cast<int>(random() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % record.size();
+            switch (random() % 3) {
+                case 0:
+                    record[at] = static_cast<char>(random());
+                    break;
+                case 1:
+                    record.erase(at, 1 + random() % 4);
+                    break;
+                default:
+                    record.insert(at, 1, static_cast<char>(random()));
+                    break;
+            }
+            if (record.empty()) record = "x";
+        }
+        const THelpFile file = readImage(fileWithRecord(record));
+        const THelpTopic t = file.getTopic(5);
+        for (int width : {1, 7, 72}) {
+            for (const THelpLine& line : t.layout(width)) {
+                EXPECT_LE(utf8Columns(line.text), width);
+                for (const THelpLinkSpan& span : line.spans) EXPECT_LE(span.column + span.width, width);
+            }
+        }
+    }
 }
 
 TEST(HelpFileTest, RecordOutsideTheFileIsAMissingTopic) {
