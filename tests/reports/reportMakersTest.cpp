@@ -199,6 +199,41 @@ TEST_F(ReportMakers, AnUnreadableGameIsReportedOnceAndCountsAsEmpty) {
     EXPECT_EQ(f.opntTotals, opntVector{});
 }
 
+TEST_F(ReportMakers, SeasonGamesReportOfTheTeamsFiles) {
+    std::vector<unsigned short> options(tsgOpt::elementCount, 0);
+    options[destPrinter] = 1;
+    for (int e : {int(tsgOpt::teamName), int(tsgOpt::title), int(tsgOpt::totalRecord), 12, 24,
+                  int(tsgOpt::teamTotals), int(tsgOpt::teamAvgs), int(tsgOpt::opntTotals)})
+        options[e] = 1;
+    rptMgr.tsgRpt.setTSGReport(options.data());
+    std::ostringstream os;
+    writeTSGReportText(os, games);
+    // Washington Heights has nothing entered: no row, and the team averages
+    // divide by the two games with data.
+    EXPECT_TRUE(sameReport(reportText::lines({
+                               "",
+                               reportText::blanks(33) + "Central Tigers",
+                               "",
+                               reportText::blanks(25) + "Team Season Report:  All Games",
+                               "",
+                               reportText::blanks(35) + "Record:   W  L",
+                               reportText::blanks(29) + " Season Total   1  1",
+                               "",
+                               "",
+                               reportText::run(28, '='),
+                               reportText::blanks(17) + "  Tot    FT",
+                               reportText::blanks(17) + "  Pts    % ",
+                               reportText::run(28, '-'),
+                               "Lincoln" + reportText::blanks(10) + "   19  50.0",
+                               "Central" + reportText::blanks(10) + "    5  50.0",
+                               reportText::run(28, '-'),
+                               "    Team Totals     24" + reportText::blanks(6),
+                               "    Team Averages 12.0  50.0",
+                               "Opponent Totals     51  60.0",
+                           }) + reportText::run(28, '='),
+                           os.str()));
+}
+
 TEST_F(ReportMakers, TheReportFileHoldsExactlyTheTextAndNoTemporaryFileRemains) {
     auto options = tsgAllOn();
     options[destScreen] = options[destPrinter] = 0;
