@@ -24,8 +24,8 @@ constexpr int players = 25;
 constexpr int games = 40;
 
 const char* const lastNames[players] = {
-    "Adams",    "Baker",   "Carter",  "Dalton", "Evans",  "Fischer", "Garcia", "Hughes", "Ingram",
-    "Jackson",  "Keller",  "Lawson",  "Murphy", "Nolan",  "Owens",   "Porter", "Quinn",  "Ramirez",
+    "Adams",    "Baker",   "Carter",    "Dalton", "Evans", "Fischer", "Garcia",   "Hughes", "Ingram",
+    "Jackson",  "Keller",  "Lawson",    "Murphy", "Nolan", "Owens",   "Porter",   "Quinn",  "Ramirez",
     "Sullivan", "Thomson", "Underwood", "Vargas", "Walsh", "Young",   "Zimmerman"};
 
 bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -70,11 +70,14 @@ int main(int argc, char** argv) {
         std::string scoreLine;
         scoreVector scores{};
         for (int k = 0; k < scTeamFinal; ++k) scores[k] = static_cast<std::uint16_t>(10 + (g + k) % 9);
-        scores[scTeamFinal] = static_cast<std::uint16_t>(scores[0] + scores[2] + scores[4] + scores[6] + scores[8]);
-        scores[scOpntFinal] = static_cast<std::uint16_t>(scores[1] + scores[3] + scores[5] + scores[7] + scores[9]);
+        scores[scTeamFinal] =
+            static_cast<std::uint16_t>(scores[0] + scores[2] + scores[4] + scores[6] + scores[8]);
+        scores[scOpntFinal] =
+            static_cast<std::uint16_t>(scores[1] + scores[3] + scores[5] + scores[7] + scores[9]);
         out << valuesLine(scores) << "\r\n";
         opntRecord opponent;
-        for (int k = 0; k < opntRecSize; ++k) opponent.opntRec[k] = static_cast<std::uint16_t>(3 + (k * 7 + g) % 20);
+        for (int k = 0; k < opntRecSize; ++k)
+            opponent.opntRec[k] = static_cast<std::uint16_t>(3 + (k * 7 + g) % 20);
         opponent.write(out);
         playerRecordList records;
         team.roster->forEach([&](const playerName& name) {
