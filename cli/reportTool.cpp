@@ -67,6 +67,12 @@ private:
         err_ << "hooptally-report: " << message << "\nTry 'hooptally-report --help'.\n";
         return toolFailed;
     }
+    int writeOut(std::string_view text) {
+        out_ << text;
+        out_.flush();
+        if (!out_) return fail("cannot write to standard output");
+        return toolReportWritten;
+    }
     int nothingToReport(const char* notice) {
         err_ << notice << '\n';
         return toolNothingToReport;
@@ -287,10 +293,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
     std::string error;
     const std::optional<toolArgs> args = parseToolArgs(argList, error);
     if (!args) return badArgument(error);
-    if (args->help) {
-        out_ << toolUsage();
-        return toolReportWritten;
-    }
+    if (args->help) return writeOut(toolUsage());
     // The settings are found from the directory the tool was started in.
     if (!loadSettings(*args)) return toolFailed;
     if (args->dir) {
@@ -317,10 +320,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
             break;
     }
     if (status != toolReportWritten) return status;
-    out_ << report.view();
-    out_.flush();
-    if (!out_) return fail("cannot write the report to standard output");
-    return toolReportWritten;
+    return writeOut(report.view());
 }
 
 }  // namespace

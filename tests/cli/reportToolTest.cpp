@@ -419,6 +419,16 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
     EXPECT_TRUE(notices.notices().empty());
 }
 
+TEST_F(ReportToolTest, OutputThatCannotBeWrittenIsAFailure) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--dir", data.string(), "season-games", "Eagles"}, {"--help"}}) {
+        SCOPED_TRACE(args.back());
+        const toolResult r = runTool(args, scratch.path(), "/dev/full");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "hooptally-report: cannot write to standard output\n");
+    }
+}
+
 TEST_F(ReportToolTest, HelpPrintsTheUsage) {
     const toolResult r = run({"--help"});
     EXPECT_EQ(r.status, 0);

@@ -21,9 +21,11 @@ struct toolResult {
 };
 
 // Runs the tool with `args` in the current directory; its standard output
-// and error are caught in files of `outputDir`.
-inline toolResult runTool(const std::vector<std::string>& args, const std::filesystem::path& outputDir) {
-    const std::filesystem::path outFile = outputDir / "stdout";
+// and error are caught in files of `outputDir`, or its standard output goes
+// to `stdoutPath` when that is given.
+inline toolResult runTool(const std::vector<std::string>& args, const std::filesystem::path& outputDir,
+                          const std::filesystem::path& stdoutPath = {}) {
+    const std::filesystem::path outFile = stdoutPath.empty() ? outputDir / "stdout" : stdoutPath;
     const std::filesystem::path errFile = outputDir / "stderr";
     std::vector<std::string> argv = {HOOPTALLY_REPORT_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -44,7 +46,7 @@ inline toolResult runTool(const std::vector<std::string>& args, const std::files
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
         result.status = WEXITSTATUS(status);
     }
-    result.out = fileBytes(outFile);
+    if (stdoutPath.empty()) result.out = fileBytes(outFile);
     result.err = fileBytes(errFile);
     return result;
 }
