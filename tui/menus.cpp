@@ -328,7 +328,7 @@ TRect TMenuBox::boxBounds(const TRect& bounds, const TMenu& m) {
 }
 
 TMenuBox::TMenuBox(const TRect& bounds, TMenu aMenu, TMenuView* aParent)
-    : TMenuView(boxBounds(bounds, aMenu), std::move(aMenu), aParent) {
+    : TMenuView(boxBounds(bounds, aMenu), aMenu, aParent) {
     state |= sfShadow;
 }
 

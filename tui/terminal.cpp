@@ -1,5 +1,525 @@
+// The terminal backend: the only file that talks to curses.
 #include "tui/terminal.h"
 
-#include <stdexcept>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
-std::unique_ptr<TScreen> createTerminalScreen() { throw std::runtime_error("no terminal backend yet"); }
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include "tui/inputDecoder.h"
+
+static_assert(KEY_DOWN == rawkey::down && KEY_UP == rawkey::up && KEY_LEFT == rawkey::left &&
+              KEY_RIGHT == rawkey::right && KEY_HOME == rawkey::home && KEY_BACKSPACE == rawkey::backspace);
+static_assert(KEY_F0 == rawkey::f0 && KEY_DC == rawkey::dc && KEY_IC == rawkey::ic && KEY_SF == rawkey::sf &&
+              KEY_SR == rawkey::sr && KEY_NPAGE == rawkey::npage && KEY_PPAGE == rawkey::ppage);
+static_assert(KEY_ENTER == rawkey::enter && KEY_BTAB == rawkey::btab && KEY_END == rawkey::end &&
+              KEY_SDC == rawkey::sdc && KEY_SEND == rawkey::send && KEY_SHOME == rawkey::shome &&
+              KEY_SIC == rawkey::sic && KEY_SLEFT == rawkey::sleft && KEY_SNEXT == rawkey::snext &&
+              KEY_SPREVIOUS == rawkey::sprevious && KEY_SRIGHT == rawkey::sright &&
+              KEY_MOUSE == rawkey::mouse && KEY_RESIZE == rawkey::resize);
+static_assert(KEY_MAX < rawkey::ctrlLeft);
+
+namespace {
+
+constexpr int minWidth = 80;
+constexpr int minHeight = 25;
+constexpr int escDelayMs = 25;
+constexpr int autoFirstMs = 400;
+constexpr int autoRepeatMs = 80;
+constexpr int doubleClickMs = 400;
+
+// What the signal handlers need; set up once the terminal is open.
+struct termios savedTermios;
+struct termios programTermios;
+bool termiosSaved = false;
+char leaveSeq[256];
+std::size_t leaveLen = 0;
+char enterSeq[256];
+std::size_t enterLen = 0;
+int wakePipe[2] = {-1, -1};
+volatile sig_atomic_t winchFlag = 0;
+volatile sig_atomic_t resumedFlag = 0;
+volatile sig_atomic_t terminalOpen = 0;
+
+void writeAll(const char* s, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(STDOUT_FILENO, s, n);
+        if (w <= 0) return;
+        s += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+void wake() {
+    if (wakePipe[1] >= 0) {
+        char c = 1;
+        [[maybe_unused]] ssize_t r = ::write(wakePipe[1], &c, 1);
+    }
+}
+
+// Puts the terminal back with async-signal-safe calls only.
+void restoreFromSignal() {
+    if (!terminalOpen) return;
+    writeAll(leaveSeq, leaveLen);
+    if (termiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
+}
+
+void fatalSignal(int sig) {
+    restoreFromSignal();
+    terminalOpen = 0;
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void stopSignal(int) {
+    int saved = errno;
+    restoreFromSignal();
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGTSTP);
+    // Continued.
+    signal(SIGTSTP, stopSignal);
+    if (terminalOpen) {
+        if (termiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &programTermios);
+        writeAll(enterSeq, enterLen);
+    }
+    resumedFlag = 1;
+    wake();
+    errno = saved;
+}
+
+void winchSignal(int) {
+    int saved = errno;
+    winchFlag = 1;
+    wake();
+    errno = saved;
+}
+
+void appendCap(char* buf, std::size_t& len, const char* s) {
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+    std::size_t n = std::strlen(s);
+    if (len + n < 255) {
+        std::memcpy(buf + len, s, n);
+        len += n;
+    }
+}
+
+// ASCII stand-ins for the drawing characters in a locale without them.
+char asciiFor(char32_t c) {
+    switch (c) {
+        case U'░':
+        case U'▒':
+        case U'▓':
+        case U'█':
+            return '#';
+        case U'═':
+            return '=';
+        case U'─':
+            return '-';
+        case U'║':
+        case U'│':
+            return '|';
+        case U'╔':
+        case U'╗':
+        case U'╚':
+        case U'╝':
+        case U'┌':
+        case U'┐':
+        case U'└':
+        case U'┘':
+        case U'├':
+        case U'┤':
+        case U'┬':
+        case U'┴':
+        case U'┼':
+            return '+';
+        case U'■':
+            return '*';
+        case U'▲':
+        case U'↑':
+            return '^';
+        case U'▼':
+        case U'↓':
+            return 'v';
+        case U'◄':
+            return '<';
+        case U'►':
+            return '>';
+        case U'↕':
+            return '|';
+        case U'\u00A0':
+            return ' ';
+        default:
+            return c < 0x80 ? static_cast<char>(c) : '?';
+    }
+}
+
+class TTerminalScreen : public TScreen {
+public:
+    TTerminalScreen() : TScreen(minWidth, minHeight) {
+        std::setlocale(LC_CTYPE, "");
+        const char* cs = nl_langinfo(CODESET);
+        utf8_ = cs != nullptr && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("not a terminal");
+        if (tcgetattr(STDIN_FILENO, &savedTermios) == 0) termiosSaved = true;
+        term_ = newterm(nullptr, stdout, stdin);
+        if (term_ == nullptr) throw std::runtime_error("cannot open the terminal");
+        set_term(term_);
+        set_escdelay(escDelayMs);
+        raw();
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        intrflush(stdscr, FALSE);
+        nodelay(stdscr, TRUE);
+        curs_set(0);
+        noColor_ = std::getenv("NO_COLOR") != nullptr && std::getenv("NO_COLOR")[0] != '\0';
+        colors_ = has_colors();
+        if (colors_) {
+            start_color();
+            bright_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+            if (COLOR_PAIRS < 65) colors_ = false;
+        }
+        if (colors_ && !noColor_) setUpPairs();
+        if (termiosSaved) tcgetattr(STDIN_FILENO, &programTermios);
+        mapExtendedKeys();
+
+        appendCap(leaveSeq, leaveLen, "\033[?1006l\033[?1002l\033[0m\033[?25h");
+        appendCap(leaveSeq, leaveLen, tigetstr(const_cast<char*>("rmcup")));
+        appendCap(enterSeq, enterLen, tigetstr(const_cast<char*>("smcup")));
+        appendCap(enterSeq, enterLen, "\033[?1002h\033[?1006h");
+        writeAll(enterSeq + (enterLen >= 16 ? enterLen - 16 : 0), enterLen >= 16 ? 16 : enterLen);
+
+        if (pipe(wakePipe) == 0) {
+            fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
+            fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+            fcntl(wakePipe[0], F_SETFD, FD_CLOEXEC);
+            fcntl(wakePipe[1], F_SETFD, FD_CLOEXEC);
+        }
+        terminalOpen = 1;
+        installSignals();
+        takeTerminalSize(true);
+    }
+
+    ~TTerminalScreen() override {
+        for (int s :
+             {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTSTP, SIGWINCH})
+            signal(s, SIG_DFL);
+        writeAll("\033[?1006l\033[?1002l", 16);
+        endwin();
+        terminalOpen = 0;
+        delscreen(term_);
+        if (termiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios);
+        for (int& fd : wakePipe) {
+            if (fd >= 0) close(fd);
+            fd = -1;
+        }
+    }
+
+    bool hasColors() const override { return colors_; }
+
+    void suspend() override { kill(getpid(), SIGTSTP); }
+
+    void flush() override {
+        if (tooSmall_) {
+            showTooSmall();
+            return;
+        }
+        bool full = shadow_.size() != static_cast<std::size_t>(width() * height());
+        if (full) shadow_.assign(static_cast<std::size_t>(width() * height()), TCell{0, 0});
+        for (int y = 0; y < height() && y < LINES; ++y) {
+            for (int x = 0; x < width() && x < COLS; ++x) {
+                const TCell& c = cell(x, y);
+                TCell& s = shadow_[static_cast<std::size_t>(y * width() + x)];
+                if (c == s) continue;
+                s = c;
+                putCell(x, y, c);
+            }
+        }
+        if (cursorVisible() && cursorPos().x < COLS && cursorPos().y < LINES) {
+            move(cursorPos().y, cursorPos().x);
+            curs_set(cursorInsert() ? 2 : 1);
+        } else {
+            curs_set(0);
+        }
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
+
+    void getEvent(TEvent& event, int timeoutMs) override {
+        event = TEvent();
+        auto startWait = std::chrono::steady_clock::now();
+        for (;;) {
+            if (resumedFlag) {
+                resumedFlag = 0;
+                redrawAll();
+            }
+            if (winchFlag) {
+                winchFlag = 0;
+                if (takeTerminalSize(false)) return;  // the program re-lays itself
+            }
+            readAvailable();
+            while (!raw_.empty()) {
+                TDecodeResult r = decodeInput(raw_, escWaited_);
+                if (r.status == TDecodeResult::Incomplete) break;
+                escWaited_ = false;
+                raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(r.used));
+                if (r.status == TDecodeResult::Skip) continue;
+                if (finishEvent(r.event)) {
+                    event = r.event;
+                    return;
+                }
+            }
+            int wait = -1;
+            if (!raw_.empty()) {
+                wait = escDelayMs;  // a sequence has begun: give it the escape delay
+            } else if (mouseButtons() != 0) {
+                wait = autoDue_ ? autoRepeatMs : autoFirstMs;
+            } else if (timeoutMs >= 0) {
+                auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - startWait)
+                                 .count();
+                if (spent >= timeoutMs) return;
+                wait = timeoutMs - static_cast<int>(spent);
+            }
+            pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+            int n = poll(fds, wakePipe[0] >= 0 ? 2 : 1, wait);
+            if (n > 0 && (fds[1].revents & POLLIN)) {
+                char buf[64];
+                while (::read(wakePipe[0], buf, sizeof buf) > 0) {
+                }
+            }
+            if (n == 0) {
+                if (!raw_.empty()) {
+                    escWaited_ = true;
+                } else if (mouseButtons() != 0 && !tooSmall_) {
+                    autoDue_ = true;
+                    event.what = evMouseAuto;
+                    event.mouse.where = lastMouse_;
+                    event.mouse.buttons = mouseButtons();
+                    return;
+                } else if (timeoutMs >= 0) {
+                    return;
+                }
+            }
+        }
+    }
+
+private:
+    void setUpPairs() {
+        static constexpr short cursesOf[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+        int fgCount = bright_ ? 16 : 8;
+        for (int bg = 0; bg < 8; ++bg) {
+            for (int fg = 0; fg < fgCount; ++fg) {
+                short f = static_cast<short>(cursesOf[fg & 7] + (fg >= 8 ? 8 : 0));
+                init_pair(static_cast<short>(1 + bg * fgCount + fg), f, cursesOf[bg]);
+            }
+        }
+    }
+
+    void putCell(int x, int y, const TCell& c) {
+        wchar_t wc[2] = {static_cast<wchar_t>(c.ch), 0};
+        if (!utf8_) wc[0] = static_cast<wchar_t>(static_cast<unsigned char>(asciiFor(c.ch)));
+        if (c.ch < 32 || c.ch == 0x7F) wc[0] = L' ';
+        attr_t a = A_NORMAL;
+        short pair = 0;
+        int fg = c.attr & 0x0F;
+        int bg = (c.attr >> 4) & 0x07;
+        if (colors_ && !noColor_) {
+            int fgCount = bright_ ? 16 : 8;
+            pair = static_cast<short>(1 + bg * fgCount + (bright_ ? fg : (fg & 7)));
+            if (!bright_ && fg >= 8) a |= A_BOLD;
+        } else {
+            // Without colours: light backgrounds show reversed, bright text
+            // bold, the monochrome underline as underline.
+            if (bg != 0) a |= A_REVERSE;
+            if (fg >= 8 && fg != 8) a |= A_BOLD;
+            if (fg == 8) a |= A_DIM;
+            if (c.attr == 0x01) a |= A_UNDERLINE;
+        }
+        cchar_t cc;
+        setcchar(&cc, wc, a, pair, nullptr);
+        mvadd_wch(y, x, &cc);
+    }
+
+    void redrawAll() {
+        clearok(curscr, TRUE);
+        shadow_.clear();
+        flush();
+    }
+
+    void showTooSmall() {
+        erase();
+        const char* text = "The screen needs at least 80 columns and 25 lines.";
+        mvaddnstr(0, 0, text, COLS);
+        curs_set(0);
+        refresh();
+    }
+
+    // Reads the terminal's size; true when the screen's size changed.
+    bool takeTerminalSize(bool initial) {
+        winsize ws{};
+        int rows = LINES;
+        int cols = COLS;
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+            rows = ws.ws_row;
+            cols = ws.ws_col;
+            resize_term(rows, cols);
+        }
+        bool small = cols < minWidth || rows < minHeight;
+        bool wasSmall = tooSmall_;
+        tooSmall_ = small;
+        if (small) {
+            showTooSmall();
+            return false;
+        }
+        TPoint want{cols, rows};
+        if (want != size() || initial) {
+            if (want != size()) {
+                resize(want);
+                shadow_.clear();
+                clearok(curscr, TRUE);
+                return true;
+            }
+        }
+        if (wasSmall) {
+            redrawAll();
+            resize(size());  // let the program draw everything again
+            return true;
+        }
+        return false;
+    }
+
+    void readAvailable() {
+        for (;;) {
+            wint_t ch = 0;
+            int r = get_wch(&ch);
+            if (r == ERR) break;
+            if (r == KEY_CODE_YES) {
+                if (ch == KEY_RESIZE) {
+                    winchFlag = 1;
+                    continue;
+                }
+                int code = static_cast<int>(ch);
+                auto it = extended_.find(code);
+                if (it != extended_.end()) code = it->second;
+                raw_.push_back(TRawInput{true, code});
+            } else {
+                raw_.push_back(TRawInput{false, static_cast<int>(ch)});
+            }
+        }
+    }
+
+    // Last touches to a decoded event; false to drop it.
+    bool finishEvent(TEvent& e) {
+        if (e.what == evKeyDown && e.keyDown.keyCode == kbCtrlZ) {
+            suspend();
+            return false;
+        }
+        if (tooSmall_) return false;
+        if (e.what & evMouse) {
+            if (e.mouse.where.x >= width() || e.mouse.where.y >= height()) {
+                e.mouse.where.x = std::min(e.mouse.where.x, width() - 1);
+                e.mouse.where.y = std::min(e.mouse.where.y, height() - 1);
+            }
+            auto now = std::chrono::steady_clock::now();
+            switch (e.what) {
+                case evMouseDown: {
+                    auto since =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(now - lastDown_).count();
+                    e.mouse.doubleClick = e.mouse.buttons == lastDownButton_ &&
+                                          e.mouse.where == lastDownAt_ && since < doubleClickMs &&
+                                          !lastWasDouble_;
+                    lastWasDouble_ = e.mouse.doubleClick;
+                    lastDown_ = now;
+                    lastDownAt_ = e.mouse.where;
+                    lastDownButton_ = e.mouse.buttons;
+                    noteMouse(e);
+                    e.mouse.buttons = mouseButtons();
+                    break;
+                }
+                case evMouseUp:
+                    if (e.mouse.buttons == 0) e.mouse.buttons = mouseButtons();
+                    noteMouse(e);
+                    break;
+                case evMouseMove:
+                    if (mouseButtons() == 0) return false;  // a move without a button means nothing here
+                    e.mouse.buttons = mouseButtons();
+                    break;
+                default:
+                    break;
+            }
+            lastMouse_ = e.mouse.where;
+            autoDue_ = false;
+        }
+        return true;
+    }
+
+    void mapExtendedKeys() {
+        static const std::pair<const char*, int> names[] = {
+            {"kLFT5", rawkey::ctrlLeft}, {"kRIT5", rawkey::ctrlRight}, {"kUP5", rawkey::ctrlUp},
+            {"kDN5", rawkey::ctrlDown},  {"kHOM5", rawkey::ctrlHome},  {"kEND5", rawkey::ctrlEnd},
+            {"kPRV5", rawkey::ctrlPgUp}, {"kNXT5", rawkey::ctrlPgDn},  {"kDC5", rawkey::ctrlDel},
+            {"kUP", rawkey::shiftUp},    {"kDN", rawkey::shiftDown},
+        };
+        for (const auto& [name, code] : names) {
+            const char* seq = tigetstr(const_cast<char*>(name));
+            if (seq == nullptr || seq == reinterpret_cast<const char*>(-1)) continue;
+            int k = key_defined(seq);
+            if (k > 0) extended_[k] = code;
+        }
+    }
+
+    static void installSignals() {
+        struct sigaction sa {};
+        sigemptyset(&sa.sa_mask);
+        sa.sa_handler = fatalSignal;
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+            sigaction(s, &sa, nullptr);
+        sa.sa_handler = stopSignal;
+        sigaction(SIGTSTP, &sa, nullptr);
+        sa.sa_handler = winchSignal;
+        sigaction(SIGWINCH, &sa, nullptr);
+    }
+
+    SCREEN* term_ = nullptr;
+    bool utf8_ = false;
+    bool colors_ = false;
+    bool noColor_ = false;
+    bool bright_ = false;
+    bool tooSmall_ = false;
+    bool escWaited_ = false;
+    bool autoDue_ = false;
+    std::vector<TRawInput> raw_;
+    std::vector<TCell> shadow_;
+    std::map<int, int> extended_;
+    TPoint lastMouse_;
+    std::chrono::steady_clock::time_point lastDown_{};
+    TPoint lastDownAt_{-1, -1};
+    unsigned char lastDownButton_ = 0;
+    bool lastWasDouble_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TScreen> createTerminalScreen() { return std::make_unique<TTerminalScreen>(); }
