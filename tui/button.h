@@ -15,36 +15,35 @@
 #include "tui/view.h"
 
 enum : unsigned char {
-  bfNormal = 0x00,
-  bfDefault = 0x01,
-  bfLeftJust = 0x02,
-  // Pressing broadcasts the command to the owner instead of posting it.
-  bfBroadcast = 0x04,
+    bfNormal = 0x00,
+    bfDefault = 0x01,
+    bfLeftJust = 0x02,
+    // Pressing broadcasts the command to the owner instead of posting it.
+    bfBroadcast = 0x04,
 };
 
 class TButton : public TView {
 public:
-  TButton(const TRect &bounds, std::string_view aTitle, unsigned short aCommand,
-          unsigned char aFlags);
+    TButton(const TRect& bounds, std::string_view aTitle, unsigned short aCommand, unsigned char aFlags);
 
-  void draw() override;
-  void handleEvent(TEvent &event) override;
-  // Entries: 1 normal text, 2 default text, 3 focused text, 4 disabled
-  // text, 5 normal hot letter, 6 default hot letter, 7 focused hot letter,
-  // 8 shadow.
-  const TPalette &getPalette() const override;
-  void setState(unsigned short aState, bool enable) override;
+    void draw() override;
+    void handleEvent(TEvent& event) override;
+    // Entries: 1 normal text, 2 default text, 3 focused text, 4 disabled
+    // text, 5 normal hot letter, 6 default hot letter, 7 focused hot letter,
+    // 8 shadow.
+    const TPalette& getPalette() const override;
+    void setState(unsigned short aState, bool enable) override;
 
-  // Posts (or broadcasts) the command.
-  virtual void press();
-  // Draws the button raised, or pressed in (shifted right, no shadow).
-  virtual void drawState(bool down);
-  // A normal button takes (enable) or gives back the default role.
-  void makeDefault(bool enable);
+    // Posts (or broadcasts) the command.
+    virtual void press();
+    // Draws the button raised, or pressed in (shifted right, no shadow).
+    virtual void drawState(bool down);
+    // A normal button takes (enable) or gives back the default role.
+    void makeDefault(bool enable);
 
-  std::string title;
-  unsigned short command;
-  unsigned char flags;
-  // Whether Enter anywhere in the dialog presses this button now.
-  bool amDefault;
+    std::string title;
+    unsigned short command;
+    unsigned char flags;
+    // Whether Enter anywhere in the dialog presses this button now.
+    bool amDefault;
 };

@@ -32,68 +32,68 @@ class TInputLine;
 class TScrollBar;
 
 enum : unsigned short {
-  cdNormal = 0x0000,
-  // Do not read the current directory at construction.
-  cdNoLoadDir = 0x0001,
-  cdHelpButton = 0x0002,
+    cdNormal = 0x0000,
+    // Do not read the current directory at construction.
+    cdNoLoadDir = 0x0001,
+    cdHelpButton = 0x0002,
 };
 
 // Commands of the dialog's own buttons.
 enum : unsigned short {
-  cmDirChange = 51001,
-  cmDirRevert = 51002,
+    cmDirChange = 51001,
+    cmDirRevert = 51002,
 };
 
 // The directory tree of the dialog.
 class TDirListBox : public TListBox {
 public:
-  TDirListBox(const TRect &bounds, TScrollBar *aScrollBar);
+    TDirListBox(const TRect& bounds, TScrollBar* aScrollBar);
 
-  // Shows the path to dir and dir's subdirectories, focusing dir itself.
-  void newDirectory(const std::filesystem::path &dir);
-  // The directory of an entry (empty for none).
-  std::filesystem::path pathAt(int item) const;
-  const std::filesystem::path &directory() const { return dir_; }
+    // Shows the path to dir and dir's subdirectories, focusing dir itself.
+    void newDirectory(const std::filesystem::path& dir);
+    // The directory of an entry (empty for none).
+    std::filesystem::path pathAt(int item) const;
+    const std::filesystem::path& directory() const { return dir_; }
 
-  void focusItem(int item) override;
+    void focusItem(int item) override;
 
-  // The line that shows the focused entry's path (may be null).
-  TInputLine *nameLine = nullptr;
+    // The line that shows the focused entry's path (may be null).
+    TInputLine* nameLine = nullptr;
 
 private:
-  TNSCollection<std::string> texts_;
-  std::vector<std::filesystem::path> paths_;
-  std::filesystem::path dir_;
+    TNSCollection<std::string> texts_;
+    std::vector<std::filesystem::path> paths_;
+    std::filesystem::path dir_;
 };
 
 class TChDirDialog : public TDialog {
 public:
-  // histId names a history list; this dialog keeps no history.
-  TChDirDialog(unsigned short aOptions, unsigned short histId);
+    // histId names a history list; this dialog keeps no history.
+    TChDirDialog(unsigned short aOptions, unsigned short histId);
 
-  // The dialog carries no data record.
-  std::size_t dataSize() override;
-  void getData(void *rec) override;
-  void setData(const void *rec) override;
-  void handleEvent(TEvent &event) override;
-  // OK changes the current directory, or refuses with a message.
-  bool valid(unsigned short command) override;
+    // The dialog carries no data record.
+    std::size_t dataSize() override;
+    void getData(void* rec) override;
+    void setData(const void* rec) override;
+    void handleEvent(TEvent& event) override;
+    // OK changes the current directory, or refuses with a message.
+    bool valid(unsigned short command) override;
 
-  // The directory the name line names, counted from the browsed directory.
-  std::filesystem::path typedDirectory() const;
-  // Browses to the directory (name line and tree).
-  void browse(const std::filesystem::path &dir);
+    // The directory the name line names, counted from the browsed directory.
+    std::filesystem::path typedDirectory() const;
+    // Browses to the directory (name line and tree).
+    void browse(const std::filesystem::path& dir);
 
-  TInputLine *dirInput = nullptr;
-  TDirListBox *dirList = nullptr;
-  TButton *okButton = nullptr;
-  TButton *chDirButton = nullptr;
-  TButton *revertButton = nullptr;
-  TButton *helpButton = nullptr;
+    TInputLine* dirInput = nullptr;
+    TDirListBox* dirList = nullptr;
+    TButton* okButton = nullptr;
+    TButton* chDirButton = nullptr;
+    TButton* revertButton = nullptr;
+    TButton* helpButton = nullptr;
 
 protected:
-  // Reads the current directory into the name line and the tree.
-  void setUpDialog();
+    // Reads the current directory into the name line and the tree.
+    void setUpDialog();
 
-  std::filesystem::path startDir_;
+    std::filesystem::path startDir_;
 };

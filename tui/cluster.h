@@ -26,69 +26,69 @@ using TSItems = std::vector<std::string>;
 
 class TCluster : public TView {
 public:
-  TCluster(const TRect &bounds, std::vector<std::string> aStrings);
+    TCluster(const TRect& bounds, std::vector<std::string> aStrings);
 
-  void draw() override = 0;
-  void handleEvent(TEvent &event) override;
-  // Entries: 1 normal text, 2 focused item's text, 3 normal hot letter,
-  // 4 focused item's hot letter, 5 disabled item.
-  const TPalette &getPalette() const override;
-  void setState(unsigned short aState, bool enable) override;
+    void draw() override = 0;
+    void handleEvent(TEvent& event) override;
+    // Entries: 1 normal text, 2 focused item's text, 3 normal hot letter,
+    // 4 focused item's hot letter, 5 disabled item.
+    const TPalette& getPalette() const override;
+    void setState(unsigned short aState, bool enable) override;
 
-  std::size_t dataSize() override;
-  void getData(void *rec) override;
-  void setData(const void *rec) override;
+    std::size_t dataSize() override;
+    void getData(void* rec) override;
+    void setData(const void* rec) override;
 
-  // Whether item is checked / chosen.
-  virtual bool mark(int item);
-  // The user pressed item (Space, click, hot letter).
-  virtual void press(int item);
-  // The focus moved to item with the keyboard.
-  virtual void movedTo(int item);
+    // Whether item is checked / chosen.
+    virtual bool mark(int item);
+    // The user pressed item (Space, click, hot letter).
+    virtual void press(int item);
+    // The focus moved to item with the keyboard.
+    virtual void movedTo(int item);
 
-  // Items can be disabled one by one: bit i of enableMask for item i.
-  bool buttonState(int item) const;
-  void setButtonState(std::uint32_t aMask, bool enable);
+    // Items can be disabled one by one: bit i of enableMask for item i.
+    bool buttonState(int item) const;
+    void setButtonState(std::uint32_t aMask, bool enable);
 
-  int count() const { return static_cast<int>(strings.size()); }
-  // Layout: first cell column of the item's column, and its row.
-  int column(int item) const;
-  int row(int item) const;
-  // The item at a point of the view, -1 for none.
-  int findSel(TPoint p) const;
+    int count() const { return static_cast<int>(strings.size()); }
+    // Layout: first cell column of the item's column, and its row.
+    int column(int item) const;
+    int row(int item) const;
+    // The item at a point of the view, -1 for none.
+    int findSel(TPoint p) const;
 
-  std::uint16_t value = 0;
-  int sel = 0;
-  std::uint32_t enableMask = 0xFFFFFFFFu;
-  std::vector<std::string> strings;
+    std::uint16_t value = 0;
+    int sel = 0;
+    std::uint32_t enableMask = 0xFFFFFFFFu;
+    std::vector<std::string> strings;
 
 protected:
-  // Draws every item as icon (5 cells, the mark goes in its third cell)
-  // followed by the item's text.
-  void drawBox(std::string_view icon, char32_t marker);
-  // Moves the focus to item and lets the kind react.
-  void moveSel(int item);
-  // Hot letter of an item typed (Alt+letter, or the bare letter when it
-  // reaches this cluster).
-  bool hotKeyFor(const TEvent &event, int item) const;
+    // Draws every item as icon (5 cells, the mark goes in its third cell)
+    // followed by the item's text.
+    void drawBox(std::string_view icon, char32_t marker);
+    // Moves the focus to item and lets the kind react.
+    void moveSel(int item);
+    // Hot letter of an item typed (Alt+letter, or the bare letter when it
+    // reaches this cluster).
+    bool hotKeyFor(const TEvent& event, int item) const;
 };
 
 class TCheckBoxes : public TCluster {
 public:
-  TCheckBoxes(const TRect &bounds, std::vector<std::string> aStrings);
+    TCheckBoxes(const TRect& bounds, std::vector<std::string> aStrings);
 
-  void draw() override;
-  bool mark(int item) override;
-  void press(int item) override;
+    void draw() override;
+    bool mark(int item) override;
+    void press(int item) override;
 };
 
 class TRadioButtons : public TCluster {
 public:
-  TRadioButtons(const TRect &bounds, std::vector<std::string> aStrings);
+    TRadioButtons(const TRect& bounds, std::vector<std::string> aStrings);
 
-  void draw() override;
-  bool mark(int item) override;
-  void press(int item) override;
-  void movedTo(int item) override;
-  void setData(const void *rec) override;
+    void draw() override;
+    bool mark(int item) override;
+    void press(int item) override;
+    void movedTo(int item) override;
+    void setData(const void* rec) override;
 };

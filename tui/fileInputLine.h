@@ -11,7 +11,7 @@ enum : unsigned short { cmFileFocused = 51000 };
 
 class TFileInputLine : public TInputLine {
 public:
-  TFileInputLine(const TRect &bounds, int aMaxLen);
+    TFileInputLine(const TRect& bounds, int aMaxLen);
 
-  void handleEvent(TEvent &event) override;
+    void handleEvent(TEvent& event) override;
 };

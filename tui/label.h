@@ -10,18 +10,18 @@
 
 class TLabel : public TStaticText {
 public:
-  TLabel(const TRect &bounds, std::string_view aText, TView *aLink);
+    TLabel(const TRect& bounds, std::string_view aText, TView* aLink);
 
-  void draw() override;
-  void handleEvent(TEvent &event) override;
-  // Entries: 1 normal text, 2 highlighted text, 3 normal hot letter,
-  // 4 highlighted hot letter.
-  const TPalette &getPalette() const override;
+    void draw() override;
+    void handleEvent(TEvent& event) override;
+    // Entries: 1 normal text, 2 highlighted text, 3 normal hot letter,
+    // 4 highlighted hot letter.
+    const TPalette& getPalette() const override;
 
-  TView *link;
-  // Whether the linked control had the focus when last drawn.
-  bool light = false;
+    TView* link;
+    // Whether the linked control had the focus when last drawn.
+    bool light = false;
 
 protected:
-  virtual void focusLink();
+    virtual void focusLink();
 };

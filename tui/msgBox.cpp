@@ -19,23 +19,23 @@ constexpr int textRight = boxWidth - 3;
 constexpr int buttonWidth = 10;
 constexpr int buttonGap = 2;
 
-const char *titleOf(unsigned short options) {
-  switch (options & 0x0003) {
-  case mfError:
-    return "Error";
-  case mfInformation:
-    return "Information";
-  case mfConfirmation:
-    return "Confirm";
-  default:
-    return "Warning";
-  }
+const char* titleOf(unsigned short options) {
+    switch (options & 0x0003) {
+        case mfError:
+            return "Error";
+        case mfInformation:
+            return "Information";
+        case mfConfirmation:
+            return "Confirm";
+        default:
+            return "Warning";
+    }
 }
 
 struct ButtonKind {
-  unsigned short flag;
-  const char *title;
-  unsigned short command;
+    unsigned short flag;
+    const char* title;
+    unsigned short command;
 };
 
 constexpr std::array<ButtonKind, 4> buttonKinds{{
@@ -45,66 +45,54 @@ constexpr std::array<ButtonKind, 4> buttonKinds{{
     {mfCancelButton, "~C~ancel", cmCancel},
 }};
 
-int heightFor(const std::string &text) {
-  const int lines =
-      static_cast<int>(wrapStaticText(text, textRight - textLeft).size());
-  return std::max(minBoxHeight, lines + 6);
+int heightFor(const std::string& text) {
+    const int lines = static_cast<int>(wrapStaticText(text, textRight - textLeft).size());
+    return std::max(minBoxHeight, lines + 6);
 }
 
-std::unique_ptr<TDialog> buildBox(const TRect &bounds, const std::string &text,
-                                  unsigned short options) {
-  auto d = std::make_unique<TDialog>(bounds, titleOf(options));
-  const int w = bounds.b.x - bounds.a.x;
-  const int h = bounds.b.y - bounds.a.y;
-  d->insert(
-      std::make_unique<TStaticText>(TRect(textLeft, 2, w - 3, h - 4), text));
+std::unique_ptr<TDialog> buildBox(const TRect& bounds, const std::string& text, unsigned short options) {
+    auto d = std::make_unique<TDialog>(bounds, titleOf(options));
+    const int w = bounds.b.x - bounds.a.x;
+    const int h = bounds.b.y - bounds.a.y;
+    d->insert(std::make_unique<TStaticText>(TRect(textLeft, 2, w - 3, h - 4), text));
 
-  std::vector<const ButtonKind *> chosen;
-  for (const ButtonKind &k : buttonKinds)
-    if (options & k.flag)
-      chosen.push_back(&k);
-  if (chosen.empty())
-    chosen.push_back(&buttonKinds[2]);
-  const int n = static_cast<int>(chosen.size());
-  int x = (w - (n * buttonWidth + (n - 1) * buttonGap)) / 2;
-  for (int i = 0; i < n; ++i) {
-    d->insert(std::make_unique<TButton>(TRect(x, h - 3, x + buttonWidth, h - 1),
-                                        chosen[i]->title, chosen[i]->command,
-                                        i == 0 ? bfDefault : bfNormal));
-    x += buttonWidth + buttonGap;
-  }
-  d->selectNext(false);
-  return d;
+    std::vector<const ButtonKind*> chosen;
+    for (const ButtonKind& k : buttonKinds)
+        if (options & k.flag) chosen.push_back(&k);
+    if (chosen.empty()) chosen.push_back(&buttonKinds[2]);
+    const int n = static_cast<int>(chosen.size());
+    int x = (w - (n * buttonWidth + (n - 1) * buttonGap)) / 2;
+    for (int i = 0; i < n; ++i) {
+        d->insert(std::make_unique<TButton>(TRect(x, h - 3, x + buttonWidth, h - 1), chosen[i]->title,
+                                            chosen[i]->command, i == 0 ? bfDefault : bfNormal));
+        x += buttonWidth + buttonGap;
+    }
+    d->selectNext(false);
+    return d;
 }
 
-unsigned short fallbackAnswer(unsigned short options) {
-  return (options & mfCancelButton) ? cmCancel : cmOK;
+unsigned short fallbackAnswer(unsigned short options) { return (options & mfCancelButton) ? cmCancel : cmOK; }
+
+}  // namespace
+
+std::unique_ptr<TDialog> makeMessageBox(const std::string& text, unsigned short options) {
+    return buildBox(TRect(0, 0, boxWidth, heightFor(text)), text, options);
 }
 
-} // namespace
-
-std::unique_ptr<TDialog> makeMessageBox(const std::string &text,
-                                        unsigned short options) {
-  return buildBox(TRect(0, 0, boxWidth, heightFor(text)), text, options);
+unsigned short showMessageBoxRect(const TRect& r, const std::string& text, unsigned short options) {
+    if (TProgram::deskTop == nullptr) return fallbackAnswer(options);
+    std::unique_ptr<TDialog> d = buildBox(r, text, options);
+    return TProgram::deskTop->execView(d.get());
 }
 
-unsigned short showMessageBoxRect(const TRect &r, const std::string &text,
-                                  unsigned short options) {
-  if (TProgram::deskTop == nullptr)
-    return fallbackAnswer(options);
-  std::unique_ptr<TDialog> d = buildBox(r, text, options);
-  return TProgram::deskTop->execView(d.get());
-}
-
-unsigned short showMessageBox(const std::string &text, unsigned short options) {
-  if (TProgram::deskTop == nullptr)
-    return fallbackAnswer(options);
-  const TPoint room = TProgram::deskTop->size;
-  const int h = std::min(heightFor(text), std::max(room.y, minBoxHeight));
-  const int w = boxWidth;
-  const int x = std::max((room.x - w) / 2, 0);
-  const int y = std::max((room.y - h) / 2, 0);
-  return showMessageBoxRect(TRect(x, y, x + w, y + h), text, options);
+unsigned short showMessageBox(const std::string& text, unsigned short options) {
+    if (TProgram::deskTop == nullptr) return fallbackAnswer(options);
+    const TPoint room = TProgram::deskTop->size;
+    const int h = std::min(heightFor(text), std::max(room.y, minBoxHeight));
+    const int w = boxWidth;
+    const int x = std::max((room.x - w) / 2, 0);
+    const int y = std::max((room.y - h) / 2, 0);
+    return showMessageBoxRect(TRect(x, y, x + w, y + h), text, options);
 }
 
 void installMessageBox() { setMessageBoxHandler(&showMessageBox); }

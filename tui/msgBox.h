@@ -18,16 +18,14 @@
 class TDialog;
 
 // Builds the box (not yet run) with its top-left corner at the origin.
-std::unique_ptr<TDialog> makeMessageBox(const std::string &text,
-                                        unsigned short options);
+std::unique_ptr<TDialog> makeMessageBox(const std::string& text, unsigned short options);
 
 // Shows the box on the desktop and returns the command of the chosen
 // button; cmCancel when there is no desktop to show it on.
-unsigned short showMessageBox(const std::string &text, unsigned short options);
+unsigned short showMessageBox(const std::string& text, unsigned short options);
 
 // The same in the given rectangle of the desktop.
-unsigned short showMessageBoxRect(const TRect &r, const std::string &text,
-                                  unsigned short options);
+unsigned short showMessageBoxRect(const TRect& r, const std::string& text, unsigned short options);
 
 // Makes messageBox() of base/notice.h show these boxes.
 void installMessageBox();

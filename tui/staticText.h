@@ -17,13 +17,13 @@ std::vector<std::string> wrapStaticText(std::string_view text, int width);
 
 class TStaticText : public TView {
 public:
-  TStaticText(const TRect &bounds, std::string_view aText);
+    TStaticText(const TRect& bounds, std::string_view aText);
 
-  void draw() override;
-  // Entry 1: the text.
-  const TPalette &getPalette() const override;
-  // The text drawn; a derived view may build it on the fly.
-  virtual std::string getText() const;
+    void draw() override;
+    // Entry 1: the text.
+    const TPalette& getPalette() const override;
+    // The text drawn; a derived view may build it on the fly.
+    virtual std::string getText() const;
 
-  std::string text;
+    std::string text;
 };
