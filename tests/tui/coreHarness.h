@@ -52,6 +52,10 @@ public:
             }
         }
     }
+    void setState(unsigned short aState, bool enable) override {
+        TView::setState(aState, enable);
+        if (aState & sfFocused) drawView();
+    }
     std::size_t dataSize() override { return 2; }
     void getData(void* rec) override { std::memcpy(rec, &value, 2); }
     void setData(const void* rec) override { std::memcpy(&value, rec, 2); }
