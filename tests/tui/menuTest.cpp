@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "tests/tui/coreHarness.h"
+
+namespace {
+
+using MenuTest = CoreTest;
+
+struct MenuCase {
+    const char* name;
+    std::function<void(THeadlessScreen&)> script;
+    std::vector<unsigned short> commands;
+};
+
+TEST_F(MenuTest, KeyboardAndMouseChooseItemsAndSkipDisabledOnes) {
+    const MenuCase cases[] = {
+        {"Alt+letter opens, Enter takes the first item",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushKey(kbEnter);
+         },
+         {cmAlpha}},
+        {"arrows skip the separator",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushKey(kbDown);
+             s.pushKey(kbDown);
+             s.pushKey(kbEnter);
+         },
+         {cmGamma}},
+        {"up from the first wraps to the last",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushKey(kbUp);
+             s.pushKey(kbEnter);
+         },
+         {cmGamma}},
+        {"hot letter inside the box",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushText("b");
+         },
+         {cmBeta}},
+        {"a shared hot letter reaches the first item",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltS);
+             s.pushText("d");
+         },
+         {cmDelta}},
+        {"F10 highlights the bar, Right and Down open the next menu",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbF10);
+             s.pushKey(kbRight);
+             s.pushKey(kbDown);
+             s.pushKey(kbDown);
+             s.pushKey(kbEnter);
+         },
+         {cmOmega}},
+        {"Right in an open box moves to the next menu",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushKey(kbRight);
+             s.pushKey(kbEnter);
+         },
+         {cmDelta}},
+        {"Esc twice leaves without a command",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushKey(kbEsc);
+             s.pushKey(kbEsc);
+         },
+         {}},
+        {"an item's own hot key works with the menus closed",
+         [](THeadlessScreen& s) { s.pushKey(kbAltG); },
+         {cmGamma}},
+        {"click on the bar opens, click on an item chooses",
+         [](THeadlessScreen& s) {
+             s.pushClick(TPoint{3, 0});
+             s.pushClick(TPoint{3, 3});
+         },
+         {cmBeta}},
+        {"drag from the bar and release on an item",
+         [](THeadlessScreen& s) {
+             s.pushDrag(TPoint{3, 0}, TPoint{3, 5});
+         },
+         {cmGamma}},
+        {"click outside closes the menu",
+         [](THeadlessScreen& s) {
+             s.pushClick(TPoint{3, 0});
+             s.pushClick(TPoint{60, 12});
+         },
+         {}},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.commands.clear();
+        screen.resetDry();
+        c.script(screen);
+        EXPECT_EQ(runApp(), c.commands);
+    }
+}
+
+TEST_F(MenuTest, DisabledItemIsGreyedSkippedAndCannotBeIssued) {
+    TView::disableCommand(cmBeta);
+    std::string rowBeta;
+    unsigned char betaAttr = 0;
+    screen.pushKey(kbAltF);
+    screen.pushCall([&] {
+        rowBeta = screen.text(0, 3, 12);
+        betaAttr = screen.attrAt(3, 3);
+    });
+    screen.pushKey(kbDown);  // from Alpha past Beta and the separator
+    screen.pushKey(kbEnter);
+    screen.pushKey(kbAltF);
+    screen.pushText("b");  // its hot letter does nothing
+    screen.pushKey(kbEsc);
+    screen.pushClick(TPoint{3, 0});
+    screen.pushClick(TPoint{3, 3});  // a click on it neither
+    EXPECT_EQ(runApp(), (std::vector<unsigned short>{cmGamma}));
+    EXPECT_EQ(rowBeta, "│ Beta      ");
+    EXPECT_EQ(betaAttr, standardAppPalette(apColor)[3]);
+}
+
+TEST_F(MenuTest, OpenBoxShowsItemsKeyTextsAndSeparators) {
+    std::vector<std::string> rows;
+    screen.pushKey(kbAltF);
+    screen.pushCall([&] {
+        for (int y = 1; y <= 6; ++y) rows.push_back(screen.text(0, y, 16));
+    });
+    screen.pushKey(kbEsc);
+    screen.pushKey(kbEsc);
+    runApp();
+    EXPECT_EQ(rows, (std::vector<std::string>{"┌──────────────┐", "│ Alpha...     │", "│ Beta         │",
+                                              "├──────────────┤", "│ Gamma  Alt-G │", "└──────────────┘"}));
+    // The highlight on the first item; the hot letter in its colour.
+    const TPalette& p = standardAppPalette(apColor);
+    EXPECT_EQ(screen.attrAt(0, 0), p[2]);
+}
+
+TEST_F(MenuTest, HelpContextFollowsTheHighlightedItem) {
+    std::vector<unsigned short> ctx;
+    screen.pushKey(kbAltF);
+    screen.pushCall([&] { ctx.push_back(app.getHelpCtx()); });
+    screen.pushKey(kbDown);
+    screen.pushCall([&] { ctx.push_back(app.getHelpCtx()); });
+    screen.pushKey(kbEsc);
+    screen.pushKey(kbEsc);
+    runApp();
+    ctx.push_back(app.getHelpCtx());
+    EXPECT_EQ(ctx, (std::vector<unsigned short>{11, 12, 0}));
+}
+
+TEST_F(MenuTest, StatusLineKeysBecomeCommandsAndDisabledOnesDoNothing) {
+    screen.pushKey(kbF1);
+    screen.pushClick(TPoint{12, 24});  // " Alt-X Exit "
+    EXPECT_EQ(runApp(), (std::vector<unsigned short>{cmHelp}));
+    EXPECT_EQ(screen.attrAt(1, 24), standardAppPalette(apColor)[4]);  // the hot "F1"
+
+    app.commands.clear();
+    screen.resetDry();
+    TView::disableCommand(cmHelp);
+    app.idle();
+    EXPECT_EQ(screen.attrAt(1, 24), standardAppPalette(apColor)[3]);  // greyed
+    screen.pushKey(kbF1);
+    EXPECT_EQ(runApp(), (std::vector<unsigned short>{}));
+}
+
+}  // namespace
