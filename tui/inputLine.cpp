@@ -53,8 +53,10 @@ void TInputLine::draw() {
             for (int i = l; i < r; ++i) b.putAttribute(1 + i, sel);
         }
     }
-    if (first > 0) b.moveChar(0, leftArrow, arrows, 1);
-    if (len - first > shown) b.moveChar(size.x - 1, rightArrow, arrows, 1);
+    if (size.x >= 2) {
+        if (first > 0) b.moveChar(0, leftArrow, arrows, 1);
+        if (len - first > shown) b.moveChar(size.x - 1, rightArrow, arrows, 1);
+    }
     writeLine(0, 0, size.x, size.y, b);
     setCursor(curPos - first + 1, 0);
 }

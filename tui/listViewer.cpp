@@ -110,11 +110,12 @@ void TListViewer::draw() {
 
 void TListViewer::focusItem(int item) {
     focused = item;
-    const int page = size.y * numCols;
+    const int rows = std::max(size.y, 1);
+    const int page = rows * numCols;
     if (item < topItem) {
-        topItem = numCols == 1 ? item : item - item % size.y;
+        topItem = numCols == 1 ? item : item - item % rows;
     } else if (item >= topItem + page) {
-        topItem = numCols == 1 ? item - size.y + 1 : item - item % size.y - size.y * (numCols - 1);
+        topItem = numCols == 1 ? item - rows + 1 : item - item % rows - rows * (numCols - 1);
     }
     if (topItem < 0) topItem = 0;
     if (vScrollBar != nullptr && vScrollBar->value != item) vScrollBar->setValue(item);
