@@ -3,17 +3,10 @@
 // definition moves out of this file when the real one arrives.
 #include "app/statApp.h"
 
-void StatApp::selectTeam(TDeskTop*) {}
-void StatApp::editTeamName(TDeskTop*) {}
-void StatApp::addTeam(TDeskTop*) {}
-void StatApp::removeTeam(TDeskTop*) {}
 void StatApp::selectGame(TDeskTop*) {}
 void StatApp::editGame(TDeskTop*) {}
 void StatApp::addGame(TDeskTop*) {}
 void StatApp::removeGame(TDeskTop*) {}
-void StatApp::addPlayer(TDeskTop*) {}
-void StatApp::removePlayer(TDeskTop*) {}
-void StatApp::editPlayerName(TDeskTop*) {}
 void StatApp::enterGameScore(TDeskTop*) {}
 void StatApp::enterOpntStats(TDeskTop*) {}
 void StatApp::enterPlayerStats(TDeskTop*) {}
