@@ -256,7 +256,8 @@ TEST_F(ListViewerTest, DerivedListChoosesTheSelectedLook) {
 class SortedListBoxTest : public ControlHarness {
 protected:
     SortedListBoxTest() {
-        for (const char* name : {"Adams", "Baker", "Barnes", "Bates", "Carter", "baxter"}) teams.insert(name);
+        for (const char* name : {"Adams", "Baker", "Barnes", "Bates", "Carter", "baxter", "Bates, Al"})
+            teams.insert(name);
         dialog = std::make_unique<TDialog>(TRect(13, 4, 67, 16), "Select Team");
         dialog->insert(std::make_unique<TButton>(TRect(40, 4, 50, 6), "~O~K", cmOK, bfDefault));
         auto* bar = dialog->insert(std::make_unique<TScrollBar>(TRect(36, 3, 37, 10)));
@@ -265,7 +266,8 @@ protected:
         list->select();
     }
 
-    TStringCollection teams;  // byte order: Adams Baker Barnes Bates Carter baxter
+    // Byte order: Adams Baker Barnes Bates "Bates, Al" Carter baxter.
+    TStringCollection teams;
     std::unique_ptr<TDialog> dialog;
     TSortedListBox* list;
 };
@@ -289,11 +291,12 @@ TEST_F(SortedListBoxTest, TypeAheadSearch) {
     const std::vector<Case> cases = {
         {"first letter", text("B"), 1, "B"},
         {"more letters narrow it", text("Bat"), 3, "Bat"},
-        {"exact case first", text("ba"), 5, "ba"},
-        {"another case when no exact match", text("c"), 4, "c"},
+        {"exact case first", text("ba"), 6, "ba"},
+        {"another case when no exact match", text("c"), 5, "c"},
         {"a letter that matches nothing is ignored", text("Bx"), 1, "B"},
+        {"a blank inside a name goes on searching", text("Bates, "), 4, "Bates, "},
         {"Backspace takes the last letter back", plus(text("Bat"), {TEvent::key(kbBack)}), 1, "Ba"},
-        {"Backspace to nothing keeps the focus", plus(text("C"), {TEvent::key(kbBack)}), 4, ""},
+        {"Backspace to nothing keeps the focus", plus(text("C"), {TEvent::key(kbBack)}), 5, ""},
         {"moving with a key starts a new search", plus(text("Ba"), plus({TEvent::key(kbDown)}, text("A"))), 0,
          "A"},
         {"no letter is taken as a hot key", text("o"), 0, ""},
