@@ -121,15 +121,16 @@ void TCluster::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (!(options & ofSelectable)) return;
     if (event.what == evMouseDown) {
-        int item = findSel(makeLocal(event.mouse.where));
-        if (item >= 0 && buttonState(item)) {
-            sel = item;
+        const int downItem = findSel(makeLocal(event.mouse.where));
+        if (downItem >= 0 && buttonState(downItem)) {
+            sel = downItem;
             drawView();
         }
         while (mouseEvent(event, evMouseMove | evMouseAuto)) {
         }
-        if (event.what == evMouseUp) item = findSel(makeLocal(event.mouse.where));
-        if (item >= 0 && item == sel && buttonState(item)) {
+        // Pressed only when released on the item the button went down on.
+        const int item = event.what == evMouseUp ? findSel(makeLocal(event.mouse.where)) : downItem;
+        if (item >= 0 && item == downItem && buttonState(item)) {
             press(sel);
             drawView();
         }

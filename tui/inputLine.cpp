@@ -132,7 +132,7 @@ int TInputLine::mousePos(const TEvent& event) const {
 
 void TInputLine::setState(unsigned short aState, bool enable) {
     TView::setState(aState, enable);
-    if (aState == sfSelected || (aState == sfActive && (state & sfSelected)))
+    if ((aState & sfSelected) || ((aState & sfActive) && (state & sfSelected)))
         selectAll(enable);
     else if (aState & sfFocused)
         drawView();

@@ -70,9 +70,7 @@ std::vector<std::string> wrapStaticText(std::string_view text, int width) {
     return lines;
 }
 
-TStaticText::TStaticText(const TRect& bounds, std::string_view aText) : TView(bounds), text(aText) {
-    growMode |= gfFixed;
-}
+TStaticText::TStaticText(const TRect& bounds, std::string_view aText) : TView(bounds), text(aText) {}
 
 const TPalette& TStaticText::getPalette() const {
     static const TPalette p{6};

@@ -196,6 +196,9 @@ TEST_F(ClusterTest, ItemsGoOnInFurtherColumnsWhenRowsRunOut) {
     // A click in the second column.
     screen.pushClick(onScreen(d.get(), 2 + 15, 3));
     screen.pushCall(value);
+    // Pressed where the second column has no item, released on Fouls.
+    screen.pushDrag(onScreen(d.get(), 2 + 15, 4), onScreen(d.get(), 2 + 15, 3));
+    screen.pushCall(value);
     run(d.get());
     const std::vector<std::string> expected = {
         " [X] Assists  [ ] Tot Reb             ",
@@ -203,7 +206,7 @@ TEST_F(ClusterTest, ItemsGoOnInFurtherColumnsWhenRowsRunOut) {
         " [ ] Def Reb                          ",
     };
     EXPECT_EQ(drawn, expected);
-    EXPECT_EQ(values, (std::vector<std::uint16_t>{0b11001, 0b11000, 0b11100, 0b01100}));
+    EXPECT_EQ(values, (std::vector<std::uint16_t>{0b11001, 0b11000, 0b11100, 0b01100, 0b01100}));
 }
 
 }  // namespace
