@@ -6,6 +6,8 @@
 // 5 magenta, 6 brown, 7 light gray, 8-15 their bright forms).
 #pragma once
 
+#include "base/text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -52,7 +54,6 @@ private:
 // per byte, so damaged text never throws or loops.
 std::u32string utf8ToU32(std::string_view utf8);
 std::string u32ToUtf8(std::u32string_view text);
-void appendUtf8(std::string& out, char32_t c);
 // Number of code points (= display columns) of a UTF-8 text.
 int utf8Length(std::string_view utf8);
 // Display length of a text with ~hot~ marks (the tildes do not count).
@@ -60,6 +61,7 @@ int cstrLen(std::string_view utf8);
 // The hot character of a ~hot~ text in upper case (ASCII letters folded),
 // 0 when the text has none.
 char32_t hotKey(std::string_view utf8);
-// The character that code page 437 gives byte b (its drawing characters as
-// their Unicode equivalents).
-char32_t cp437ToUnicode(unsigned char b);
+// The glyph that code page 437 shows for byte b on screen, its control-range
+// symbols and drawing characters included (text conversion, where the low
+// bytes stay control characters, is base/text.h's cp437ToUnicode).
+char32_t cp437Glyph(unsigned char b);
