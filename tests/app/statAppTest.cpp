@@ -107,6 +107,24 @@ TEST_F(StatAppTest, BackgroundShowsOnlyThePatternBesideTheTitle) {
     }
 }
 
+TEST_F(StatAppTest, StatusLineKeysOpenTheMenuBarAndEndTheProgram) {
+    // F10 has no text on the status line but still puts the highlight on
+    // the menu bar.
+    unsigned char teamTitle = 0;
+    screen.pushKey(kbF10);
+    screen.pushCall([&] { teamTitle = screen.attrAt(3, 0); });
+    app->run();
+    EXPECT_EQ(teamTitle, app->getPalette()[5]) << "the selected menu colour";
+
+    // Alt-X ends the event loop at once; what follows is never read.
+    screen.resetDry();
+    screen.pushKey(kbAltX);
+    screen.pushText("x");
+    app->run();
+    EXPECT_FALSE(screen.ranDry());
+    EXPECT_EQ(screen.pending(), 1u);
+}
+
 TEST_F(StatAppTest, IndicatorsShowTheFirstTwentyTwoCharacters) {
     teamView->update("Central Valley Eagles Varsity");
     gameView->update("North Central Christian Academy");
