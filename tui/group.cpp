@@ -65,9 +65,17 @@ void TGroup::insertView(std::unique_ptr<TView> p, TView* target) {
     if (raw->options & ofCenterY) raw->origin.y = (size.y - raw->size.y) / 2;
     if (state & sfActive) raw->setState(sfActive, true);
     if (raw->state & sfVisible) {
-        raw->drawView();
+        drawInserted(raw);
         if (raw->options & ofSelectable) resetCurrent();
     }
+}
+
+void TGroup::drawInserted(TView* p) {
+    // A shadow falls on the views behind, so they are drawn again too.
+    if (p->state & sfShadow)
+        drawView();
+    else
+        p->drawView();
 }
 
 void TGroup::insertBorrowed(TView* p) {
@@ -78,7 +86,7 @@ void TGroup::insertBorrowed(TView* p) {
     if (p->options & ofCenterY) p->origin.y = (size.y - p->size.y) / 2;
     if (state & sfActive) p->setState(sfActive, true);
     if (p->state & sfVisible) {
-        p->drawView();
+        drawInserted(p);
         if (p->options & ofSelectable) resetCurrent();
     }
 }
@@ -136,7 +144,7 @@ void TGroup::moveToFront(TView* p) {
         Child c = children_[static_cast<std::size_t>(i)];
         children_.erase(children_.begin() + i);
         children_.push_back(c);
-        if (p->state & sfVisible) p->drawView();
+        if (p->state & sfVisible) drawInserted(p);
     }
     if (p->options & ofSelectable) setCurrent(p, normalSelect);
 }
@@ -335,7 +343,6 @@ void TGroup::changeBounds(const TRect& bounds) {
         for (const Child& c : std::vector<Child>(children_)) {
             TRect r;
             c.view->calcBounds(r, d);
-            c.view->setBounds(r);
             c.view->changeBounds(r);
         }
     }

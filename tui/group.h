@@ -115,6 +115,7 @@ protected:
     void insertView(std::unique_ptr<TView> p, TView* target);
     void insertBorrowed(TView* p);
     void resetCurrent();
+    void drawInserted(TView* p);
 
 private:
     struct Child {

@@ -80,7 +80,9 @@ std::unique_ptr<TDeskTop> TProgram::initDeskTop(TRect r) {
 bool TProgram::statusLineTakes(TEvent& event) {
     if (statusLine == nullptr) return false;
     if (event.what == evKeyDown) return statusLine->translateKey(event);
-    if (event.what == evMouseDown) {
+    // Only the left button works the status line (the others are the
+    // program's to use or to ignore).
+    if (event.what == evMouseDown && event.mouse.buttons == mbLeftButton) {
         TView* front = firstThat([&](TView* v) { return v->containsMouse(event); });
         if (front == statusLine) {
             statusLine->handleEvent(event);

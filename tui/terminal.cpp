@@ -43,6 +43,10 @@ constexpr int escDelayMs = 25;
 constexpr int autoFirstMs = 400;
 constexpr int autoRepeatMs = 80;
 constexpr int doubleClickMs = 400;
+// xterm mouse reporting: presses, releases and moves while a button is held
+// (1002), in the SGR form that has no coordinate limit (1006).
+constexpr const char* mouseOn = "\033[?1002h\033[?1006h";
+constexpr const char* mouseOff = "\033[?1006l\033[?1002l";
 
 // What the signal handlers need; set up once the terminal is open.
 struct termios savedTermios;
@@ -203,11 +207,14 @@ public:
         if (termiosSaved) tcgetattr(STDIN_FILENO, &programTermios);
         mapExtendedKeys();
 
-        appendCap(leaveSeq, leaveLen, "\033[?1006l\033[?1002l\033[0m\033[?25h");
+        appendCap(leaveSeq, leaveLen, mouseOff);
+        appendCap(leaveSeq, leaveLen, "\033[0m\033[?25h");
         appendCap(leaveSeq, leaveLen, tigetstr(const_cast<char*>("rmcup")));
         appendCap(enterSeq, enterLen, tigetstr(const_cast<char*>("smcup")));
-        appendCap(enterSeq, enterLen, "\033[?1002h\033[?1006h");
-        writeAll(enterSeq + (enterLen >= 16 ? enterLen - 16 : 0), enterLen >= 16 ? 16 : enterLen);
+        appendCap(enterSeq, enterLen, mouseOn);
+        // newterm has entered the full-screen mode already; only the mouse is left.
+        fflush(stdout);
+        writeAll(mouseOn, std::strlen(mouseOn));
 
         if (pipe(wakePipe) == 0) {
             fcntl(wakePipe[0], F_SETFL, O_NONBLOCK);
@@ -224,7 +231,7 @@ public:
         for (int s :
              {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTSTP, SIGWINCH})
             signal(s, SIG_DFL);
-        writeAll("\033[?1006l\033[?1002l", 16);
+        writeAll(mouseOff, std::strlen(mouseOff));
         endwin();
         terminalOpen = 0;
         delscreen(term_);

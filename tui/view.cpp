@@ -443,7 +443,7 @@ void TView::setState(unsigned short aState, bool enable) {
     switch (aState) {
         case sfVisible:
             ++drawDepth;
-            if (enable)
+            if (enable && !(state & sfShadow))
                 drawView();
             else
                 drawUnderRect(getBounds());
