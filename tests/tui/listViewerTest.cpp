@@ -111,6 +111,21 @@ TEST_F(ListViewerTest, DrawsTheShownItemsWithTheFocusedOneHighlighted) {
               (std::vector<unsigned char>{dialogAttr(26), dialogAttr(27), dialogAttr(26), dialogAttr(28)}));
 }
 
+TEST_F(ListViewerTest, MarkersTellTheFocusedItemWithoutColours) {
+    build(3, 3);
+    list->showMarkers = true;
+    std::vector<std::string> active, passive;
+    screen.pushKey(kbDown);
+    screen.pushCall([&] { active = rows(); });
+    screen.pushKey(kbTab);
+    screen.pushCall([&] { passive = rows(); });
+    run(dialog.get());
+    EXPECT_EQ(active, (std::vector<std::string>{" Item 00            ", "\u00bbItem 01           \u00ab",
+                                                " Item 02            "}));
+    EXPECT_EQ(passive, (std::vector<std::string>{" Item 00            ", "\u2192Item 01           \u2190",
+                                                 " Item 02            "}));
+}
+
 TEST_F(ListViewerTest, EmptyList) {
     build(0);
     std::vector<std::string> drawn;
