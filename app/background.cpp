@@ -9,7 +9,7 @@ constexpr char32_t lightShade = U'░';
 TTitleBackground::TTitleBackground(const TRect& bounds) : TBackground(bounds, lightShade) {}
 
 void TTitleBackground::draw() {
-    auto color = getColor(1);
+    unsigned char color = mapColor(1);
     TDrawBuffer b;
     b.moveChar(0, lightShade, color, size.x);
     writeLine(0, 0, size.x, size.y, b);

@@ -13,7 +13,7 @@ void msg::draw() {
         "║ report is being prepared. ║",
         "╚═══════════════════════════╝",
     };
-    auto color = getColor(1);
+    unsigned char color = mapColor(1);
     for (int y = 0; y < 4 && y < size.y; ++y) {
         TDrawBuffer b;
         b.moveStr(0, rows[y], color);

@@ -8,7 +8,7 @@ TTeamView::TTeamView(const TRect& bounds) : TView(bounds) {}
 void TTeamView::draw() {
     // Entry 2 of the owner's palette: the status line's normal text, so the
     // indicator reads as part of the status line it lies over.
-    auto color = getColor(2);
+    unsigned char color = mapColor(2);
     TDrawBuffer b;
     b.moveChar(0, U' ', color, size.x);
     b.moveStr(0, indicatorText, color);

@@ -42,6 +42,9 @@ protected:
         reportWindow = nullptr;
         helpDir = scratch.path().string();
         app = std::make_unique<StatApp>();
+        // The colours asserted are those of the colour palette, whatever
+        // NO_COLOR says where the tests run.
+        TProgram::appPalette = apColor;
         app->redraw();
     }
     ~StatAppTest() override {
@@ -485,6 +488,25 @@ TEST_F(StatAppTest, ChangeDirShowsItsDialogAndMarksTheTeamListsStale) {
     EXPECT_EQ(ctx, hcChangeDirDialog);
     EXPECT_EQ(teamFileManager.listsStale, 1);
     EXPECT_EQ(currentTeamFile.teamName, "Lakers") << "the selected team stays";
+}
+
+TEST_F(StatAppTest, AGrownTerminalIsUsedWhole) {
+    std::vector<std::string> rows;
+    bool patternEverywhere = true;
+    screen.pushResize(TPoint{120, 40});
+    screen.pushCall([&] {
+        rows = {screen.text(61, 39, 30), screen.text(91, 39, 29), screen.text(29, 8, 9)};
+        for (int y = 1; y < 39; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (!(y == 8 && x >= 29 && x < 38) && screen.charAt(x, y) != U'\u2591')
+                    patternEverywhere = false;
+    });
+    app->run();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "| Team: NONE                  ");
+    EXPECT_EQ(rows[1], " Game: NONE                  ");
+    EXPECT_EQ(rows[2], "HOOPTALLY");
+    EXPECT_TRUE(patternEverywhere) << "the background covers the whole desktop";
 }
 
 class StatAppLargeTest : public StatAppTest {
