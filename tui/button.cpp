@@ -36,7 +36,7 @@ void TButton::drawState(bool down) {
     else
         colors = getColor(0x0501);
     const unsigned char body = static_cast<unsigned char>(colors & 0xFF);
-    const unsigned char shadow = static_cast<unsigned char>(getColor(8) & 0xFF);
+    const unsigned char shadow = mapColor(8);
 
     // A one-row button has no room for a shadow row; it keeps the side.
     const bool shadowRow = size.y > 1;

@@ -38,8 +38,8 @@ void TInputLine::draw() {
     const std::u32string text = utf8ToU32(data);
     const int len = static_cast<int>(text.size());
     const int shown = std::max(size.x - 2, 0);
-    const unsigned char color = static_cast<unsigned char>(getColor((state & sfFocused) ? 2 : 1) & 0xFF);
-    const unsigned char arrows = static_cast<unsigned char>(getColor(4) & 0xFF);
+    const unsigned char color = mapColor((state & sfFocused) ? 2 : 1);
+    const unsigned char arrows = mapColor(4);
     TDrawBuffer b;
     b.moveChar(0, U' ', color, size.x);
     const int first = std::clamp(firstPos, 0, len);
@@ -49,7 +49,7 @@ void TInputLine::draw() {
         const int l = std::clamp(selStart - first, 0, shown);
         const int r = std::clamp(selEnd - first, 0, shown);
         if (l < r) {
-            const unsigned char sel = static_cast<unsigned char>(getColor(3) & 0xFF);
+            const unsigned char sel = mapColor(3);
             for (int i = l; i < r; ++i) b.putAttribute(1 + i, sel);
         }
     }

@@ -68,10 +68,10 @@ void TListViewer::selectItem(int) { message(owner, evBroadcast, cmListItemSelect
 
 void TListViewer::draw() {
     const bool active = (state & (sfSelected | sfActive)) == (sfSelected | sfActive);
-    const unsigned char normal = static_cast<unsigned char>(getColor(active ? 1 : 2) & 0xFF);
-    const unsigned char focusedColor = static_cast<unsigned char>(getColor(3) & 0xFF);
-    const unsigned char selectedColor = static_cast<unsigned char>(getColor(4) & 0xFF);
-    const unsigned char dividerColor = static_cast<unsigned char>(getColor(5) & 0xFF);
+    const unsigned char normal = mapColor(active ? 1 : 2);
+    const unsigned char focusedColor = mapColor(3);
+    const unsigned char selectedColor = mapColor(4);
+    const unsigned char dividerColor = mapColor(5);
     const int indent = hScrollBar != nullptr ? hScrollBar->value : 0;
     const int width = colWidth();
     for (int y = 0; y < size.y; ++y) {
@@ -100,7 +100,7 @@ void TListViewer::draw() {
                     b.putChar(curCol + width - 2, markers[mark + 1]);
                 }
             } else if (c == 0 && y == 0) {
-                b.moveStr(curCol + 1, "<empty>", static_cast<unsigned char>(getColor(1) & 0xFF));
+                b.moveStr(curCol + 1, "<empty>", mapColor(1));
             }
             b.moveChar(curCol + width - 1, divider, dividerColor, 1);
         }

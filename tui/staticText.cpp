@@ -80,7 +80,7 @@ const TPalette& TStaticText::getPalette() const {
 std::string TStaticText::getText() const { return text; }
 
 void TStaticText::draw() {
-    const unsigned char color = static_cast<unsigned char>(getColor(1) & 0xFF);
+    const unsigned char color = mapColor(1);
     const std::vector<std::string> lines = wrapStaticText(getText(), size.x);
     for (int y = 0; y < size.y; ++y) {
         TDrawBuffer b;
