@@ -391,6 +391,7 @@ TMenuResult TMenuBox::run(const TEvent* mouseStart) {
         return i >= 0 && i < n && itemEnabled(menu.items[static_cast<std::size_t>(i)]);
     };
     auto move = [&](int from, int dir) {
+        if (n == 0) return -1;
         int i = from;
         for (int k = 0; k < n; ++k) {
             i = (i + dir + n) % n;
