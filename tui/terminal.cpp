@@ -131,6 +131,7 @@ void appendCap(char* buf, std::size_t& len, const char* s) {
 char asciiFor(char32_t c) {
     switch (c) {
         case U'░':
+            return '.';
         case U'▒':
         case U'▓':
         case U'█':
