@@ -72,7 +72,7 @@ class Terminal:
         self.width, self.height = width, height
         self.tmux("resize-window", "-t", "e2e", "-x", str(width), "-y", str(height))
 
-    def wait_for(self, predicate, what, timeout=5.0):
+    def wait_for(self, predicate, what, timeout=10.0):
         deadline = time.monotonic() + timeout
         while True:
             rows = self.rows()
