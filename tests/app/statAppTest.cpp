@@ -273,6 +273,24 @@ TEST_F(StatAppTest, CloseReportOnlyWhileAReportWindowIsOpen) {
     EXPECT_FALSE(TView::commandEnabled(cmCloseReport));
 }
 
+TEST_F(StatAppTest, ADisabledCommandPostedDirectlyRunsNoHandler) {
+    // The handlers rely on the state their command's enabling promises (a
+    // selected team, a selected game); a disabled command must not reach
+    // them even when something posts it.
+    const unsigned short commands[] = {cmEditTeamName,   cmSelectGame,     cmEditGame,          cmAddPlayer,
+                                       cmEnterGameScore, cmTeamGameReport, cmPlayerSeasonReport};
+    for (unsigned short cmd : commands) {
+        SCOPED_TRACE(cmd);
+        TView* top = nullptr;
+        screen.resetDry();
+        screen.pushCommand(cmd);
+        screen.pushCall([&] { top = TView::topView(); });
+        app->run();
+        EXPECT_EQ(top, app.get()) << "no dialog was opened";
+        EXPECT_TRUE(notices.notices().empty());
+    }
+}
+
 TEST_F(StatAppTest, OnlyLeftClicksGetThrough) {
     struct Case {
         const char* name;
