@@ -222,14 +222,18 @@ unsigned short TGroup::execView(TView* p) {
     p->setState(sfModal, true);
     if (saveOwner == nullptr) insertBorrowed(p);
     p->options = saveOptions;
-    setCurrent(p, enterSelect);
+    // A view that lives in another group runs its loop where it is.
+    bool ours = indexOf(p) >= 0;
+    if (ours) setCurrent(p, enterSelect);
     modalStack().push_back(p);
 
     unsigned short result = p->execute();
 
     modalStack().erase(std::find(modalStack().begin(), modalStack().end(), p));
     if (saveOwner == nullptr) remove(p);
-    if (indexOf(saveCurrent) >= 0) {
+    if (!ours) {
+        // Nothing of ours was changed.
+    } else if (indexOf(saveCurrent) >= 0) {
         if (current == p) current = nullptr;
         setCurrent(saveCurrent, leaveSelect);
         if (current == saveCurrent && !(saveCurrent->state & sfSelected))

@@ -136,8 +136,15 @@ TEST_F(WindowTest, ScrollBarsAndScrollerFollowEachOther) {
              screen.pushDrag(thumb, at(v, 0, 1));
          },
          {0, 0}},
-        {"right arrow key", [&] { screen.pushKey(kbRight); }, {1, 0}},
+        {"click the page area below the thumb: a page is the height less one",
+         [&] { screen.pushClick(at(v, 0, 6)); },
+         {0, 7}},
+        {"wheel over the scroller", [&] { screen.pushWheel(at(s, 3, 3), mwDown); }, {0, 10}},
+        {"wheel up over the bar", [&] { screen.pushWheel(at(v, 0, 3), mwUp); }, {0, 7}},
+        {"right arrow key", [&] { screen.pushKey(kbRight); }, {1, 7}},
+        {"home key", [&] { screen.pushKey(kbHome); }, {0, 7}},
         {"scrollTo", [&] { s->scrollTo(1, 7); }, {1, 7}},
+        {"scrollTo clamps to the limits", [&] { s->scrollTo(99, -3); }, {12, 0}},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);
@@ -148,7 +155,34 @@ TEST_F(WindowTest, ScrollBarsAndScrollerFollowEachOther) {
         EXPECT_EQ(v->value, st.delta.y);
         EXPECT_EQ(h->value, st.delta.x);
     }
-    EXPECT_EQ(screen.text(6, 5, 6), "ow 7  ");  // "row 7" from column 5 on
+    s->scrollTo(1, 7);
+    EXPECT_EQ(screen.text(6, 5, 6), "ow 7  ");  // "row 7" from its second character on
+    EXPECT_EQ(screen.text(34, 5, 1), "▲");
+    EXPECT_EQ(screen.text(34, 12, 1), "▼");
+    EXPECT_EQ(screen.text(7, 13, 1), "◄");
+}
+
+TEST_F(WindowTest, NextAndPrevCycleTheWindows) {
+    TWindow* second =
+        TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(40, 3, 70, 13), "Two", wnNoNumber));
+    EXPECT_EQ(TProgram::deskTop->current, second);
+    screen.pushCommand(cmNext);
+    screen.pushCall([&] { EXPECT_EQ(TProgram::deskTop->current, win); });
+    screen.pushCommand(cmPrev);
+    runApp();
+    EXPECT_EQ(TProgram::deskTop->current, second);
+    EXPECT_TRUE(second->getState(sfActive));
+    EXPECT_FALSE(win->getState(sfActive));
+}
+
+TEST_F(WindowTest, ClickOnABackWindowOnlyBringsItToTheFront) {
+    TWindow* second =
+        TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(20, 5, 60, 15), "Two", wnNoNumber));
+    screen.pushClick(TPoint{3 + 5, 1 + 3});  // the close icon spot of the back window's frame
+    runApp();
+    EXPECT_EQ(TProgram::deskTop->current, win);
+    EXPECT_NE(TProgram::deskTop->indexOf(win), -1);  // not closed by the click that selected it
+    EXPECT_EQ(TProgram::deskTop->indexOf(second) + 1, TProgram::deskTop->indexOf(win));
 }
 
 }  // namespace
