@@ -9,7 +9,17 @@
 //
 // Colours are palette indexes: writeChar/writeStr take an index into the
 // view's own palette, getColor maps a pair of indexes (low byte normal, high
-// byte highlight) to a pair of attributes, mapColor one index.
+// byte highlight) to a pair of attributes, mapColor one index. getPalette
+// returns a reference to a palette the view keeps (usually a function-local
+// static), so an application can extend its palette by overriding it.
+//
+// Drawing happens only for views that can be seen: visible up to a root that
+// is exposed. The application is; a test that draws a lone view (a dialog
+// not inserted anywhere) sets sfExposed on it first.
+//
+// Data records: a control's getData/setData read and write its bytes at the
+// address given, which need not be aligned (records are laid end to end);
+// use std::memcpy for numbers.
 #pragma once
 
 #include <cstddef>

@@ -71,3 +71,19 @@ TEST(PaletteMappingTest, EntriesGoThroughEveryOwnerToTheApplication) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoneViewTest, ExposedDialogDrawsWithTheStandardPaletteWithoutAnApplication) {
+    THeadlessScreen screen(40, 10);
+    TDialog d(TRect(2, 1, 22, 6), "Lone");
+    d.drawView();
+    EXPECT_EQ(screen.text(2, 1, 20), std::string(20, ' '));  // not exposed: nothing drawn
+    d.setState(sfExposed, true);
+    d.drawView();
+    EXPECT_EQ(screen.text(2, 1, 20), "┌────── Lone ──────┐");  // not selected, so passive
+    EXPECT_EQ(screen.attrAt(2, 1), standardAppPalette(apColor)[32]);
+    EXPECT_EQ(screen.text(2, 5, 20), "└──────────────────┘");
+}
+
+}  // namespace
