@@ -1,0 +1,100 @@
+#include "reports/playerSeasonCommand.h"
+
+#include <array>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/statApp.h"
+#include "base/notice.h"
+#include "base/text.h"
+#include "reportfw/programObjects.h"
+#include "reports/playerSeasonOptions.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/commands.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/staticText.h"
+
+namespace {
+
+constexpr const char* kNoDestination = "One or more report destinations must be selected.";
+
+struct psOptionsDialog {
+    std::unique_ptr<TDialog> dialog;
+    TCheckBoxes* destinations = nullptr;
+
+    bool make(std::string_view displayForm) {
+        try {
+            dialog = std::make_unique<TDialog>(TRect(10, 0, 69, 23), "Player Season Report Options");
+            // Centred on column 29: 2h + 1 cells, so a name of even length
+            // leaves the rightmost cell blank.
+            const int h = displayWidth(displayForm) / 2;
+            dialog->insert(std::make_unique<TStaticText>(TRect(29 - h, 1, h + 30, 2), displayForm));
+            destinations = dialog->insert(std::make_unique<TCheckBoxes>(
+                TRect(2, 4, 21, 7), TSItems{"~S~creen", "~P~rinter", "~F~ile..."}));
+            dialog->insert(std::make_unique<TLabel>(TRect(2, 3, 16, 4), "Destination:", destinations));
+            auto* games = dialog->insert(std::make_unique<TRadioButtons>(
+                TRect(2, 9, 21, 14),
+                TSItems{"~A~ll", "~C~onference", "~N~onconference", "~T~ournament", "~S~elect..."}));
+            dialog->insert(std::make_unique<TLabel>(TRect(2, 8, 10, 9), "Games:", games));
+            auto* heading = dialog->insert(std::make_unique<TCheckBoxes>(
+                TRect(2, 16, 21, 19), TSItems{"~T~itle", "Team ~N~ame", "~P~layer Name"}));
+            dialog->insert(std::make_unique<TLabel>(TRect(2, 15, 16, 16), "Heading:", heading));
+            dialog->insert(std::make_unique<TCheckBoxes>(
+                TRect(24, 4, 40, 19),
+                TSItems{"Q~u~arters", "T~o~tal Pts", "Pts/~Q~tr", "~3~pt Att", "3pt ~M~ade", "3pt ~%~",
+                        "~2~pt Att", "2~p~t Made", "2p~t~ %", "2&3 ~A~tt", "2&3 Ma~d~e", "2~&~3 %",
+                        "~F~r T Att", "Fr T Mad~e~", "F~r~ T %"}));
+            dialog->insert(std::make_unique<TCheckBoxes>(
+                TRect(42, 4, 57, 15),
+                TSItems{"~A~ssists", "~O~ff Reb", "~D~ef Reb", "~T~ot Reb", "~F~ouls", "~S~teals",
+                        "T~u~rnovers", "~B~lk Shots", "~C~hg Tkn", "~P~ts Agnst", "~R~ating..."}));
+            dialog->insert(std::make_unique<TStaticText>(TRect(34, 3, 50, 4), "Report Columns"));
+            auto* totals = dialog->insert(
+                std::make_unique<TCheckBoxes>(TRect(42, 17, 57, 19), TSItems{"~T~otals", "~A~verages"}));
+            dialog->insert(std::make_unique<TLabel>(TRect(42, 16, 50, 17), "Totals:", totals));
+            dialog->insert(std::make_unique<TCheckBoxes>(TRect(42, 20, 57, 21), TSItems{"~A~bbr Key"}));
+            dialog->insert(std::make_unique<TButton>(TRect(9, 20, 19, 22), "~O~K", cmOK, bfNormal));
+            dialog->insert(std::make_unique<TButton>(TRect(24, 20, 34, 22), "~C~ancel", cmCancel, bfNormal));
+        } catch (const std::bad_alloc&) {
+            dialog.reset();
+            return false;
+        }
+        dialog->helpCtx = hcPlayerSeasonReport;
+        return true;
+    }
+};
+
+}  // namespace
+
+unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
+    psOptionsDialog d;
+    if (!d.make(displayForm)) return cmError;
+
+    std::array<unsigned short, psOpt::elementCount> options{};
+    rptMgr.psRpt.getPSReport(options.data());
+    PSOptionData data{};
+    getOptionData(options.data(), &data);
+    d.dialog->setData(&data);
+
+    d.destinations->select();
+    unsigned short command = deskTop->execView(d.dialog.get());
+    while (command != cmCancel) {
+        d.dialog->getData(&data);
+        if (data.destinations == 0) {
+            messageBox(kNoDestination, mfInformation | mfOKButton);
+            d.destinations->select();
+            command = deskTop->execView(d.dialog.get());
+            continue;
+        }
+        getPSReport(&data, options.data());
+        PSReport rpt;
+        rpt.setPSReport(options.data());
+        rptMgr.setPSRpt(&rpt);
+        break;
+    }
+    return command;
+}
