@@ -194,6 +194,8 @@ public:
         noecho();
         nonl();
         keypad(stdscr, TRUE);
+        // Mouse reports are decoded here, in every form, not by curses.
+        keyok(KEY_MOUSE, FALSE);
         intrflush(stdscr, FALSE);
         nodelay(stdscr, TRUE);
         curs_set(0);
