@@ -3,14 +3,6 @@
 // definition moves out of this file when the real one arrives.
 #include "app/statApp.h"
 
-void StatApp::selectGame(TDeskTop*) {}
-void StatApp::editGame(TDeskTop*) {}
-void StatApp::addGame(TDeskTop*) {}
-void StatApp::removeGame(TDeskTop*) {}
-void StatApp::enterGameScore(TDeskTop*) {}
-void StatApp::enterOpntStats(TDeskTop*) {}
-void StatApp::enterPlayerStats(TDeskTop*) {}
-void StatApp::enterTeamStats(TDeskTop*) {}
 void StatApp::teamGameReport(TDeskTop*) {}
 void StatApp::teamSeasonGmRpt(TDeskTop*) {}
 void StatApp::teamSeasonReport(TDeskTop*) {}
