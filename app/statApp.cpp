@@ -10,6 +10,7 @@
 #include "app/programObjects.h"
 #include "app/teamView.h"
 #include "base/notice.h"
+#include "reportfw/fileViewer.h"
 #include "tui/chDirDialog.h"
 #include "tui/desktop.h"
 #include "tui/helpFile.h"
@@ -84,6 +85,7 @@ StatApp::StatApp() : TApplication(&StatApp::initStatusLine, &StatApp::initMenuBa
     gameView = insert(std::move(game));
     teamView->update("NONE");
     gameView->update("NONE");
+    installReportViewer();
     updateCommands();
 }
 

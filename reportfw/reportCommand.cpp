@@ -1,0 +1,38 @@
+#include "reportfw/reportCommand.h"
+
+#include <memory>
+
+#include "app/msg.h"
+#include "base/notice.h"
+#include "reportfw/fileNameDialog.h"
+#include "reportfw/reportDelivery.h"
+#include "tui/desktop.h"
+
+unsigned short askReportFileName(TDeskTop* owner, const unsigned short* options, std::string& fileName) {
+    fileName.clear();
+    if (options[destFile] != 1) return cmOK;
+    return getFileName(owner, fileName);
+}
+
+namespace {
+
+// Takes the notice off the desktop however the maker leaves.
+class noticeOnDesk {
+public:
+    explicit noticeOnDesk(TDeskTop* owner)
+        : owner_(owner), notice_(owner->insert(std::make_unique<msg>(TRect(25, 10, 54, 14)))) {}
+    ~noticeOnDesk() { owner_->destroy(notice_); }
+    noticeOnDesk(const noticeOnDesk&) = delete;
+    noticeOnDesk& operator=(const noticeOnDesk&) = delete;
+
+private:
+    TDeskTop* owner_;
+    msg* notice_;
+};
+
+}  // namespace
+
+int makeWithNotice(TDeskTop* owner, const std::function<int()>& make) {
+    const noticeOnDesk notice(owner);
+    return make();
+}

@@ -1,0 +1,20 @@
+// The steps every report command shares around its own checks and data
+// selection: the file name question and the notice shown while the report
+// is made.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TDeskTop;
+
+// Empties `fileName`; when the destination File of `options` (a report
+// option vector) is 1, asks for the name with getFileName. cmCancel means
+// the command is to end; anything else goes on (an empty name writes no
+// file).
+unsigned short askReportFileName(TDeskTop* owner, const unsigned short* options, std::string& fileName);
+
+// Puts the "One moment please" notice on the desktop, runs `make` (a report
+// maker) and takes the notice away again, all without returning to the
+// event loop. Returns what `make` returned.
+int makeWithNotice(TDeskTop* owner, const std::function<int()>& make);
