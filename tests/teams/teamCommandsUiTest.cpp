@@ -139,6 +139,8 @@ TEST_F(TeamCommandTest, SelectOpensTheChosenTeamAndReleasesTheSelectedGame) {
     openTeam("TEAM001.HTT");
     selectGame("T001G001.HTG");
     ASSERT_EQ(gameIndicator(), padded(" Game: Lincoln", 29));
+    app->updateCommands();
+    ASSERT_TRUE(TView::commandEnabled(cmEditGame));
     tabToSecondControl();
     screen.pushText("H");
     pushShot();
@@ -157,7 +159,9 @@ TEST_F(TeamCommandTest, SelectOpensTheChosenTeamAndReleasesTheSelectedGame) {
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(teamIndicator(), padded("| Team: Hawks", 30));
     EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
-    EXPECT_FALSE(TView::commandEnabled(cmEditGame)) << "after the next event the game commands are off";
+    app->updateCommands();
+    EXPECT_FALSE(TView::commandEnabled(cmEditGame));
+    EXPECT_TRUE(TView::commandEnabled(cmAddGame));
 }
 
 TEST_F(TeamCommandTest, SelectingTheSelectedTeamAgainReleasesItsGame) {
@@ -370,6 +374,25 @@ TEST_F(TeamCommandTest, AddInAnEmptyDirectoryMakesTheFirstTeamFile) {
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"TEAM001.HTT"});
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles"}));
     EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
+    EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
+}
+
+TEST_F(TeamCommandTest, ANewTeamFileThatCannotBeReadBackLeavesNoTeamSelected) {
+    twoTeams();
+    openTeam("TEAM001.HTT");
+    selectGame("T001G001.HTG");
+    FaultyFileOps faults;
+    tabToSecondControl();
+    screen.pushText("Owls");
+    screen.pushCall([&] { faults.failNth(FileOp::openRead); });
+    screen.pushKey(kbEnter);
+    app->addTeam(desk());
+    EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kUnableToUpdate});
+    EXPECT_EQ(fileBytes("TEAM003.HTT"), crlfLines({"Owls"}));
+    EXPECT_EQ(currentTeamFile.teamExists(), 0) << "the team selected before was closed on the way";
+    EXPECT_EQ(currentGFM, nullptr);
+    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(teamIndicator(), padded("| Team: NONE", 30));
     EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
 }
 
