@@ -18,7 +18,10 @@
 // within what the entry dialogs accept.
 //
 // Header-only so that the tests, which link the data library alone, run the
-// very generator that made the checked-in files.
+// very generator that made the checked-in files. After a change here or in
+// the file formats, write the files again in sample/:
+//   rm sample/*.HTT sample/*.HTG
+//   (cd sample && ../build/sample/hooptally-make-sample)
 #pragma once
 
 #include <algorithm>

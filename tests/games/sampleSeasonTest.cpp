@@ -70,7 +70,8 @@ TEST_F(SampleGeneratorTest, WritesExactlyTheCheckedInFiles) {
         SCOPED_TRACE(name);
         const std::string checkedIn = fileBytes(sampleDir() / name);
         EXPECT_FALSE(checkedIn.empty());
-        EXPECT_EQ(fileBytes(name), checkedIn);
+        EXPECT_EQ(fileBytes(name), checkedIn) << "the generator and the checked-in season differ; write "
+                                                 "the files again as sample/sampleSeason.h says";
     }
     // Nothing stays selected.
     EXPECT_FALSE(currentTeamFile.teamExists());
