@@ -574,4 +574,24 @@ TEST_F(TeamCommandTest, F1ShowsTheDialogsOwnHelpTopic) {
     }
 }
 
+TEST_F(TeamCommandTest, TheMenusReachTheCommands) {
+    // Team > Add, then Player > Add, all through the keyboard.
+    pushAlt('T');
+    screen.pushText("A");
+    tabToSecondControl();
+    screen.pushText("Eagles");
+    screen.pushKey(kbEnter);
+    pushAlt('P');
+    screen.pushText("A");
+    screen.pushText("Adams");
+    screen.pushKey(kbShiftTab);
+    screen.pushText("Tom");
+    screen.pushKey(kbEnter);
+    screen.pushKey(kbEsc);
+    app->run();
+    EXPECT_TRUE(notices.notices().empty());
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 0"}));
+    EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
+}
+
 }  // namespace
