@@ -62,7 +62,12 @@ TEST_F(WindowTest, MouseDragsTitleAndCornerAndClicksIcons) {
     EXPECT_EQ(bounds(), TRect(0, 0, 80, 23));
 
     screen.resetDry();
-    screen.pushClick(TPoint{3, 1});  // close icon
+    screen.pushClick(TPoint{30, 1}, true);  // a double click on the title bar zooms back
+    runApp();
+    EXPECT_EQ(bounds(), TRect(10, 5, 45, 17));
+
+    screen.resetDry();
+    screen.pushClick(TPoint{10 + 3, 6});  // close icon
     runApp();
     EXPECT_EQ(TProgram::deskTop->indexOf(win), -1);
 }
@@ -160,6 +165,15 @@ TEST_F(WindowTest, ScrollBarsAndScrollerFollowEachOther) {
     EXPECT_EQ(screen.text(34, 5, 1), "▲");
     EXPECT_EQ(screen.text(34, 12, 1), "▼");
     EXPECT_EQ(screen.text(7, 13, 1), "◄");
+}
+
+TEST_F(WindowTest, AltNumberSelectsTheWindowOfThatNumber) {
+    TWindow* three = TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(40, 3, 70, 13), "Three", 3));
+    TProgram::deskTop->insert(std::make_unique<TWindow>(TRect(45, 5, 75, 15), "Other", wnNoNumber));
+    EXPECT_EQ(screen.text(40 + 30 - 7, 4, 1), "3");
+    screen.pushKey(kbAlt3);
+    runApp();
+    EXPECT_EQ(TProgram::deskTop->current, three);
 }
 
 TEST_F(WindowTest, NextAndPrevCycleTheWindows) {
