@@ -11,6 +11,7 @@
 #include "app/teamView.h"
 #include "base/fileOps.h"
 #include "base/notice.h"
+#include "base/text.h"
 #include "reportfw/programObjects.h"
 #include "tui/button.h"
 #include "tui/desktop.h"
@@ -87,7 +88,9 @@ std::optional<std::string> runTeamNameDialog(TDeskTop* owner, std::string_view t
     d->helpCtx = helpContext;
 
     teamNameRec rec;
-    const std::string start(initial.substr(0, sizeof rec.name - 1));
+    // A name read from a file may be one character longer than the line
+    // takes.
+    const std::string start = cutCodePoints(initial, teamNameMaxLen - 1);
     start.copy(rec.name, start.size());
     d->setData(&rec);
     ok->select();
