@@ -1,0 +1,224 @@
+// Shared set-up of the Game and Enter command tests: the application on an
+// 80 x 25 headless screen in a scratch directory, every program-wide object
+// in its start state, the message boxes recorded, a team with its games on
+// disk, and a way to look at the dialog that runs while the script plays.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/appCommands.h"
+#include "app/gameView.h"
+#include "app/programObjects.h"
+#include "app/statApp.h"
+#include "app/teamView.h"
+#include "controls/dateInputLine.h"
+#include "controls/numInputLine.h"
+#include "controls/selListBox.h"
+#include "reportfw/programObjects.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/frame.h"
+#include "tui/headless.h"
+#include "tui/helpFile.h"
+#include "tui/helpWindow.h"
+#include "tui/inputLine.h"
+#include "tui/keys.h"
+#include "tui/label.h"
+#include "tui/listViewer.h"
+#include "tui/scrollBar.h"
+#include "tui/staticText.h"
+
+// What a running dialog showed at one moment.
+struct DialogShot {
+    // "dialog a.x a.y b.x b.y "title" help=N", then one line per control in
+    // insertion order (the frame left out).
+    std::vector<std::string> layout;
+    // Index of the focused control among the controls (0 is the first), -1
+    // for none.
+    int focused = -1;
+    // The texts of the input lines (number and date fields included), in
+    // insertion order.
+    std::vector<std::string> inputs;
+    // The values of the radio buttons, in insertion order.
+    std::vector<int> radios;
+    // For a list: its focused item.
+    int listFocus = -1;
+};
+
+inline std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text);
+    s.resize(width, ' ');
+    return s;
+}
+
+// The lines of a game file: the schedule lines, a score line, an opponent
+// line, then four lines per player.
+inline std::vector<std::string> gameLines(const std::string& date, const std::string& opponent,
+                                          const std::string& homeCategory, const std::string& scores,
+                                          const std::string& opnt, const std::vector<std::string>& players) {
+    std::vector<std::string> lines = {date, opponent, homeCategory, scores, opnt};
+    lines.insert(lines.end(), players.begin(), players.end());
+    return lines;
+}
+
+inline const std::string kZeroScores = "0 0 0 0 0 0 0 0 0 0 0 0";
+inline const std::string kZeroOpnt = "0 0 0 0 0 0 0 0 0 0 0 0 0";
+inline const std::string kZeroStats = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+
+class GameCommandTest : public ::testing::Test {
+protected:
+    GameCommandTest() {
+        TProgram::appPalette = apColor;
+        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        reportWindow = nullptr;
+        helpDir = scratch.path().string();
+        app = std::make_unique<StatApp>();
+        app->redraw();
+    }
+    ~GameCommandTest() override {
+        app.reset();
+        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        reportWindow = nullptr;
+    }
+
+    TDeskTop* desk() const { return app->deskTop; }
+
+    // A data file of the scratch directory; each line is ended by CR LF.
+    static void writeLines(const std::string& fileName, const std::vector<std::string>& lines) {
+        writeBytes(fileName, crlfLines(lines));
+    }
+    static std::string fileText(const std::string& fileName) { return fileBytes(fileName); }
+
+    // Opens a team file as the selected team with its game file manager, as
+    // Team > Select leaves them, and shows its name.
+    void openTeam(const std::string& fileName) {
+        currentTeamFile.closeTeamFile();
+        ASSERT_EQ(currentTeamFile.openTeamFile(fileName), 0);
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        teamView->update(currentTeamFile.teamName);
+    }
+    // Makes a game file the selected game and shows its opponent.
+    void selectGameFile(const std::string& fileName) {
+        currentGameFile = std::make_unique<gameFile>(scratch.path() / fileName);
+        ASSERT_EQ(currentGameFile->stale, 0);
+        gameView->update(currentGameFile->schedItem.opponent);
+    }
+
+    std::string gameIndicator() const { return screen.text(51, 24, 29); }
+
+    // Records the running dialog when the script gets here.
+    void pushShot() {
+        screen.pushCall([this] { shots.push_back(shoot()); });
+    }
+    void pushAlt(char letter) { screen.pushKey(getAltCode(static_cast<char32_t>(letter))); }
+    // Types each text into the focused field and moves on with Tab.
+    void pushFields(const std::vector<std::string>& texts) {
+        for (const std::string& t : texts) {
+            screen.pushText(t);
+            screen.pushKey(kbTab);
+        }
+    }
+
+    static std::string rectText(const TRect& r) {
+        return std::to_string(r.a.x) + " " + std::to_string(r.a.y) + " " + std::to_string(r.b.x) + " " +
+               std::to_string(r.b.y);
+    }
+
+    static DialogShot shoot() {
+        DialogShot shot;
+        auto* d = dynamic_cast<TDialog*>(TView::topView());
+        if (d == nullptr) {
+            shot.layout.push_back("no dialog");
+            return shot;
+        }
+        shot.layout.push_back("dialog " + rectText(d->getBounds()) + " \"" + d->title +
+                              "\" help=" + std::to_string(d->helpCtx));
+        std::vector<TView*> controls;
+        for (std::size_t i = 0; i < d->count(); ++i)
+            if (dynamic_cast<TFrame*>(d->at(i)) == nullptr) controls.push_back(d->at(i));
+        auto indexOf = [&](const TView* v) {
+            for (std::size_t i = 0; i < controls.size(); ++i)
+                if (controls[i] == v) return std::to_string(i);
+            return std::string("?");
+        };
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            TView* v = controls[i];
+            std::string line;
+            const std::string at = rectText(v->getBounds());
+            if (auto* b = dynamic_cast<TButton*>(v)) {
+                line = "button " + at + " \"" + b->title + "\" command=" + std::to_string(b->command) +
+                       ((b->flags & bfDefault) != 0 ? " default" : " normal");
+            } else if (auto* n = dynamic_cast<TNumInputLine*>(v)) {
+                line = "number " + at + " maxLen=" + std::to_string(n->maxLen) + " " +
+                       std::to_string(n->minValue) + ".." + std::to_string(n->maxValue);
+                shot.inputs.push_back(n->data);
+            } else if (auto* dl = dynamic_cast<TDateInputLine*>(v)) {
+                line = "date " + at + " maxLen=" + std::to_string(dl->maxLen);
+                shot.inputs.push_back(dl->data);
+            } else if (auto* in = dynamic_cast<TInputLine*>(v)) {
+                line = "input " + at + " maxLen=" + std::to_string(in->maxLen);
+                shot.inputs.push_back(in->data);
+            } else if (auto* l = dynamic_cast<TLabel*>(v)) {
+                line = "label " + at + " \"" + l->text + "\" link=" + indexOf(l->link);
+            } else if (auto* st = dynamic_cast<TStaticText*>(v)) {
+                line = "text " + at + " \"" + st->text + "\"";
+            } else if (auto* r = dynamic_cast<TRadioButtons*>(v)) {
+                line = "radio " + at;
+                for (const std::string& s : r->strings) line += " \"" + s + "\"";
+                shot.radios.push_back(r->value);
+            } else if (dynamic_cast<TScrollBar*>(v) != nullptr) {
+                line = "scroll bar " + at;
+            } else if (auto* s = dynamic_cast<SelListBox*>(v)) {
+                line = "marking list " + at + " columns=" + std::to_string(s->numCols) +
+                       " bar=" + indexOf(s->vScrollBar) + " items=" + std::to_string(s->nItems);
+                shot.listFocus = s->focused;
+            } else if (dynamic_cast<TSortedListBox*>(v) != nullptr) {
+                line = "sorted list " + at;
+                shot.listFocus = static_cast<TListBox*>(v)->focused;
+            } else if (auto* lb = dynamic_cast<TListBox*>(v)) {
+                line = "list " + at + " columns=" + std::to_string(lb->numCols) +
+                       " bar=" + indexOf(lb->vScrollBar);
+                shot.listFocus = lb->focused;
+            } else {
+                line = "other " + at;
+            }
+            if ((v->options & ofSelectable) == 0) line += " (not selectable)";
+            shot.layout.push_back(line);
+            if (v == d->current) shot.focused = static_cast<int>(i);
+        }
+        return shot;
+    }
+
+    // A help file in the scratch directory with one topic per context.
+    void writeHelp(const std::vector<unsigned short>& contexts) {
+        std::map<unsigned short, THelpTopic> topics;
+        for (unsigned short c : contexts) topics[c].title = "Topic " + std::to_string(c);
+        std::ofstream(scratch.path() / "HELP.HLP", std::ios::binary) << writeHelpFile(topics, hcHelpIndex);
+    }
+    // The context of the open help window, 0 when none is open.
+    unsigned short helpContextShown() const {
+        unsigned short context = 0;
+        app->forEach([&](TView* v) {
+            if (auto* w = dynamic_cast<THelpWindow*>(v)) context = w->viewer->context();
+        });
+        return context;
+    }
+
+    ScratchDir scratch;
+    NoticeRecorder notices;
+    THeadlessScreen screen;
+    std::unique_ptr<StatApp> app;
+    std::vector<DialogShot> shots;
+};
