@@ -5,5 +5,3 @@
 
 void StatApp::teamGameReport(TDeskTop*) {}
 void StatApp::teamSeasonGmRpt(TDeskTop*) {}
-void StatApp::teamSeasonReport(TDeskTop*) {}
-void StatApp::playerSeasonReport(TDeskTop*) {}

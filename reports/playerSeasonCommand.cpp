@@ -8,8 +8,13 @@
 #include "app/statApp.h"
 #include "base/notice.h"
 #include "base/text.h"
+#include "games/gameCommands.h"
 #include "reportfw/programObjects.h"
+#include "reportfw/ratingDialog.h"
+#include "reportfw/reportCommand.h"
 #include "reports/playerSeasonOptions.h"
+#include "reports/reportMakers.h"
+#include "teams/rosterCommands.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -21,6 +26,9 @@
 namespace {
 
 constexpr const char* kNoDestination = "One or more report destinations must be selected.";
+constexpr const char* kNoPlayers = "There are no players entered for this team.";
+constexpr const char* kNoStats = "There are no stats entered for this player.";
+constexpr const char* kNoStatsInGames = "For the games selected, there are no stats entered for this player.";
 
 struct psOptionsDialog {
     std::unique_ptr<TDialog> dialog;
@@ -97,4 +105,66 @@ unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
         break;
     }
     return command;
+}
+
+void StatApp::playerSeasonReport(TDeskTop* owner) {
+    TStringCollection names(25);
+    currentTeamFile.getPlayerNames(names);
+    if (names.getCount() == 0) {
+        messageBox(kNoPlayers, mfInformation | mfOKButton);
+        return;
+    }
+    std::string displayForm;
+    if (getPlayer(owner, &names, "Player Season Report", hcPlayerSeasonReport, displayForm) == cmCancel)
+        return;
+
+    // The roster entry that shows exactly the chosen text: splitting it at
+    // its first comma would take another player, or none, for a name with a
+    // comma or a leading blank.
+    const playerName* player = currentTeamFile.findPlayer(displayForm);
+    if (player == nullptr || player->dataEntered == 0) {
+        messageBox(kNoStats, mfInformation | mfOKButton);
+        return;
+    }
+
+    if (getPSRptSpec(owner, displayForm) == cmCancel) return;
+
+    std::array<unsigned short, psOpt::elementCount> options{};
+    rptMgr.psRpt.getPSReport(options.data());
+    std::string fileName;
+    unsigned short command = askReportFileName(owner, options.data(), fileName);
+    if (command == cmCancel || !currentGFM) return;
+
+    schedList games;
+    switch (options[psOpt::gameSet]) {
+        case 0:
+            currentGFM->getDateOpntStrings(games);
+            break;
+        case 1:
+            currentGFM->getConfDOStrings(games);
+            break;
+        case 2:
+            currentGFM->getNConfDOStrings(games);
+            break;
+        case 3:
+            currentGFM->getTrmtDOStrings(games);
+            break;
+        default:
+            currentGFM->getDateOpntStrings(games);
+            command = getGames(owner, &games);
+            break;
+    }
+
+    // Gathered even when the game choice was cancelled (the list then still
+    // holds every game): the cancel counts only after the check below.
+    playerGSList rows(40);
+    currentGFM->getPlGSList(displayForm, games, rows);
+    if (rows.getCount() == 0) {
+        messageBox(kNoStatsInGames, mfInformation | mfOKButton);
+        return;
+    }
+    if (command == cmCancel) return;
+    if (options[psOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
+
+    makeWithNotice(owner, [&] { return makePSReport(displayForm, fileName, rows); });
 }

@@ -7,8 +7,13 @@
 
 #include "app/statApp.h"
 #include "base/notice.h"
+#include "games/gameCommands.h"
 #include "reportfw/programObjects.h"
+#include "reportfw/ratingDialog.h"
+#include "reportfw/reportCommand.h"
+#include "reports/reportMakers.h"
 #include "reports/teamSeasonPlayersOptions.h"
+#include "teams/rosterCommands.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -20,6 +25,7 @@
 namespace {
 
 constexpr const char* kNoDestination = "One or more report destinations must be selected.";
+constexpr const char* kNoGames = "There are no games entered for this team.";
 
 struct tsOptionsDialog {
     std::unique_ptr<TDialog> dialog;
@@ -100,4 +106,49 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
         break;
     }
     return command;
+}
+
+void StatApp::teamSeasonReport(TDeskTop* owner) {
+    if (!currentGFM || currentGFM->getScheduleList().getCount() == 0) {
+        messageBox(kNoGames, mfInformation | mfOKButton);
+        return;
+    }
+    if (getTSRptSpec(owner) == cmCancel) return;
+
+    std::array<unsigned short, tsOpt::elementCount> options{};
+    rptMgr.tsRpt.getTSReport(options.data());
+    std::string fileName;
+    unsigned short command = askReportFileName(owner, options.data(), fileName);
+    if (command == cmCancel) return;
+
+    schedList games;
+    switch (options[tsOpt::gameSet]) {
+        case 0:
+            currentGFM->getDateOpntStrings(games);
+            break;
+        case 1:
+            currentGFM->getConfDOStrings(games);
+            break;
+        case 2:
+            currentGFM->getNConfDOStrings(games);
+            break;
+        case 3:
+            currentGFM->getTrmtDOStrings(games);
+            break;
+        default:
+            currentGFM->getDateOpntStrings(games);
+            command = getGames(owner, &games);
+            break;
+    }
+    if (command == cmCancel) return;
+
+    TStringCollection names(25);
+    if (options[tsOpt::playerSet] != 0)
+        command = getPlNames(owner, &names);
+    else
+        currentTeamFile.getPlayerNames(names);
+    if (command == cmCancel) return;
+    if (options[tsOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
+
+    makeWithNotice(owner, [&] { return makeTSReport(fileName, games, names); });
 }
