@@ -1,0 +1,173 @@
+// Shared set-up of the report dialog, viewer and report command tests: the
+// application on an 80 x 25 headless screen in a scratch directory, every
+// program-wide object in its start state, message boxes recorded, the
+// printer replaced by a recorder, and a look at the dialog that runs while
+// the script is played.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/appCommands.h"
+#include "app/programObjects.h"
+#include "app/statApp.h"
+#include "base/clock.h"
+#include "reportfw/fileViewer.h"
+#include "reportfw/programObjects.h"
+#include "reportfw/reportDelivery.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/frame.h"
+#include "tui/headless.h"
+#include "tui/helpFile.h"
+#include "tui/helpWindow.h"
+#include "tui/inputLine.h"
+#include "tui/keys.h"
+#include "tui/label.h"
+#include "tui/staticText.h"
+
+// Keeps every byte sent to the printer.
+class printerRecorder : public printerPort {
+public:
+    explicit printerRecorder(std::string& bytes) : bytes_(bytes) {}
+    bool write(std::string_view bytes) override {
+        bytes_ += bytes;
+        return true;
+    }
+    bool finish() override { return true; }
+
+private:
+    std::string& bytes_;
+};
+
+class ReportUiTest : public ::testing::Test {
+protected:
+    ReportUiTest() {
+        setCurrentYear(2026);
+        TProgram::appPalette = apColor;
+        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        reportWindow = nullptr;
+        helpDir = scratch.path().string();
+        // No test may reach a real printer.
+        previousPrinter_ = setPrinterOpener([this] { return std::make_unique<printerRecorder>(printed); });
+        app = std::make_unique<StatApp>();
+        app->redraw();
+    }
+    ~ReportUiTest() override {
+        app.reset();
+        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        reportWindow = nullptr;
+        setPrinterOpener(previousPrinter_);
+        setCurrentYear(0);
+    }
+
+    TDeskTop* desk() const { return app->deskTop; }
+    void pushAlt(char letter) { screen.pushKey(getAltCode(static_cast<char32_t>(letter))); }
+
+    // The dialog running now, null when none.
+    static TDialog* openDialog() { return dynamic_cast<TDialog*>(TView::topView()); }
+
+    // The controls of a dialog in insertion order, the frame left out.
+    static std::vector<TView*> controlsOf(const TDialog* d) {
+        std::vector<TView*> out;
+        for (std::size_t i = 0; i < d->count(); ++i)
+            if (dynamic_cast<TFrame*>(d->at(i)) == nullptr) out.push_back(d->at(i));
+        return out;
+    }
+
+    static std::string rectText(const TRect& r) {
+        return std::to_string(r.a.x) + " " + std::to_string(r.a.y) + " " + std::to_string(r.b.x) + " " +
+               std::to_string(r.b.y);
+    }
+
+    // The dialog as one line for itself and one per control, in insertion
+    // order: kind, bounds, texts, and what a label or button is tied to.
+    static std::vector<std::string> layoutOf(const TDialog* d) {
+        std::vector<std::string> out;
+        out.push_back("dialog " + rectText(d->getBounds()) + " \"" + d->title +
+                      "\" help=" + std::to_string(d->helpCtx));
+        const std::vector<TView*> controls = controlsOf(d);
+        auto indexOf = [&](const TView* v) {
+            for (std::size_t i = 0; i < controls.size(); ++i)
+                if (controls[i] == v) return std::to_string(i);
+            return std::string("?");
+        };
+        auto items = [](const TCluster* c) {
+            std::string s;
+            for (const std::string& item : c->strings) s += " \"" + item + "\"";
+            return s;
+        };
+        for (TView* v : controls) {
+            const std::string at = rectText(v->getBounds());
+            if (auto* b = dynamic_cast<TButton*>(v)) {
+                out.push_back("button " + at + " \"" + b->title + "\" command=" + std::to_string(b->command) +
+                              ((b->flags & bfDefault) != 0 ? " default" : " normal"));
+            } else if (auto* in = dynamic_cast<TInputLine*>(v)) {
+                out.push_back("input " + at + " maxLen=" + std::to_string(in->maxLen));
+            } else if (auto* l = dynamic_cast<TLabel*>(v)) {
+                out.push_back("label " + at + " \"" + l->text + "\" link=" + indexOf(l->link));
+            } else if (auto* t = dynamic_cast<TStaticText*>(v)) {
+                out.push_back("text " + at + " \"" + t->text + "\"");
+            } else if (auto* c = dynamic_cast<TCheckBoxes*>(v)) {
+                out.push_back("check boxes " + at + items(c));
+            } else if (auto* r = dynamic_cast<TRadioButtons*>(v)) {
+                out.push_back("radio buttons " + at + items(r));
+            } else {
+                out.push_back("other " + at);
+            }
+        }
+        return out;
+    }
+
+    // Index of the focused control among controlsOf(d), -1 for none.
+    static int focusedIndex(const TDialog* d) {
+        const std::vector<TView*> controls = controlsOf(d);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i] == d->current) return static_cast<int>(i);
+        return -1;
+    }
+
+    // A help file in the scratch directory with one topic per context; each
+    // topic's title names its context.
+    void writeHelp(const std::vector<unsigned short>& contexts) {
+        std::map<unsigned short, THelpTopic> topics;
+        for (unsigned short c : contexts) topics[c].title = "Topic " + std::to_string(c);
+        writeBytes(scratch.path() / "HELP.HLP", writeHelpFile(topics, hcHelpIndex));
+    }
+    // The context of the open help window, 0 when none is open.
+    unsigned short helpContextShown() const {
+        unsigned short context = 0;
+        app->forEach([&](TView* v) {
+            if (auto* w = dynamic_cast<THelpWindow*>(v)) context = w->viewer->context();
+        });
+        return context;
+    }
+
+    // The viewers on the desktop.
+    std::vector<fileViewer*> viewers() const {
+        std::vector<fileViewer*> out;
+        desk()->forEach([&](TView* v) {
+            if (auto* w = dynamic_cast<fileViewer*>(v)) out.push_back(w);
+        });
+        return out;
+    }
+
+    ScratchDir scratch;
+    NoticeRecorder notices;
+    THeadlessScreen screen;
+    std::string printed;
+    std::unique_ptr<StatApp> app;
+
+private:
+    printerOpener previousPrinter_;
+};
