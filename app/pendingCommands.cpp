@@ -3,5 +3,3 @@
 // definition moves out of this file when the real one arrives.
 #include "app/statApp.h"
 
-void StatApp::teamGameReport(TDeskTop*) {}
-void StatApp::teamSeasonGmRpt(TDeskTop*) {}

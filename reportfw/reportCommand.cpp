@@ -1,5 +1,6 @@
 #include "reportfw/reportCommand.h"
 
+#include <cstring>
 #include <memory>
 
 #include "app/msg.h"
@@ -7,11 +8,27 @@
 #include "reportfw/fileNameDialog.h"
 #include "reportfw/reportDelivery.h"
 #include "tui/desktop.h"
+#include "tui/dialog.h"
 
 unsigned short askReportFileName(TDeskTop* owner, const unsigned short* options, std::string& fileName) {
     fileName.clear();
     if (options[destFile] != 1) return cmOK;
     return getFileName(owner, fileName);
+}
+
+unsigned short runReportOptions(TDeskTop* owner, TDialog& dialog, TView* destinations, void* record) {
+    destinations->select();
+    unsigned short command = owner->execView(&dialog);
+    while (command != cmCancel) {
+        dialog.getData(record);
+        unsigned short chosen = 0;
+        std::memcpy(&chosen, record, sizeof chosen);
+        if (chosen != 0) break;
+        messageBox(noDestinationMessage, mfInformation | mfOKButton);
+        destinations->select();
+        command = owner->execView(&dialog);
+    }
+    return command;
 }
 
 namespace {

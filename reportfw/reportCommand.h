@@ -7,6 +7,19 @@
 #include <string>
 
 class TDeskTop;
+class TDialog;
+class TView;
+
+// The message of an options dialog closed without any destination.
+inline constexpr const char* noDestinationMessage = "One or more report destinations must be selected.";
+
+// Runs a report options dialog whose data record starts with the
+// destination bits (unsigned 16 bits: Screen, Printer, File) until it is
+// cancelled or closed with at least one destination: a record without one
+// shows noDestinationMessage and runs the dialog again, as the user left it,
+// with `destinations` (the destination check boxes) focused. Returns
+// cmCancel, or the closing command with `record` read back from the dialog.
+unsigned short runReportOptions(TDeskTop* owner, TDialog& dialog, TView* destinations, void* record);
 
 // Empties `fileName`; when the destination File of `options` (a report
 // option vector) is 1, asks for the name with getFileName. cmCancel means
