@@ -7,8 +7,6 @@
 #include "base/safeRewrite.h"
 #include "base/text.h"
 
-std::unique_ptr<gameFile> currentGameFile;
-
 namespace {
 
 const char* const accessMessage = "Unable to access game information.  Check the disk.";

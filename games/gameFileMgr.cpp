@@ -12,8 +12,6 @@
 #include "games/gameFile.h"
 #include "teams/teamFile.h"
 
-std::unique_ptr<gameFileMgr> currentGFM;
-
 namespace {
 
 const char* const duplicateMessage =

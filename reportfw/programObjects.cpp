@@ -1,8 +1,14 @@
 #include "reportfw/programObjects.h"
 
-// Built before the program entry runs; reads the settings file of the start
-// directory.
+// Every program-wide data object is defined here, in one translation unit, so
+// that they are built in this order before the program entry runs: the empty
+// team, the report settings (read from the start directory) and the team
+// directory manager (which lists the start directory's team files).
+teamFile currentTeamFile;
 reportMgr rptMgr;
+teamFileMgr teamFileManager;
+std::unique_ptr<gameFileMgr> currentGFM;
+std::unique_ptr<gameFile> currentGameFile;
 
 void resetProgramObjects(const std::filesystem::path& settingsPath) {
     // The selected game and the manager belong to the selected team, so they

@@ -17,8 +17,6 @@ constexpr const char* kRosterFull =
 constexpr const char* kTempName = "TEMP.$$$";
 }  // namespace
 
-teamFile currentTeamFile;
-
 teamFile::teamFile() : roster(std::make_unique<playerList>()) {}
 
 teamFile::~teamFile() = default;

@@ -15,8 +15,6 @@ constexpr const char* kAllNumbersUsed =
 constexpr const char* kUnableToAdd = "Unable to add team.  Check the disk.";
 }  // namespace
 
-teamFileMgr teamFileManager;
-
 teamFileMgr::teamFileMgr()
     : teamNames(std::make_unique<TStringCollection>(20)),
       teamNameFiles(std::make_unique<TNSCollection<teamNameFile>>(20)) {
