@@ -102,7 +102,10 @@ TChDirDialog::TChDirDialog(unsigned short aOptions, unsigned short /*histId*/)
     chDirButton = insert(std::make_unique<TButton>(TRect(36, 9, 46, 11), "~C~hdir", cmDirChange, bfNormal));
     revertButton =
         insert(std::make_unique<TButton>(TRect(36, 12, 46, 14), "~R~evert", cmDirRevert, bfNormal));
-    helpButton = insert(std::make_unique<TButton>(TRect(36, 15, 46, 17), "Help", cmHelp, bfNormal));
+    // Without a Help button, F1 still asks for the dialog's help context
+    // through the application.
+    if (aOptions & cdHelpButton)
+        helpButton = insert(std::make_unique<TButton>(TRect(36, 15, 46, 17), "Help", cmHelp, bfNormal));
 
     selectNext(false);
     startDir_ = currentDir();

@@ -5,10 +5,12 @@
 //   Directory tree                               [ OK     ]
 //   /                                            [ Chdir  ]
 //   └─home                                       [ Revert ]
-//     └─coach                                    [ Help   ]
+//     └─coach                                    [ Help   ]  (cdHelpButton)
 //       ├─2025
 //       └─season
 //
+// The Help button is there only with cdHelpButton; it posts cmHelp, as F1
+// does anywhere in the dialog.
 // The tree shows the path from the root down to the browsed directory and
 // that directory's subdirectories (hidden ones left out). Moving in the
 // tree puts the entry's path into the name line; Space or a double click on
@@ -35,6 +37,7 @@ enum : unsigned short {
     cdNormal = 0x0000,
     // Do not read the current directory at construction.
     cdNoLoadDir = 0x0001,
+    // Adds a Help button below Revert.
     cdHelpButton = 0x0002,
 };
 
@@ -89,7 +92,7 @@ public:
     TButton* okButton = nullptr;
     TButton* chDirButton = nullptr;
     TButton* revertButton = nullptr;
-    TButton* helpButton = nullptr;
+    TButton* helpButton = nullptr;  // only with cdHelpButton
 
 protected:
     // Reads the current directory into the name line and the tree.

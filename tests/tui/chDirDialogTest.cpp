@@ -10,6 +10,7 @@
 
 #include "controlHarness.h"
 #include "tests/support/noticeRecorder.h"
+#include "tui/button.h"
 #include "tui/inputLine.h"
 
 namespace fs = std::filesystem;
@@ -181,6 +182,106 @@ TEST_F(ChDirDialogTest, DrawnLayout) {
     EXPECT_EQ(rows[4].substr(0, 5), "  /  ");
     EXPECT_NE(rows[4].find("OK"), std::string::npos);
     EXPECT_NE(rows[1].find(shown), std::string::npos) << rows[1];
+}
+
+TEST_F(ChDirDialogTest, HelpButtonOnlyWithItsOption) {
+    struct Case {
+        const char* name;
+        unsigned short options;
+        std::string row15;  // dialog columns 36-45
+        std::string row16;
+    };
+    const std::vector<Case> cases = {
+        {"no options", cdNormal, "          ", "          "},
+        {"cdHelpButton", cdHelpButton, "  Help   \u2584",
+         " \u2580\u2580\u2580\u2580\u2580\u2580\u2580\u2580\u2580"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TChDirDialog d(c.options, 204);
+        std::vector<std::string> rows;
+        std::vector<TView*> tabOrder;
+        screen.pushCall([&] {
+            rows = {textAt(&d, 36, 15, 10), textAt(&d, 36, 16, 10)};
+            // Tab goes round every selectable control once.
+            for (int i = 0; i < 6; ++i) {
+                tabOrder.push_back(d.current);
+                d.selectNext(false);
+            }
+        });
+        screen.pushKey(kbEsc);
+        EXPECT_EQ(run(&d), cmCancel);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], c.row15);
+        EXPECT_EQ(rows[1], c.row16);
+        std::vector<TView*> expected = {d.dirInput, d.dirList, d.okButton, d.chDirButton, d.revertButton};
+        if (c.options & cdHelpButton) {
+            ASSERT_NE(d.helpButton, nullptr);
+            EXPECT_EQ(d.helpButton->title, "Help");
+            EXPECT_EQ(d.helpButton->command, cmHelp);
+            expected.push_back(d.helpButton);
+        } else {
+            EXPECT_EQ(d.helpButton, nullptr);
+        }
+        expected.resize(6, expected.front());
+        EXPECT_EQ(tabOrder, expected);
+        screen.resetDry();
+    }
+}
+
+// An application that answers cmHelp as a program does: it takes the help
+// context of whatever has the focus. F1 is a status line key.
+class HelpAskingApp : public TApplication {
+public:
+    HelpAskingApp() : TApplication(&HelpAskingApp::initStatusLine) {}
+
+    static std::unique_ptr<TStatusLine> initStatusLine(TRect r) {
+        r.a.y = r.b.y - 1;
+        return std::make_unique<TStatusLine>(
+            r, std::vector<TStatusDef>{TStatusDef(0, 0xFFFF, {TStatusItem("~F1~ Help", kbF1, cmHelp)})});
+    }
+    void getEvent(TEvent& event) override {
+        TApplication::getEvent(event);
+        if (event.what == evCommand && event.message.command == cmHelp) {
+            asked.push_back(getHelpCtx());
+            clearEvent(event);
+        }
+    }
+
+    std::vector<unsigned short> asked;
+};
+
+class ChDirDialogHelpTest : public ::testing::Test {
+protected:
+    ChDirDialogHelpTest() { TProgram::appPalette = apColor; }
+
+    THeadlessScreen screen;
+    HelpAskingApp app;
+};
+
+TEST_F(ChDirDialogHelpTest, F1AsksForTheDialogsContextFromEveryControl) {
+    for (unsigned short options : {static_cast<unsigned short>(cdNoLoadDir),
+                                   static_cast<unsigned short>(cdNoLoadDir | cdHelpButton)}) {
+        SCOPED_TRACE(options);
+        app.asked.clear();
+        TChDirDialog d(options, 204);
+        d.helpCtx = 20;
+        const int controls = (options & cdHelpButton) ? 6 : 5;
+        for (int i = 0; i < controls; ++i) {
+            screen.pushKey(kbF1);
+            screen.pushKey(kbTab);
+        }
+        if (options & cdHelpButton) {
+            screen.pushKey(kbShiftTab);  // back on the Help button
+            screen.pushKey(kbEnter);
+        }
+        screen.pushCall([&] { EXPECT_EQ(TView::topView(), &d) << "help leaves the dialog open"; });
+        screen.pushKey(kbEsc);
+        EXPECT_EQ(TProgram::deskTop->execView(&d), cmCancel);
+        EXPECT_FALSE(screen.ranDry());
+        const std::size_t asked = static_cast<std::size_t>(controls + ((options & cdHelpButton) ? 1 : 0));
+        EXPECT_EQ(app.asked, std::vector<unsigned short>(asked, 20));
+    }
 }
 
 }  // namespace
