@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.h"
+#include "reportfw/fileViewer.h"
+#include "reportfw/reportDelivery.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/teamSeasonPlayersOptions.h"
 #include "tests/teams/commandHarness.h"
@@ -63,8 +66,32 @@ inline tsVector storedTSOptions() {
     return v;
 }
 
+// Keeps every byte sent to the printer.
+class printerKeeper : public printerPort {
+public:
+    explicit printerKeeper(std::string& bytes) : bytes_(bytes) {}
+    bool write(std::string_view bytes) override {
+        bytes_ += bytes;
+        return true;
+    }
+    bool finish() override { return true; }
+
+private:
+    std::string& bytes_;
+};
+
 class SeasonReportTest : public CommandTest {
 protected:
+    SeasonReportTest() {
+        setCurrentYear(2026);
+        // A fresh store prints: no test may reach a real printer.
+        previousPrinter_ = setPrinterOpener([this] { return std::make_unique<printerKeeper>(printed); });
+    }
+    ~SeasonReportTest() override {
+        setPrinterOpener(previousPrinter_);
+        setCurrentYear(0);
+    }
+
     static TDialog* openDialog() { return dynamic_cast<TDialog*>(TView::topView()); }
 
     // The controls of a dialog in insertion order (the frame left out).
@@ -122,4 +149,90 @@ protected:
     void pushClickIn(const TRect& bounds, int x, int y) {
         screen.pushClick(desk()->makeGlobal(TPoint{bounds.a.x + x, bounds.a.y + y}));
     }
+
+public:
+    // Scripted answers to the dialogs a report command runs (open to the
+    // tables of scripts in the tests). Each first
+    // notes the title of the dialog it expects and records the title of the
+    // dialog running when the script gets there.
+    void expectDialog(const std::string& title) {
+        expectedTitles.push_back(title);
+        screen.pushCall([this] {
+            const TDialog* d = openDialog();
+            seenTitles.push_back(d != nullptr ? d->title : "no dialog");
+        });
+    }
+    void cancelDialog(const std::string& title) {
+        expectDialog(title);
+        screen.pushKey(kbEsc);
+    }
+    // The player choice: the index-th name of the list.
+    void choosePlayer(const std::string& title, int index) {
+        expectDialog(title);
+        screen.pushKey(kbTab);
+        screen.pushKey(kbTab);
+        for (int i = 0; i < index; ++i) screen.pushKey(kbDown);
+        screen.pushKey(kbEnter);
+    }
+    // An options dialog: the keys from the Destination boxes, then OK.
+    void confirmOptions(const std::string& title, const TRect& bounds, TPoint ok,
+                        const std::vector<TEvent>& keys) {
+        expectDialog(title);
+        for (const TEvent& e : keys) screen.pushEvent(e);
+        pushClickIn(bounds, ok.x, ok.y);
+    }
+    void typeFileName(const std::string& name) {
+        expectDialog("Report File Name");
+        screen.pushKey(kbTab);
+        screen.pushKey(kbTab);
+        screen.pushText(name);
+        screen.pushKey(kbEnter);
+    }
+    // A marking list: marks the items at the ascending indexes and confirms.
+    void markItems(const std::string& title, const std::vector<int>& indexes, bool tabToList) {
+        expectDialog(title);
+        if (tabToList) {
+            screen.pushKey(kbTab);
+            screen.pushKey(kbTab);
+        }
+        int at = 0;
+        for (int i : indexes) {
+            for (; at < i; ++at) screen.pushKey(kbDown);
+            screen.pushKey(kbIns);
+        }
+        screen.pushKey(kbEnter);
+    }
+    void markGames(const std::vector<int>& indexes) { markItems("Select Games for Report", indexes, false); }
+    void markPlayers(const std::vector<int>& indexes) {
+        markItems("Select Players for Report", indexes, true);
+    }
+    void confirmRating() {
+        expectDialog("Enter Rating Values");
+        pushClickIn(TRect(18, 1, 62, 22), 33, 7);
+    }
+
+protected:
+    // Appends the date-opponent strings of the selected team's games at
+    // `indexes` of its date order.
+    static void gamesAt(const std::vector<int>& indexes, schedList& some) {
+        schedList all;
+        currentGFM->getDateOpntStrings(all);
+        for (int i : indexes) some.insert(*all.at(i));
+    }
+
+    // The report windows on the desktop.
+    std::vector<fileViewer*> viewers() const {
+        std::vector<fileViewer*> out;
+        desk()->forEach([&](TView* v) {
+            if (auto* w = dynamic_cast<fileViewer*>(v)) out.push_back(w);
+        });
+        return out;
+    }
+
+    std::vector<std::string> expectedTitles;
+    std::vector<std::string> seenTitles;
+    std::string printed;
+
+private:
+    printerOpener previousPrinter_;
 };
