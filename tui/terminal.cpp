@@ -22,6 +22,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include "tui/asciiStandIn.h"
 #include "tui/inputDecoder.h"
 
 static_assert(KEY_DOWN == rawkey::down && KEY_UP == rawkey::up && KEY_LEFT == rawkey::left &&
@@ -124,57 +125,6 @@ void appendCap(char* buf, std::size_t& len, const char* s) {
     if (len + n < 255) {
         std::memcpy(buf + len, s, n);
         len += n;
-    }
-}
-
-// ASCII stand-ins for the drawing characters in a locale without them.
-char asciiFor(char32_t c) {
-    switch (c) {
-        case U'░':
-            return '.';
-        case U'▒':
-        case U'▓':
-        case U'█':
-            return '#';
-        case U'═':
-            return '=';
-        case U'─':
-            return '-';
-        case U'║':
-        case U'│':
-            return '|';
-        case U'╔':
-        case U'╗':
-        case U'╚':
-        case U'╝':
-        case U'┌':
-        case U'┐':
-        case U'└':
-        case U'┘':
-        case U'├':
-        case U'┤':
-        case U'┬':
-        case U'┴':
-        case U'┼':
-            return '+';
-        case U'■':
-            return '*';
-        case U'▲':
-        case U'↑':
-            return '^';
-        case U'▼':
-        case U'↓':
-            return 'v';
-        case U'◄':
-            return '<';
-        case U'►':
-            return '>';
-        case U'↕':
-            return '|';
-        case U'\u00A0':
-            return ' ';
-        default:
-            return c < 0x80 ? static_cast<char>(c) : '?';
     }
 }
 
@@ -349,7 +299,7 @@ private:
 
     void putCell(int x, int y, const TCell& c) {
         wchar_t wc[2] = {static_cast<wchar_t>(c.ch), 0};
-        if (!utf8_) wc[0] = static_cast<wchar_t>(static_cast<unsigned char>(asciiFor(c.ch)));
+        if (!utf8_) wc[0] = static_cast<wchar_t>(static_cast<unsigned char>(asciiStandIn(c.ch)));
         if (c.ch < 32 || c.ch == 0x7F) wc[0] = L' ';
         attr_t a = A_NORMAL;
         short pair = 0;
