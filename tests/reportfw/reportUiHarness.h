@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,9 +18,12 @@
 #include "app/programObjects.h"
 #include "app/statApp.h"
 #include "base/clock.h"
+#include "games/gameFile.h"
+#include "games/gameFileMgr.h"
 #include "reportfw/fileViewer.h"
 #include "reportfw/programObjects.h"
 #include "reportfw/reportDelivery.h"
+#include "teams/teamFile.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -170,4 +174,117 @@ protected:
 
 private:
     printerOpener previousPrinter_;
+};
+
+// A small season of the team "Central Tigers" (TEAM001.HTT; Adams and Baker
+// played, Cole and Dunn never did) in the scratch directory, the team
+// selected:
+//   T001G001  Jan 5 94, Lincoln, home, conference: score, opponent values,
+//             Adams and Baker, a record of Cole with nothing entered;
+//   T001G002  Jan 9 94, Washington Heights, away, nonconference: nothing;
+//   T001G003  Feb 2 94, Central, away, tournament: score, Adams;
+//   T001G004  Feb 9 94, Eastside, home, nonconference: a score only.
+class ReportCommandTest : public ReportUiTest {
+protected:
+    ReportCommandTest() {
+        writeBytes("TEAM001.HTT", crlfLines({"Central Tigers", "Adams", "Tom", "1 1", "Baker", "Al", "1 1",
+                                             "Cole", "Ed", "1 0", "Dunn", "Joe", "1 0"}));
+        writeBytes("T001G001.HTG", crlfLines({"1 5 94", "Lincoln", "1 0", "12 10 15 14 20 18 10 9 0 0 57 51 ",
+                                              "10 3 35 18 10 6 8 20 14 11 2 9 7", "Adams", "Tom", "1 1",
+                                              "4 3 1 10 6 4 2 1 5 3 2 1 2 0 0 8", "Baker", "Al", "1 1",
+                                              "2 0 0 2 1 0 0 0 1 1 0 0 0 0 0 0", "Cole", "Ed", "1 0",
+                                              "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+        writeBytes("T001G002.HTG", crlfLines({"1 9 94", "Washington Heights", "0 1",
+                                              "0 0 0 0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams",
+                                              "Tom", "1 1", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+        writeBytes("T001G003.HTG",
+                   crlfLines({"2 2 94", "Central", "0 2", "10 12 10 12 10 12 10 12 2 0 42 48 ",
+                              "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams", "Tom", "1 1",
+                              "3 0 0 4 2 2 1 0 0 0 0 0 0 0 0 0"}));
+        writeBytes("T001G004.HTG", crlfLines({"2 9 94", "Eastside", "1 1", "10 8 0 0 0 0 0 0 0 0 10 8 ",
+                                              "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams", "Tom", "1 1",
+                                              "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "Baker", "Al", "1 1",
+                                              "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+        EXPECT_EQ(currentTeamFile.openTeamFile("TEAM001.HTT"), 0);
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        seasonFiles = dirEntries();
+    }
+
+    void selectGame(const std::string& fileName) {
+        currentGameFile = std::make_unique<gameFile>(scratch.path() / fileName);
+        ASSERT_EQ(currentGameFile->stale, 0);
+    }
+
+    // Notes the title of the dialog running when the script gets here.
+    void pushSeeDialog() {
+        screen.pushCall([this] {
+            const TDialog* d = openDialog();
+            seenTitles.push_back(d != nullptr ? d->title : "no dialog");
+        });
+    }
+    // An options dialog: from the destination boxes, toggles the
+    // destinations given (0 Screen, 1 Printer, 2 File), then Tab to OK and
+    // press it.
+    void pushOptions(const std::vector<int>& toggles, int tabsToOK = 7) {
+        pushSeeDialog();
+        int at = 0;
+        for (int item : toggles) {
+            for (; at < item; ++at) screen.pushKey(kbDown);
+            for (; at > item; --at) screen.pushKey(kbUp);
+            screen.pushText(" ");
+        }
+        for (int i = 0; i < tabsToOK; ++i) screen.pushKey(kbTab);
+        screen.pushKey(kbEnter);
+    }
+    void pushFileName(const std::string& name) {
+        pushSeeDialog();
+        screen.pushKey(kbTab);
+        screen.pushKey(kbTab);
+        screen.pushText(name);
+        screen.pushKey(kbEnter);
+    }
+    void pushRatingOK() {
+        pushSeeDialog();
+        pushAlt('o');
+    }
+    void pushCancel() {
+        pushSeeDialog();
+        screen.pushKey(kbEsc);
+    }
+    // A marking list that has the focus: marks the items at the ascending
+    // indexes and presses the default OK.
+    void pushMarks(const std::vector<int>& indexes, bool tabToList) {
+        pushSeeDialog();
+        if (tabToList) {
+            screen.pushKey(kbTab);
+            screen.pushKey(kbTab);
+        }
+        int at = 0;
+        for (int i : indexes) {
+            for (; at < i; ++at) screen.pushKey(kbDown);
+            screen.pushKey(kbIns);
+        }
+        screen.pushKey(kbEnter);
+    }
+
+    // The files of the scratch directory that the season did not start with.
+    std::vector<std::string> newFiles() const {
+        std::vector<std::string> out;
+        for (const std::string& name : dirEntries())
+            if (std::find(seasonFiles.begin(), seasonFiles.end(), name) == seasonFiles.end())
+                out.push_back(name);
+        return out;
+    }
+
+    // The lines the open viewer holds, joined with line feeds after each.
+    std::string viewerText() const {
+        auto* v = dynamic_cast<fileViewer*>(reportWindow);
+        if (v == nullptr) return "(no viewer)";
+        std::string text;
+        for (const std::string& line : v->interior->lines) text += line + "\n";
+        return text;
+    }
+
+    std::vector<std::string> seasonFiles;
+    std::vector<std::string> seenTitles;
 };
