@@ -1,7 +1,9 @@
 #include "games/statRecords.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "base/text.h"
 
@@ -72,14 +74,24 @@ playerRecord* playerRecordList::findByName(const playerName& player) const {
 
 void playerRecordList::read(std::istream& in) {
     freeAll();
+    // Gathered first and sorted once: inserting one by one into the sorted
+    // vector takes quadratic time on a large damaged file.
+    std::vector<std::unique_ptr<playerRecord>> gathered;
     while (in && in.peek() != std::istream::traits_type::eof()) {
         const auto before = in.tellg();
         auto record = std::make_unique<playerRecord>();
         record->read(in);
-        if (!record->name->lastName.empty()) insert(std::move(record));
+        if (!record->name->lastName.empty()) gathered.push_back(std::move(record));
         // Every record takes at least one line; a stream that did not move
         // on has nothing more to give.
         if (in && in.tellg() == before) break;
+    }
+    std::stable_sort(gathered.begin(), gathered.end(),
+                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    for (auto& record : gathered) {
+        // Of equal names the first one read comes first after the stable sort.
+        if (!items_.empty() && compare(*items_.back(), *record) == 0) continue;
+        items_.push_back(std::move(record));
     }
 }
 

@@ -114,6 +114,23 @@ TEST(PlayerRecordListTest, ReadingDamagedInputNeitherCrashesNorHangs) {
     EXPECT_EQ(list.at(0)->statRec[3], 65535);
 }
 
+TEST(PlayerRecordListTest, ReadOfManyRecordsInReverseOrderStaysFast) {
+    // A damaged game file may hold a great many records; each one placed at
+    // the front of the sorted list must not make reading quadratic.
+    std::string text;
+    for (int i = 200000; i > 0; --i)
+        text += "P" + std::to_string(i) + "\nF\n1 0\n" + std::to_string(i % 7) + "\n";
+    text += "P1\nF\n1 0\n9\n";
+    std::istringstream in(text);
+    playerRecordList list;
+    list.read(in);
+    ASSERT_EQ(list.getCount(), 200000);
+    EXPECT_EQ(list.at(0)->name->fullName, "P1, F");
+    // The first of the two records of P1 is kept.
+    EXPECT_EQ(list.at(0)->statRec[plQuarters], 1);
+    EXPECT_EQ(list.at(1)->name->fullName, "P10, F");
+}
+
 TEST(OpntRecordTest, PointsDataEnteredAndTextForm) {
     opntRecord rec;
     EXPECT_EQ(rec.dataEntered(), 0);
