@@ -210,19 +210,44 @@ TEST_F(GameCommandsTest, AddTakesAnOpponentOfBlanks) {
     EXPECT_EQ(gameIndicator(), padded(" Game:    ", 29));
 }
 
-TEST_F(GameCommandsTest, AddOfADuplicateGameKeepsTheDialogOpen) {
-    team();
-    selectGameFile("T001G002.HTG");
-    pushGame("Lincoln", "1/5/95");  // the year is not part of a game's identity
-    pushShot();
-    screen.pushKey(kbEsc);
-    app->addGame(desk());
-    EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kDuplicateAdd});
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0].inputs, (std::vector<std::string>{"1/5/95", "Lincoln"}));
-    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T001G002.HTG", "TEAM001.HTT"}));
-    EXPECT_EQ(currentGameFile->fileName, scratch.path() / "T001G002.HTG") << "the selection stays";
-    EXPECT_EQ(gameIndicator(), padded(" Game: Central", 29));
+TEST_F(GameCommandsTest, AddThatTheManagerRefusesKeepsTheDialogOpen) {
+    struct Case {
+        const char* name;
+        std::string opponent;
+        std::string date;
+        bool diskFails;
+        RecordedNotice notice;
+    };
+    const Case cases[] = {
+        // The year is not part of a game's identity.
+        {"duplicate", "Lincoln", "1/5/95", false, kDuplicateAdd},
+        {"disk error",
+         "Madison",
+         "2/14/94",
+         true,
+         {"Unable to add game.  Check the disk.", mfError | mfOKButton}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        team();
+        selectGameFile("T001G002.HTG");
+        shots.clear();
+        notices.clear();
+        FaultyFileOps faults;
+        if (c.diskFails) faults.failNth(FileOp::create, 0);
+        pushGame(c.opponent, c.date);
+        pushShot();
+        screen.pushKey(kbEsc);
+        app->addGame(desk());
+        EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{c.notice});
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(shots[0].layout[0], "dialog 17 4 63 17 \"Add Game to Schedule\" help=27");
+        EXPECT_EQ(shots[0].inputs, (std::vector<std::string>{c.date, c.opponent}));
+        faults.clearFailures();
+        EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T001G002.HTG", "TEAM001.HTT"}));
+        EXPECT_EQ(currentGameFile->fileName, scratch.path() / "T001G002.HTG") << "the selection stays";
+        EXPECT_EQ(gameIndicator(), padded(" Game: Central", 29));
+    }
 }
 
 TEST_F(GameCommandsTest, AddWithFortyGamesSaysSoBeforeAnyDialog) {
