@@ -49,8 +49,15 @@ FileOps*& installed() {
 
 bool SystemFileOps::readFile(const std::filesystem::path& path, std::string& bytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a FIFO that has taken a data file's name
+    // would wait for a writer for ever; only ordinary files are data files.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     char buffer[65536];
     bool ok = true;
     while (true) {

@@ -45,7 +45,8 @@ class FileOps {
 public:
     virtual ~FileOps() = default;
 
-    // Reads the whole file into `bytes`. False when it cannot be opened or read.
+    // Reads the whole file into `bytes`. False when it cannot be opened or
+    // read, or is no ordinary file (a directory, a FIFO, a device).
     virtual bool readFile(const std::filesystem::path& path, std::string& bytes) = 0;
 
     // Creates `path` for writing, truncating a file of that name. Null on failure.

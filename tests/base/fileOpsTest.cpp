@@ -1,6 +1,7 @@
 #include "base/fileOps.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -41,6 +42,15 @@ TEST_F(FileOpsTest, ReadingFailsForAMissingFileOrADirectory) {
     EXPECT_EQ(text, "");
     std::filesystem::create_directory("TEAM002.HTT");
     EXPECT_FALSE(readTextFile("TEAM002.HTT", text));
+}
+
+TEST_F(FileOpsTest, AFifoUnderADataFileNameIsRefusedAtOnce) {
+    // Opening it the ordinary way would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo("HTSTAT.RPT", 0600), 0);
+    std::string bytes = "stale";
+    EXPECT_FALSE(fileOps().readFile("HTSTAT.RPT", bytes));
+    EXPECT_EQ(bytes, "");
+    EXPECT_FALSE(readTextFile("HTSTAT.RPT", bytes));
 }
 
 TEST_F(FileOpsTest, ReadingGoesThroughTheSeam) {
