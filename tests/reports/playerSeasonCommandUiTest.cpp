@@ -359,4 +359,15 @@ TEST_F(PlayerSeasonCommandTest, ThePlayerChoiceShowsTheRosterWithItsHelpTopic) {
     EXPECT_TRUE(notices.notices().empty());
 }
 
+TEST_F(PlayerSeasonCommandTest, ReportPlayerSeasonReachesTheCommand) {
+    eagles();
+    pushAlt('R');
+    screen.pushText("P");
+    choosePlayer(kTitle, 2);  // Cole: the notice shows the command ran
+    screen.pushKey(kbEsc);
+    app->run();
+    EXPECT_EQ(seenTitles, expectedTitles);
+    EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kNoStats});
+}
+
 }  // namespace

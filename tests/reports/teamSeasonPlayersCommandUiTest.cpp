@@ -259,4 +259,18 @@ TEST_F(TeamSeasonPlayersCommandTest, ATeamWithoutGamesOnlyTellsSo) {
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"TEAM001.HTT"});
 }
 
+TEST_F(TeamSeasonPlayersCommandTest, ReportTeamSeasonPlayersReachesTheCommand) {
+    eagles();
+    pushAlt('R');
+    // Team Season Games and Players share their hot letter. Team Game is
+    // greyed without a selected game, so the menu opens on Team Season Games.
+    screen.pushKey(kbDown);
+    screen.pushKey(kbEnter);
+    cancelDialog(kOptions);
+    screen.pushKey(kbEsc);
+    app->run();
+    EXPECT_EQ(seenTitles, expectedTitles);
+    EXPECT_TRUE(notices.notices().empty());
+}
+
 }  // namespace
