@@ -169,6 +169,24 @@ TEST_F(FileViewerTest, MovesResizesAndZooms) {
     EXPECT_EQ(reportWindow, v);
 }
 
+TEST_F(FileViewerTest, MouseResizesMovesAndZooms) {
+    fileViewer* v = open(numberedLines(40));
+    ASSERT_NE(v, nullptr);
+    screen.pushDrag(TPoint{79, 23}, TPoint{69, 19});  // the bottom-right corner
+    play();
+    EXPECT_EQ(v->getBounds(), TRect(0, 0, 70, 19));
+    EXPECT_EQ(v->interior->size, (TPoint{68, 17}));
+
+    screen.pushDrag(TPoint{30, 1}, TPoint{35, 3});  // the title bar
+    play();
+    EXPECT_EQ(v->getBounds(), TRect(5, 2, 75, 21));
+
+    screen.pushClick(TPoint{5 + 70 - 4, 3});  // the zoom icon
+    play();
+    EXPECT_EQ(v->getBounds(), TRect(0, 0, 80, 23));
+    EXPECT_EQ(v->interior->size, (TPoint{78, 21}));
+}
+
 TEST_F(FileViewerTest, EveryWayOfClosingClearsTheReportWindow) {
     struct Case {
         const char* name;
