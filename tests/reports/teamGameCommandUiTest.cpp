@@ -258,6 +258,22 @@ TEST_F(TeamGameCommandTest, ReportGoesToPrinterScreenAndFile) {
     EXPECT_EQ(settingsLine(0).substr(0, 7), "1 1 1 0");
 }
 
+TEST_F(TeamGameCommandTest, AnExistingFileIsReplacedAfterYes) {
+    writeBytes("game.txt", "an older report\n");
+    notices.script({cmYes});
+    pushOptions({1, 2});  // Printer off, File on
+    pushFileName("game.txt");
+    pushRatingOK();
+    runCommand();
+    EXPECT_EQ(seenTitles, (std::vector<std::string>{optionsTitle, fileTitle, ratingTitle}));
+    EXPECT_EQ(notices.notices(),
+              (std::vector<RecordedNotice>{
+                  {"The file name \"game.txt\" already exists.  Replace?", mfWarning | mfYesNoCancel}}));
+    EXPECT_TRUE(sameReport(expectedReport({"Adams, Tom", "Baker, Al", "Cole, Ed"}), fileBytes("game.txt")));
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(reportWindow, nullptr);
+}
+
 TEST_F(TeamGameCommandTest, PlayersAsTheOptionsChoose) {
     struct Case {
         const char* name;
