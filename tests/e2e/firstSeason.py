@@ -15,6 +15,7 @@ The steps run in order; the first failing step stops the run and prints its
 name, what was wrong and the screen at that moment.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -33,10 +34,6 @@ class StepFailed(Exception):
 def crlf(*lines):
     """The bytes of a data file holding these lines."""
     return "".join(line + "\r\n" for line in lines).encode()
-
-
-def squeeze(text):
-    return " ".join(text.split())
 
 
 class Terminal:
@@ -123,30 +120,32 @@ class Season:
 
     # --- what the screen shows ----------------------------------------
 
-    def box_text(self, title):
-        """The text inside the framed box whose top line carries `title`,
-        blanks squeezed (the box wraps long messages)."""
+    def box_lines(self, title):
+        """The text lines inside the framed box whose top line carries
+        `title`, without its buttons."""
         rows = self.term.rows()
         for top, row in enumerate(rows):
             if "═ " + title + " ═" in row:
                 left, right = row.index("╔"), row.rindex("╗")
-                inside = []
+                lines = []
                 for r in rows[top + 1:]:
                     if r[left] == "╚":
                         break
-                    inside.append(r[left + 1:right])
-                # Without the buttons' shadows.
-                return squeeze(" ".join(inside).replace("▄", " ").replace("▀", " "))
+                    inside = r[left + 1:right].strip()
+                    if inside and "▄" not in inside and "▀" not in inside:
+                        lines.append(inside)
+                return lines
         return None
 
     def message(self, title, text):
         """A message box with this title and exactly this text is shown; OK
         closes it."""
         self.wait_text("═ " + title + " ═")
-        shown = self.box_text(title)
-        # The box holds the message and its OK button.
-        if shown != squeeze(text + " OK"):
-            raise StepFailed("the %s box reads %r, not %r" % (title, shown, text))
+        lines = self.box_lines(title)
+        # The box wraps the text at a blank, which it drops (one of two
+        # after a sentence).
+        if not lines or not re.fullmatch(" {1,2}".join(re.escape(line) for line in lines), text):
+            raise StepFailed("the %s box reads %r, not %r" % (title, lines, text))
         self.term.keys("Enter")
         self.wait_gone("═ " + title + " ═")
 
