@@ -2,19 +2,31 @@
 // found it however the program ends.
 #include "tui/terminal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "tui/keys.h"
 
 namespace {
 
-enum class Ending { Normal, Terminated, Crashed };
+enum class Ending { Normal, Terminated, Interrupted, HungUp, Crashed };
 
 struct Outcome {
     bool ran = false;
@@ -36,6 +48,8 @@ Outcome runOnPty(Ending ending) {
             std::unique_ptr<TScreen> screen = createTerminalScreen();
             screen->flush();
             if (ending == Ending::Terminated) raise(SIGTERM);
+            if (ending == Ending::Interrupted) raise(SIGINT);
+            if (ending == Ending::HungUp) raise(SIGHUP);
             if (ending == Ending::Crashed) raise(SIGSEGV);
         }
         _exit(0);
@@ -63,6 +77,8 @@ TEST(TerminalTest, MouseReportingAndTheTerminalModeAreUndoneOnEveryEnding) {
     const Case cases[] = {
         {"normal exit", Ending::Normal, 0},
         {"SIGTERM", Ending::Terminated, SIGTERM},
+        {"SIGINT", Ending::Interrupted, SIGINT},
+        {"SIGHUP", Ending::HungUp, SIGHUP},
 #if !defined(__SANITIZE_ADDRESS__)
         {"crash", Ending::Crashed, SIGSEGV},
 #endif
@@ -84,6 +100,332 @@ TEST(TerminalTest, MouseReportingAndTheTerminalModeAreUndoneOnEveryEnding) {
         EXPECT_TRUE(o.after.c_lflag & ICANON);
         EXPECT_TRUE(o.after.c_lflag & ECHO);
     }
+}
+
+// A child on a pseudo-terminal of its own, with a pipe on which it reports
+// what it saw, line by line. The test reads the terminal output and the
+// reports as they come, types, and changes the terminal's size.
+class PtyChild {
+public:
+    using Body = std::function<int(int report)>;
+
+    ~PtyChild() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) close(master_);
+        if (report_ >= 0) close(report_);
+    }
+
+    // Runs body in the child (its result is the exit status) with the
+    // environment variables given (a null value unsets one).
+    bool start(int cols, int rows, std::vector<std::pair<const char*, const char*>> env, Body body) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return false;
+        winsize ws{};
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ws.ws_col = static_cast<unsigned short>(cols);
+        pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+        if (pid_ == 0) {
+            close(pipeFds[0]);
+            setenv("TERM", "xterm", 1);
+            for (const auto& [name, value] : env) {
+                if (value == nullptr)
+                    unsetenv(name);
+                else
+                    setenv(name, value, 1);
+            }
+            int status = 4;
+            try {
+                status = body(pipeFds[1]);
+            } catch (...) {
+            }
+            _exit(status);
+        }
+        close(pipeFds[1]);
+        report_ = pipeFds[0];
+        return pid_ > 0;
+    }
+
+    // Reads until `line` is reported (after what was read before).
+    bool waitReport(const std::string& line, int ms = 5000) {
+        return pump(ms, [&] {
+            std::size_t at = reports_.find(line + "\n", reportPos_);
+            if (at == std::string::npos) return false;
+            reportPos_ = at + line.size() + 1;
+            return true;
+        });
+    }
+    // Reads until the terminal output shows `text` (after what was seen).
+    bool waitOutput(const std::string& text, int ms = 5000) {
+        return pump(ms, [&] {
+            std::size_t at = output_.find(text, outputPos_);
+            if (at == std::string::npos) return false;
+            outputPos_ = at + text.size();
+            return true;
+        });
+    }
+    // The output since the last mark, and a new mark at its end.
+    std::string outputSinceMark() {
+        std::string s = output_.substr(mark_);
+        mark_ = output_.size();
+        return s;
+    }
+    void mark() { mark_ = outputPos_ = output_.size(); }
+
+    void type(const std::string& bytes) {
+        [[maybe_unused]] ssize_t w = write(master_, bytes.data(), bytes.size());
+    }
+    // Waits until the child has read everything typed so far.
+    bool waitInputTaken(int ms = 5000) {
+        const int slave = open(ptsname(master_), O_RDWR | O_NOCTTY);
+        if (slave < 0) return false;
+        auto pending = [&] {
+            int n = 0;
+            return ioctl(slave, FIONREAD, &n) == 0 ? n : -1;
+        };
+        // The bytes reach the child's side a moment after they are written;
+        // a quick child has taken them by then.
+        pump(200, [&] { return pending() > 0; });
+        const bool taken = pump(ms, [&] { return pending() == 0; });
+        // An open slave would keep the end of the child from showing.
+        close(slave);
+        return taken;
+    }
+    void setSize(int cols, int rows) {
+        winsize ws{};
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ws.ws_col = static_cast<unsigned short>(cols);
+        ioctl(master_, TIOCSWINSZ, &ws);
+    }
+    // Waits for the child to end; its wait status.
+    int finish(int ms = 5000) {
+        pump(ms, [] { return false; });
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+    termios modes() const {
+        termios t{};
+        tcgetattr(master_, &t);
+        return t;
+    }
+    const std::string& output() const { return output_; }
+
+private:
+    // Reads both channels until done() or the time is up or both are closed.
+    bool pump(int ms, const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            if (done()) return true;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
+            if (left <= 0 || (masterClosed_ && reportClosed_)) return false;
+            pollfd fds[2] = {{masterClosed_ ? -1 : master_, POLLIN, 0},
+                             {reportClosed_ ? -1 : report_, POLLIN, 0}};
+            // In slices: some conditions change without anything to read.
+            if (poll(fds, 2, static_cast<int>(std::min<long long>(left, 20))) <= 0) continue;
+            char buf[4096];
+            if (fds[0].revents) {
+                ssize_t n = read(master_, buf, sizeof buf);
+                if (n > 0)
+                    output_.append(buf, static_cast<std::size_t>(n));
+                else
+                    masterClosed_ = true;
+            }
+            if (fds[1].revents) {
+                ssize_t n = read(report_, buf, sizeof buf);
+                if (n > 0)
+                    reports_.append(buf, static_cast<std::size_t>(n));
+                else
+                    reportClosed_ = true;
+            }
+        }
+    }
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int report_ = -1;
+    bool masterClosed_ = false;
+    bool reportClosed_ = false;
+    std::string output_;
+    std::string reports_;
+    std::size_t outputPos_ = 0;
+    std::size_t reportPos_ = 0;
+    std::size_t mark_ = 0;
+};
+
+void report(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    [[maybe_unused]] ssize_t w = write(fd, text.data(), text.size());
+}
+
+void showText(TScreen& screen, int x, int y, std::u32string_view text, unsigned char attr = 0x07) {
+    for (char32_t c : text) screen.put(x++, y, TCell{c, attr});
+}
+
+// A small program on the terminal: shows "READY", then reports each key
+// (its code, and the character of a printable one), each mouse press and
+// each new size, until 'q' (status 0) or three seconds without input
+// (status 3).
+int echoProgram(int reportFd) {
+    std::unique_ptr<TScreen> screen = createTerminalScreen();
+    showText(*screen, 2, 3, U"READY");
+    screen->flush();
+    report(reportFd, "started");
+    for (;;) {
+        TEvent e;
+        screen->getEvent(e, 3000);
+        if (screen->takeResize()) {
+            showText(*screen, 2, 3, U"READY");
+            screen->flush();
+            report(reportFd,
+                   "size " + std::to_string(screen->width()) + "x" + std::to_string(screen->height()));
+            continue;
+        }
+        if (e.what == evNothing) return 3;
+        if (e.what == evKeyDown) {
+            if (e.keyDown.keyCode == kbCharKey && e.keyDown.charCode == U'q') return 0;
+            std::string line = "key " + std::to_string(e.keyDown.keyCode);
+            if (e.keyDown.keyCode == kbCharKey)
+                line += " " + std::string(1, static_cast<char>(e.keyDown.charCode));
+            report(reportFd, line);
+        } else if (e.what == evMouseDown) {
+            report(reportFd,
+                   "press " + std::to_string(e.mouse.where.x) + "," + std::to_string(e.mouse.where.y));
+        }
+    }
+}
+
+const char* const tooSmall = "The screen needs at least 80 columns and 25 lines.";
+
+TEST(TerminalTest, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
+    PtyChild child;
+    if (!child.start(60, 20, {}, echoProgram)) GTEST_SKIP() << "no pseudo-terminal here";
+    ASSERT_TRUE(child.waitReport("started"));
+    EXPECT_TRUE(child.waitOutput(tooSmall));
+    EXPECT_EQ(child.output().find("READY"), std::string::npos);
+    // Keys typed meanwhile go nowhere: 'q' does not end the program.
+    child.type("q");
+    ASSERT_TRUE(child.waitInputTaken());
+    child.setSize(80, 25);
+    EXPECT_TRUE(child.waitReport("size 80x25"));
+    EXPECT_TRUE(child.waitOutput("READY"));
+
+    struct Step {
+        int cols, rows;
+        const char* shows;  // the notice, or the report of the new size
+    };
+    const Step steps[] = {
+        {79, 25, nullptr},
+        {100, 30, "size 100x30"},
+        {100, 24, nullptr},
+        {120, 40, "size 120x40"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.cols) + "x" + std::to_string(s.rows));
+        child.mark();
+        child.setSize(s.cols, s.rows);
+        if (s.shows == nullptr) {
+            EXPECT_TRUE(child.waitOutput(tooSmall));
+        } else {
+            EXPECT_TRUE(child.waitReport(s.shows));
+            EXPECT_TRUE(child.waitOutput("READY"));
+        }
+    }
+    child.type("q");
+    const int status = child.finish();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(TerminalTest, KeysAndMouseReportsFromTheTerminal) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // sent one after the other, 200 ms apart
+        std::vector<std::string> reports;
+    };
+    const std::string altX = "key " + std::to_string(kbAltX);
+    const std::string esc = "key " + std::to_string(kbEsc);
+    const std::string x = "key " + std::to_string(kbCharKey) + " x";
+    const std::vector<Case> cases = {
+        {"ESC and a letter at once is Alt+letter", {"\033x"}, {altX}},
+        {"a lone ESC is Esc after the short delay", {"\033"}, {esc}},
+        {"ESC, a pause, then a letter are two keys", {"\033", "x"}, {esc, x}},
+        {"an xterm mouse report", {"\033[<0;5;3M\033[<0;5;3m"}, {"press 4,2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyChild child;
+        if (!child.start(80, 25, {}, echoProgram)) GTEST_SKIP() << "no pseudo-terminal here";
+        ASSERT_TRUE(child.waitReport("started"));
+        for (const std::string& bytes : c.typed) {
+            child.type(bytes);
+            child.waitReport("never", 200);
+        }
+        for (const std::string& r : c.reports) EXPECT_TRUE(child.waitReport(r)) << r;
+        child.type("q");
+        const int status = child.finish();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+// Ctrl-Z stops the program with the terminal put back, as a shell's job
+// control expects; when the shell continues it, the program takes the
+// terminal again and draws its screen anew.
+TEST(TerminalTest, CtrlZSuspendsWithTheTerminalPutBackAndResumes) {
+    PtyChild child;
+    // The child plays the shell: the program runs in a process group of its
+    // own in the foreground (a stop signal is ignored in a group without a
+    // shell).
+    const bool started = child.start(80, 25, {}, [](int reportFd) {
+        int go[2];
+        if (pipe(go) != 0) return 5;
+        const pid_t program = fork();
+        if (program == 0) {
+            close(go[1]);
+            char c;
+            [[maybe_unused]] ssize_t r = read(go[0], &c, 1);
+            _exit(echoProgram(reportFd));
+        }
+        setpgid(program, program);
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, program);
+        close(go[0]);
+        close(go[1]);
+        int status = 0;
+        for (;;) {
+            if (waitpid(program, &status, WUNTRACED) < 0) return 6;
+            if (!WIFSTOPPED(status)) break;
+            termios t{};
+            tcgetattr(STDIN_FILENO, &t);
+            report(reportFd, std::string("stopped") + ((t.c_lflag & ICANON) ? " icanon" : "") +
+                                 ((t.c_lflag & ECHO) ? " echo" : ""));
+            kill(program, SIGCONT);
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 7;
+    });
+    if (!started) GTEST_SKIP() << "no pseudo-terminal here";
+    ASSERT_TRUE(child.waitReport("started"));
+    ASSERT_TRUE(child.waitOutput("READY"));
+    child.mark();
+    child.type("\x1a");
+    EXPECT_TRUE(child.waitReport("stopped icanon echo"));
+    child.waitOutput("\033[?1002h", 2000);  // mouse reporting on again
+    EXPECT_TRUE(child.waitOutput("READY")) << "drawn anew";
+    const std::string around = child.outputSinceMark();
+    const std::size_t off = around.find("\033[?1006l\033[?1002l");
+    EXPECT_NE(off, std::string::npos) << "mouse reporting off while stopped";
+    EXPECT_NE(around.find("\033[?1002h\033[?1006h", off == std::string::npos ? 0 : off), std::string::npos);
+    // One key without a line end reaches it: the raw mode is back.
+    child.type("q");
+    const int status = child.finish();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
