@@ -150,8 +150,12 @@ public:
         nodelay(stdscr, TRUE);
         curs_set(0);
         noColor_ = std::getenv("NO_COLOR") != nullptr && std::getenv("NO_COLOR")[0] != '\0';
-        colors_ = has_colors();
-        if (colors_) {
+        // The colour pairs need 64 and one; fewer show black and white.
+        colors_ = has_colors() && tigetnum(const_cast<char*>("pairs")) >= 65;
+        // Starting colours paints the screen white on black, so only a
+        // screen that shows colours starts them: without them the
+        // terminal's own colours stay.
+        if (colors_ && !noColor_) {
             start_color();
             bright_ = COLORS >= 16 && COLOR_PAIRS >= 129;
             if (COLOR_PAIRS < 65) colors_ = false;

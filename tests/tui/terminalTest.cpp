@@ -428,4 +428,71 @@ TEST(TerminalTest, CtrlZSuspendsWithTheTerminalPutBackAndResumes) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// Whether the output sets a colour as xterm takes it: a foreground or
+// background of the 8 or 16 colours, or of the 256 (SGR 38;5 and 48;5).
+bool setsAColour(const std::string& out) {
+    for (std::size_t at = out.find("\033["); at != std::string::npos; at = out.find("\033[", at + 1)) {
+        const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || out[end] != 'm') continue;
+        std::vector<int> params;
+        std::size_t i = at + 2;
+        while (i < end) {
+            const std::size_t semi = std::min(out.find(';', i), end);
+            params.push_back(std::atoi(out.substr(i, semi - i).c_str()));
+            i = semi + 1;
+        }
+        for (std::size_t k = 0; k < params.size(); ++k) {
+            const int p = params[k];
+            if ((p >= 30 && p <= 37) || (p >= 40 && p <= 47) || (p >= 90 && p <= 97) ||
+                (p >= 100 && p <= 107))
+                return true;
+            if ((p == 38 || p == 48) && k + 1 < params.size() && params[k + 1] == 5) return true;
+        }
+    }
+    return false;
+}
+
+// Draws a few drawing characters and reports nothing; ends at once.
+int drawAndEnd(int) {
+    std::unique_ptr<TScreen> screen = createTerminalScreen();
+    showText(*screen, 2, 3, U"[\u2554\u2550\u2557\u2591\u25a0\u25ba\u2022]", 0x1E);
+    screen->flush();
+    return 0;
+}
+
+TEST(TerminalTest, LocaleChoosesTheCharactersAndNoColorTheColours) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* noColor;
+        std::string shows;
+        bool highBytes;  // anything outside ASCII in the output
+        bool colours;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8 in colour", "C.UTF-8", nullptr, "[\u2554\u2550\u2557\u2591\u25a0\u25ba\u2022]", true, true},
+        {"plain locale", "C", nullptr, "[+=+.*>*]", false, true},
+        {"NO_COLOR set", "C.UTF-8", "1", "[\u2554\u2550\u2557\u2591\u25a0\u25ba\u2022]", true, false},
+        {"NO_COLOR empty", "C.UTF-8", "", "[\u2554\u2550\u2557\u2591\u25a0\u25ba\u2022]", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyChild child;
+        const bool started = child.start(
+            80, 25,
+            {{"LC_ALL", c.locale}, {"LANG", c.locale}, {"NO_COLOR", c.noColor}, {"TERM", "xterm-256color"}},
+            drawAndEnd);
+        if (!started) GTEST_SKIP() << "no pseudo-terminal here";
+        const int status = child.finish();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const std::string& out = child.output();
+        EXPECT_NE(out.find(c.shows), std::string::npos);
+        bool high = false;
+        for (unsigned char b : out) high = high || b >= 0x80;
+        EXPECT_EQ(high, c.highBytes);
+        EXPECT_EQ(setsAColour(out), c.colours);
+    }
+}
+
 }  // namespace
