@@ -50,7 +50,12 @@ class Terminal:
                               capture_output=True, text=True).stdout
 
     def kill(self):
+        # The server leaves its socket file behind.
+        path = subprocess.run(["tmux", "-L", self.socket, "display", "-p", "#{socket_path}"],
+                              capture_output=True, text=True).stdout.strip()
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+        if path.endswith(self.socket) and os.path.exists(path):
+            os.unlink(path)
 
     def rows(self):
         text = self.tmux("capture-pane", "-p", "-t", "e2e")
