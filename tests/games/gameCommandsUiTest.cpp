@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/games/gameCommandHarness.h"
+#include "tests/support/commandHarness.h"
 #include "tests/support/faultyFileOps.h"
 
 namespace {
@@ -62,7 +62,7 @@ std::vector<std::string> gameDialog(const std::string& head) {
     return layout;
 }
 
-class GameCommandsTest : public GameCommandTest {
+class GameCommandsTest : public CommandTest {
 protected:
     // Eagles with Adams and Baker; Lincoln (1/5/94, home, conference) in
     // T001G001.HTG and Central (12/1/93, away, nonconference) in T001G002.HTG.

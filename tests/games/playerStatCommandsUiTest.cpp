@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/games/gameCommandHarness.h"
+#include "tests/support/commandHarness.h"
 #include "tests/support/faultyFileOps.h"
 
 namespace {
@@ -37,7 +37,7 @@ struct rosterPlayer {
     std::string first;
 };
 
-class PlayerStatsTest : public GameCommandTest {
+class PlayerStatsTest : public CommandTest {
 protected:
     // A team whose roster (and game file) holds these players, none marked,
     // and one game against Lincoln with the final score `teamFinal` to 40.
@@ -195,7 +195,7 @@ TEST_F(PlayerStatsTest, ByPlayerStoresEachChosenPlayerAndMarksHimInTheTeamFile) 
     ASSERT_EQ(shots.size(), 2u);
     for (const DialogShot& s : shots) {
         EXPECT_EQ(s.layout[0], "dialog 15 4 65 16 \"Enter Stats by Player\" help=41");
-        EXPECT_EQ(s.layout[4], "sorted list 4 3 32 10");
+        EXPECT_EQ(s.layout[4], "sorted list 4 3 32 10 columns=1 bar=2");
     }
     records["Adams|Tom"] = "4 5 2 6 3 2 1 2 3 2 4 1 2 0 1 6";
     records["Baker|Al"] = "2 0 0 1 1 4 3 0 1 1 0 0 0 0 0 2";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/games/gameCommandHarness.h"
+#include "tests/support/commandHarness.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kTeamFinalControl = kScoreFieldsStart + scTeamFinal;
 // followed by its label.
 constexpr int opntControl(int element) { return 1 + 2 * element; }
 
-class ScoreCommandsTest : public GameCommandTest {
+class ScoreCommandsTest : public CommandTest {
 protected:
     // Eagles with Adams and Baker and one game against Lincoln whose score
     // and opponent values are `scores` and `opnt`.

@@ -15,7 +15,7 @@
 #include "reportfw/reportDelivery.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/teamSeasonPlayersOptions.h"
-#include "tests/teams/commandHarness.h"
+#include "tests/support/commandHarness.h"
 #include "tui/cluster.h"
 #include "tui/staticText.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "games/statRecords.h"
+#include "tests/support/commandHarness.h"
 #include "tests/support/faultyFileOps.h"
-#include "tests/teams/commandHarness.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST_F(RosterCommandTest, AddTakesPlayersOneAfterAnotherIntoTheTeamAndEveryGame)
 
 TEST_F(RosterCommandTest, AddMarksTheSelectedGameToBeReadAgain) {
     eagles();
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     typeName("Carter", "Cy");
     screen.pushKey(kbEnter);
     screen.pushKey(kbEsc);
@@ -580,7 +580,7 @@ TEST_F(RosterCommandTest, GetPlNamesWithAnEmptyRosterTellsSoAndGivesOk) {
 
 TEST_F(RosterCommandTest, GetPlayersGivesTheGamesRecordsOfTheMarkedPlayers) {
     eagles();
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     // Carter joined the roster after the game was made.
     ASSERT_EQ(currentTeamFile.addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
     struct Case {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/commandHarness.h"
 #include "tests/support/faultyFileOps.h"
-#include "tests/teams/commandHarness.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(TeamCommandTest, TeamListShowsTheSortedNamesAndTheScreenShowsTheDialog) {
 TEST_F(TeamCommandTest, SelectOpensTheChosenTeamAndReleasesTheSelectedGame) {
     twoTeams();
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     ASSERT_EQ(gameIndicator(), padded(" Game: Lincoln", 29));
     app->updateCommands();
     ASSERT_TRUE(TView::commandEnabled(cmEditGame));
@@ -167,7 +167,7 @@ TEST_F(TeamCommandTest, SelectOpensTheChosenTeamAndReleasesTheSelectedGame) {
 TEST_F(TeamCommandTest, SelectingTheSelectedTeamAgainReleasesItsGame) {
     twoTeams();
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     gameFileMgr* before = currentGFM.get();
     screen.pushKey(kbEnter);  // Eagles is the first name
     app->selectTeam(desk());
@@ -191,7 +191,7 @@ TEST_F(TeamCommandTest, SelectOfANameTwoFilesHoldTakesTheFirstFile) {
 TEST_F(TeamCommandTest, CancelledSelectChangesNothing) {
     twoTeams();
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     gameFile* game = currentGameFile.get();
     tabToSecondControl();
     screen.pushKey(kbDown);
@@ -231,7 +231,7 @@ TEST_F(TeamCommandTest, WithoutTeamsSelectAndRemoveOnlyTellSo) {
 TEST_F(TeamCommandTest, ATeamFileThatCannotBeReadLeavesNoTeamSelected) {
     twoTeams();
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     // The list was read while the file was there.
     teamFileManager.nameFileList();
     std::filesystem::remove("TEAM002.HTT");
@@ -361,7 +361,7 @@ TEST_F(TeamCommandTest, AFailedRenameKeepsTheOldName) {
 TEST_F(TeamCommandTest, AddCreatesTheTeamAndSelectsIt) {
     twoTeams();
     openTeam("TEAM002.HTT");
-    selectGame("T002G001.HTG");
+    selectGameFile("T002G001.HTG");
     tabToSecondControl();
     screen.pushText("Owls");
     screen.pushKey(kbEnter);
@@ -393,7 +393,7 @@ TEST_F(TeamCommandTest, AddInAnEmptyDirectoryMakesTheFirstTeamFile) {
 TEST_F(TeamCommandTest, ANewTeamFileThatCannotBeReadBackLeavesNoTeamSelected) {
     twoTeams();
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     FaultyFileOps faults;
     tabToSecondControl();
     screen.pushText("Owls");
@@ -432,7 +432,7 @@ TEST_F(TeamCommandTest, RemovingTheSelectedTeamTakesItsGamesAndClearsBothIndicat
     twoTeams();
     writeBytes("T001G002.HTG", crlfLines(kGameLines));
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     screen.pushKey(kbEnter);  // Eagles
     app->removeTeam(desk());
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{removeQuestion("Eagles")});
@@ -452,7 +452,7 @@ TEST_F(TeamCommandTest, RemovingTheSelectedTeamTakesItsGamesAndClearsBothIndicat
 TEST_F(TeamCommandTest, RemovingAnotherTeamLeavesTheSelection) {
     twoTeams();
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     gameFile* game = currentGameFile.get();
     gameFileMgr* manager = currentGFM.get();
     tabToSecondControl();
@@ -538,7 +538,7 @@ TEST_F(TeamCommandTest, ATeamWhoseGamesCannotAllBeRemovedStays) {
     twoTeams();
     writeBytes("T001G002.HTG", crlfLines(kGameLines));
     openTeam("TEAM001.HTT");
-    selectGame("T001G001.HTG");
+    selectGameFile("T001G001.HTG");
     FaultyFileOps faults;
     faults.failNth(FileOp::remove, 2);
     screen.pushKey(kbEnter);

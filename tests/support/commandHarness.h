@@ -1,7 +1,11 @@
-// Shared set-up of the Game and Enter command tests: the application on an
-// 80 x 25 headless screen in a scratch directory, every program-wide object
-// in its start state, the message boxes recorded, a team with its games on
-// disk, and a way to look at the dialog that runs while the script plays.
+// Shared set-up of the command tests (Team, Player, Game, Enter and the
+// report commands): the application on an 80 x 25 headless screen in a
+// scratch directory, every program-wide object in its start state, the
+// message boxes recorded, data files written line by line, and a way to look
+// at the dialog that runs while the script is played.
+//
+// Header-only: the support library does not link the commands, and only the
+// dialog tests (which do) include this.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -77,9 +81,9 @@ inline const std::string kZeroScores = "0 0 0 0 0 0 0 0 0 0 0 0";
 inline const std::string kZeroOpnt = "0 0 0 0 0 0 0 0 0 0 0 0 0";
 inline const std::string kZeroStats = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 
-class GameCommandTest : public ::testing::Test {
+class CommandTest : public ::testing::Test {
 protected:
-    GameCommandTest() {
+    CommandTest() {
         TProgram::appPalette = apColor;
         resetProgramObjects(scratch.path() / "HTSTAT.RPT");
         reportWindow = nullptr;
@@ -87,7 +91,7 @@ protected:
         app = std::make_unique<StatApp>();
         app->redraw();
     }
-    ~GameCommandTest() override {
+    ~CommandTest() override {
         app.reset();
         resetProgramObjects(scratch.path() / "HTSTAT.RPT");
         reportWindow = nullptr;
@@ -99,23 +103,29 @@ protected:
     static void writeLines(const std::string& fileName, const std::vector<std::string>& lines) {
         writeBytes(fileName, crlfLines(lines));
     }
+    static void writeTeam(const std::string& fileName, const std::vector<std::string>& lines) {
+        writeLines(fileName, lines);
+    }
     static std::string fileText(const std::string& fileName) { return fileBytes(fileName); }
 
-    // Opens a team file as the selected team with its game file manager, as
-    // Team > Select leaves them, and shows its name.
+    // Opens a team file as the selected team with its game file manager,
+    // as Team > Select leaves them, and shows its name.
     void openTeam(const std::string& fileName) {
         currentTeamFile.closeTeamFile();
         ASSERT_EQ(currentTeamFile.openTeamFile(fileName), 0);
         currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
         teamView->update(currentTeamFile.teamName);
     }
-    // Makes a game file the selected game and shows its opponent.
+    // Makes a game file the selected game and shows its opponent, as
+    // Game > Select leaves them.
     void selectGameFile(const std::string& fileName) {
         currentGameFile = std::make_unique<gameFile>(scratch.path() / fileName);
         ASSERT_EQ(currentGameFile->stale, 0);
         gameView->update(currentGameFile->schedItem.opponent);
     }
 
+    // The two indicators as the bottom row shows them.
+    std::string teamIndicator() const { return screen.text(21, 24, 30); }
     std::string gameIndicator() const { return screen.text(51, 24, 29); }
 
     // Records the running dialog when the script gets here.
@@ -184,9 +194,10 @@ protected:
                 line = "marking list " + at + " columns=" + std::to_string(s->numCols) +
                        " bar=" + indexOf(s->vScrollBar) + " items=" + std::to_string(s->nItems);
                 shot.listFocus = s->focused;
-            } else if (dynamic_cast<TSortedListBox*>(v) != nullptr) {
-                line = "sorted list " + at;
-                shot.listFocus = static_cast<TListBox*>(v)->focused;
+            } else if (auto* s = dynamic_cast<TSortedListBox*>(v)) {
+                line = "sorted list " + at + " columns=" + std::to_string(s->numCols) +
+                       " bar=" + indexOf(s->vScrollBar);
+                shot.listFocus = s->focused;
             } else if (auto* lb = dynamic_cast<TListBox*>(v)) {
                 line = "list " + at + " columns=" + std::to_string(lb->numCols) +
                        " bar=" + indexOf(lb->vScrollBar);
@@ -201,7 +212,8 @@ protected:
         return shot;
     }
 
-    // A help file in the scratch directory with one topic per context.
+    // A help file in the scratch directory with one topic per context; each
+    // topic's title names its context.
     void writeHelp(const std::vector<unsigned short>& contexts) {
         std::map<unsigned short, THelpTopic> topics;
         for (unsigned short c : contexts) topics[c].title = "Topic " + std::to_string(c);
