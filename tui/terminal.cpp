@@ -164,10 +164,15 @@ public:
         if (termiosSaved) tcgetattr(STDIN_FILENO, &programTermios);
         mapExtendedKeys();
 
+        // What a signal must undo (and a resume redo): the mouse, the
+        // attributes and cursor, the keypad's application mode (the shell
+        // would get other codes for its arrow keys) and the full screen.
         appendCap(leaveSeq, leaveLen, mouseOff);
         appendCap(leaveSeq, leaveLen, "\033[0m\033[?25h");
+        appendCap(leaveSeq, leaveLen, tigetstr(const_cast<char*>("rmkx")));
         appendCap(leaveSeq, leaveLen, tigetstr(const_cast<char*>("rmcup")));
         appendCap(enterSeq, enterLen, tigetstr(const_cast<char*>("smcup")));
+        appendCap(enterSeq, enterLen, tigetstr(const_cast<char*>("smkx")));
         appendCap(enterSeq, enterLen, mouseOn);
         // newterm has entered the full-screen mode already; only the mouse is left.
         fflush(stdout);

@@ -90,6 +90,11 @@ TEST(TerminalTest, MouseReportingAndTheTerminalModeAreUndoneOnEveryEnding) {
         std::size_t on = o.output.find("\033[?1002h\033[?1006h");
         ASSERT_NE(on, std::string::npos);
         EXPECT_NE(o.output.find("\033[?1006l\033[?1002l", on), std::string::npos);
+        // The keypad's application mode (xterm's sequences) is left too, or
+        // the shell would get other codes for the arrow keys.
+        std::size_t keypad = o.output.find("\033[?1h\033=");
+        ASSERT_NE(keypad, std::string::npos);
+        EXPECT_NE(o.output.find("\033[?1l\033>", keypad), std::string::npos);
         if (c.signal == 0) {
             ASSERT_TRUE(WIFEXITED(o.status));
             EXPECT_EQ(WEXITSTATUS(o.status), 0);
@@ -421,6 +426,10 @@ TEST(TerminalTest, CtrlZSuspendsWithTheTerminalPutBackAndResumes) {
     const std::size_t off = around.find("\033[?1006l\033[?1002l");
     EXPECT_NE(off, std::string::npos) << "mouse reporting off while stopped";
     EXPECT_NE(around.find("\033[?1002h\033[?1006h", off == std::string::npos ? 0 : off), std::string::npos);
+    const std::size_t keypadOff = around.find("\033[?1l\033>");
+    EXPECT_NE(keypadOff, std::string::npos) << "the keypad's application mode left while stopped";
+    EXPECT_NE(around.find("\033[?1h\033=", keypadOff == std::string::npos ? 0 : keypadOff),
+              std::string::npos);
     // One key without a line end reaches it: the raw mode is back.
     child.type("q");
     const int status = child.finish();
