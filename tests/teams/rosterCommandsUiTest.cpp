@@ -400,6 +400,51 @@ TEST_F(RosterCommandTest, EditNameRenamesThePlayerInEveryGameAndTheTeam) {
         << "the values stay";
 }
 
+TEST_F(RosterCommandTest, EditNameGivesEachGameRecordTheMarkOfItsOwnValues) {
+    // A game is asked to rename the player by name alone: the renamed record
+    // is marked as having statistics by its own values, not by the roster's
+    // marks, and stays on the roster.
+    struct Case {
+        const char* name;
+        std::string rosterFlags;  // Baker's "onRoster dataEntered" in the team file
+    };
+    const Case cases[] = {
+        {"statistics entered in another game", "1 1"},
+        {"off the roster with statistics", "0 1"},
+    };
+    std::vector<std::string> secondHead = kGameHead;
+    secondHead[0] = "1 12 94";
+    secondHead[1] = "Madison";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        writeTeam("TEAM001.HTT", {"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", c.rosterFlags});
+        writeBytes(
+            "T001G001.HTG",
+            crlfLines(join(kGameHead, {"Adams", "Tom", "1 0", kZeros, "Baker", "Al", "1 1", kBakerStats})));
+        writeBytes(
+            "T001G002.HTG",
+            crlfLines(join(secondHead, {"Adams", "Tom", "1 0", kZeros, "Baker", "Al", "1 0", kZeros})));
+        openTeam("TEAM001.HTT");
+        tabToList();
+        screen.pushKey(kbDown);
+        screen.pushKey(kbEnter);  // Baker, Al
+        screen.pushText("Young");
+        screen.pushKey(kbEnter);
+        app->editPlayerName(desk());
+        EXPECT_TRUE(notices.notices().empty());
+        EXPECT_EQ(fileBytes("TEAM001.HTT"),
+                  crlfLines({"Eagles", "Adams", "Tom", "1 0", "Young", "Al", c.rosterFlags}))
+            << "the roster keeps its marks";
+        EXPECT_EQ(
+            fileBytes("T001G001.HTG"),
+            crlfLines(join(kGameHead, {"Adams", "Tom", "1 0", kZeros, "Young", "Al", "1 1", kBakerStats})));
+        EXPECT_EQ(fileBytes("T001G002.HTG"),
+                  crlfLines(join(secondHead, {"Adams", "Tom", "1 0", kZeros, "Young", "Al", "1 0", kZeros})))
+            << "no values in this game";
+    }
+}
+
 TEST_F(RosterCommandTest, EditNameMovesThePlayerToTheNewNamesPlace) {
     eagles();
     screen.pushKey(kbEnter);  // Adams, Tom
