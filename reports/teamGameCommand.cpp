@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/statApp.h"
@@ -103,9 +104,17 @@ void StatApp::teamGameReport(TDeskTop* owner) {
             }
             break;
         default: {
-            const unsigned short command = getPlayers(owner, players);
+            std::vector<playerRecord*> chosen;
+            const unsigned short command = getPlayers(owner, chosen);
             // A choice the user never saw (2) is not an empty choice.
             if (command == cmCancel || command == 2) return;
+            // The rows keep the game's order (last name, then first name),
+            // as for All and Played: the choice comes in the byte order of
+            // the display forms, which puts "Lee Ann, Bo" before "Lee, Al".
+            const std::unordered_set<const playerRecord*> marked(chosen.begin(), chosen.end());
+            playerRecordList* records = currentGameFile->getPlayerRecList();
+            for (int i = 0; i < records->getCount(); ++i)
+                if (marked.count(records->at(i)) != 0) players.push_back(records->at(i));
             break;
         }
     }

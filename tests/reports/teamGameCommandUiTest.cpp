@@ -315,6 +315,51 @@ TEST_F(TeamGameCommandTest, PlayersAsTheOptionsChoose) {
     }
 }
 
+// The rows follow the game's own order (last name, then first name) for
+// every choice: the choice dialog lists display forms, whose byte order puts
+// "Lee Ann, Bo" before "Lee, Al".
+TEST_F(TeamGameCommandTest, ChosenPlayersKeepTheGamesOrder) {
+    writeBytes("TEAM002.HTT", crlfLines({"Owls", "Lee", "Al", "1 1", "Lee Ann", "Bo", "1 1"}));
+    writeBytes("T002G001.HTG", crlfLines({"1 5 94", "Lincoln", "1 0", "12 10 15 14 20 18 10 9 0 0 57 51 ",
+                                          "10 3 35 18 10 6 8 20 14 11 2 9 7", "Lee Ann", "Bo", "1 1",
+                                          "4 3 1 10 6 4 2 1 5 3 2 1 2 0 0 8", "Lee", "Al", "1 1",
+                                          "2 0 0 2 1 0 0 0 1 1 0 0 0 0 0 0"}));
+    ASSERT_EQ(currentTeamFile.openTeamFile("TEAM002.HTT"), 0);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+    selectGame("T002G001.HTG");
+    struct Case {
+        const char* name;
+        unsigned short players;
+        std::vector<int> marks;
+    };
+    const Case cases[] = {
+        {"all records of the game", 0, {}},
+        {"those who played", 1, {}},
+        {"both marked in the choice", 2, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tgVector options = defaultOptions();
+        options[destPrinter] = 0;
+        options[destFile] = 1;
+        options[tgOpt::players] = c.players;
+        options[tgOpt::rating] = 0;
+        gameReport rpt;
+        rpt.setGameReport(options.data());
+        rptMgr.gmRpt = rpt;
+        std::filesystem::remove("game.txt");
+        screen.resetDry();
+
+        pushOptions({});
+        pushFileName("game.txt");
+        if (c.players == 2) pushMarks(c.marks, true);
+        runCommand();
+        EXPECT_FALSE(screen.ranDry());
+        EXPECT_TRUE(sameReport(expectedReport({"Lee, Al", "Lee Ann, Bo"}), fileBytes("game.txt")));
+        EXPECT_TRUE(notices.notices().empty());
+    }
+}
+
 TEST_F(TeamGameCommandTest, EveryCancelEndsWithoutAReport) {
     struct Case {
         const char* name;
