@@ -240,6 +240,10 @@ public:
         for (;;) {
             if (resumedFlag) {
                 resumedFlag = 0;
+                // The terminal may have changed its size while the shell had
+                // it: no SIGWINCH reaches a stopped job.
+                winchFlag = 0;
+                if (takeTerminalSize(false)) return;  // the program re-lays and redraws itself
                 redrawAll();
             }
             if (winchFlag) {

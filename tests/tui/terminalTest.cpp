@@ -381,7 +381,7 @@ TEST(TerminalTest, KeysAndMouseReportsFromTheTerminal) {
 
 // Ctrl-Z stops the program with the terminal put back, as a shell's job
 // control expects; when the shell continues it, the program takes the
-// terminal again and draws its screen anew.
+// terminal again, at the size it has now, and draws its screen anew.
 TEST(TerminalTest, CtrlZSuspendsWithTheTerminalPutBackAndResumes) {
     PtyChild child;
     // The child plays the shell: the program runs in a process group of its
@@ -406,10 +406,19 @@ TEST(TerminalTest, CtrlZSuspendsWithTheTerminalPutBackAndResumes) {
         for (;;) {
             if (waitpid(program, &status, WUNTRACED) < 0) return 6;
             if (!WIFSTOPPED(status)) break;
+            // As a shell does: it takes the terminal, which the user makes
+            // larger meanwhile (the stopped job gets no word of it), and
+            // gives it back with the job continued.
+            tcsetpgrp(STDIN_FILENO, getpgrp());
             termios t{};
             tcgetattr(STDIN_FILENO, &t);
             report(reportFd, std::string("stopped") + ((t.c_lflag & ICANON) ? " icanon" : "") +
                                  ((t.c_lflag & ECHO) ? " echo" : ""));
+            winsize ws{};
+            ws.ws_row = 30;
+            ws.ws_col = 100;
+            ioctl(STDIN_FILENO, TIOCSWINSZ, &ws);
+            tcsetpgrp(STDIN_FILENO, program);
             kill(program, SIGCONT);
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 7;
@@ -420,6 +429,7 @@ TEST(TerminalTest, CtrlZSuspendsWithTheTerminalPutBackAndResumes) {
     child.mark();
     child.type("\x1a");
     EXPECT_TRUE(child.waitReport("stopped icanon echo"));
+    EXPECT_TRUE(child.waitReport("size 100x30")) << "the size is read again on resuming";
     child.waitOutput("\033[?1002h", 2000);  // mouse reporting on again
     EXPECT_TRUE(child.waitOutput("READY")) << "drawn anew";
     const std::string around = child.outputSinceMark();
