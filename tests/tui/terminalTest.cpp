@@ -26,7 +26,7 @@
 
 namespace {
 
-enum class Ending { Normal, Terminated, Interrupted, HungUp, Crashed };
+enum class Ending { Normal, Terminated, Interrupted, HungUp, Crashed, Aborted };
 
 struct Outcome {
     bool ran = false;
@@ -51,6 +51,7 @@ Outcome runOnPty(Ending ending) {
             if (ending == Ending::Interrupted) raise(SIGINT);
             if (ending == Ending::HungUp) raise(SIGHUP);
             if (ending == Ending::Crashed) raise(SIGSEGV);
+            if (ending == Ending::Aborted) std::abort();  // a failed check, an exception nobody caught
         }
         _exit(0);
     }
@@ -82,6 +83,7 @@ TEST(TerminalTest, MouseReportingAndTheTerminalModeAreUndoneOnEveryEnding) {
 #if !defined(__SANITIZE_ADDRESS__)
         {"crash", Ending::Crashed, SIGSEGV},
 #endif
+        {"abort", Ending::Aborted, SIGABRT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
