@@ -70,12 +70,10 @@ std::uint16_t gameFile::getTotalPts() {
 int gameFile::addPlayer(const playerName& player) {
     if (!fresh()) return 2;
     auto record = std::make_unique<playerRecord>(player);
-    playerRecord* added = record.get();
     // An equal name already in the game keeps its record.
-    if (playerRecs->insert(std::move(record)) < 0) added = nullptr;
-    const int result = writeGame();
-    if (result != 0 && added) playerRecs->atFree(playerRecs->indexOf(added));
-    return result;
+    playerRecs->insert(std::move(record));
+    // A failed write puts the image back as the file has it.
+    return writeGame();
 }
 
 int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
@@ -179,15 +177,18 @@ std::string gameFile::content() const {
 }
 
 int gameFile::writeGame() {
-    switch (safeRewrite(fileName, "TEMP.$$$", content())) {
-        case RewriteResult::done:
-            return 0;
-        case RewriteResult::notWritten:
-            messageBox(updateMessage, mfError | mfOKButton);
-            return 2;
-        case RewriteResult::notReplaced:
-            messageBox(errorMessage, mfError | mfOKButton);
-            return 2;
+    const RewriteResult result = safeRewrite(fileName, "TEMP.$$$", content());
+    if (result == RewriteResult::done) return 0;
+    messageBox(result == RewriteResult::notReplaced ? errorMessage : updateMessage, mfError | mfOKButton);
+    // The file kept its old content; the image goes back to it, so that no
+    // dialog, menu or report shows a change that was never stored. Should the
+    // old file not be readable either, the next use tries again.
+    std::string text;
+    if (readTextFile(fileName, text)) {
+        parse(text);
+        stale = 0;
+    } else {
+        stale = 1;
     }
     return 2;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
@@ -280,6 +282,39 @@ TEST_F(GameFileTest, AFailureAtAnyStepOfTheRewriteKeepsTheOldFile) {
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{c.message, mfError | mfOKButton}}));
         EXPECT_EQ(fileBytes(path()), lincoln());
         EXPECT_EQ(dirEntries(), std::vector<std::string>{"T001G001.HTG"});
+        // The image is the file's again: the unsaved score is neither shown
+        // nor reported as if it were stored.
+        EXPECT_EQ(game.getTeamScore(), 57);
+        EXPECT_EQ(game.content(), lincoln());
+    }
+}
+
+TEST_F(GameFileTest, AFailedRewriteOfEveryKindLeavesTheImageAsTheFileHasIt) {
+    struct Case {
+        const char* name;
+        std::function<int(gameFile&)> change;
+    };
+    statVector values{};
+    values[plQuarters] = 4;
+    opntRecord opponent;
+    opponent.opntRec[op3ptAtt] = 40;
+    const Case cases[] = {
+        {"player values", [&](gameFile& g) { return g.setPlayerRec(playerName("Baker", "Al"), values); }},
+        {"opponent", [&](gameFile& g) { return g.setOpntRec(opponent); }},
+        {"schedule",
+         [&](gameFile& g) {
+             return g.setSchedItem(scheduleItem("2/2/95", "Central", false, catTournament));
+         }},
+        {"removed player", [&](gameFile& g) { return g.removePlayer("Baker, Al"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameFile game(path());
+        FaultyFileOps ops;
+        ops.failNth(FileOp::rename);
+        EXPECT_EQ(c.change(game), 2);
+        EXPECT_EQ(game.content(), lincoln());
+        EXPECT_EQ(game.stale, 0);
     }
 }
 
