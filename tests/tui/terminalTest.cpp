@@ -173,6 +173,10 @@ public:
             return true;
         });
     }
+    // Lets time pass, reading what comes meanwhile.
+    void pause(int ms) {
+        pump(ms, [] { return false; });
+    }
     // The output since the last mark, and a new mark at its end.
     std::string outputSinceMark() {
         std::string s = output_.substr(mark_);
@@ -371,7 +375,7 @@ TEST(TerminalTest, KeysAndMouseReportsFromTheTerminal) {
         ASSERT_TRUE(child.waitReport("started"));
         for (const std::string& bytes : c.typed) {
             child.type(bytes);
-            child.waitReport("never", 200);
+            child.pause(200);
         }
         for (const std::string& r : c.reports) EXPECT_TRUE(child.waitReport(r)) << r;
         child.type("q");
