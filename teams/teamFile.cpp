@@ -136,15 +136,15 @@ int teamFile::writeTeamFile() {
     // may have changed since the team was opened, and a rename only works
     // within one file system.
     const std::filesystem::path target = std::filesystem::path(teamDir) / teamFileName;
-    switch (safeRewrite(target, kTempName, content.str())) {
-        case RewriteResult::done:
-            return 0;
-        case RewriteResult::notWritten:
-            messageBox(kUnableToUpdate, mfError | mfOKButton);
-            return 2;
-        case RewriteResult::notReplaced:
-            messageBox(kErrorUpdating, mfError | mfOKButton);
-            return 2;
+    const RewriteResult result = safeRewrite(target, kTempName, content.str());
+    if (result == RewriteResult::done) return 0;
+    messageBox(result == RewriteResult::notReplaced ? kErrorUpdating : kUnableToUpdate, mfError | mfOKButton);
+    // The file kept its old content; the image goes back to it, so that no
+    // list or later rewrite carries a change that was never stored.
+    std::string text;
+    if (readTextFile(target, text)) {
+        std::istringstream in(text);
+        read(in);
     }
     return 2;
 }

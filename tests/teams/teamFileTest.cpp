@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "teamStoreFixture.h"
@@ -270,16 +271,39 @@ TEST_F(TeamFileTest, AFailedAdditionTakesThePlayerOutAgain) {
     }
 }
 
-TEST_F(TeamFileTest, OtherChangesKeepTheirImageWhenTheRewriteFails) {
-    openEagles();
-    FaultyFileOps faults;
-    faults.failNth(FileOp::write, 0);
-    EXPECT_EQ(currentTeamFile.removePlayer("Adams, Tom"), 2);
-    EXPECT_EQ(currentTeamFile.setDataEntered(playerName("Baker", "Al")), 2);
-    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Baker, Al"}));
-    EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{kUnableToUpdate, kUnableToUpdate}));
-    EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
-    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
+// A change whose rewrite failed must not live on in memory: the lists would
+// show it, and the next successful rewrite would store it after all, behind
+// the game files' back.
+TEST_F(TeamFileTest, EveryFailedChangeLeavesTheImageAsTheFileHasIt) {
+    struct Case {
+        const char* name;
+        std::function<int()> change;
+    };
+    const Case cases[] = {
+        {"remove", [] { return currentTeamFile.removePlayer("Adams, Tom"); }},
+        {"remove with statistics", [] { return currentTeamFile.removePlayer("Baker, Al"); }},
+        {"mark statistics", [] { return currentTeamFile.setDataEntered(playerName("Adams", "Tom")); }},
+        {"edit name",
+         [] {
+             return currentTeamFile.editPlayerName(playerName("Adams", "Tom"),
+                                                   std::make_unique<playerName>("Zane", "Tom"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        currentTeamFile.closeTeamFile();
+        openEagles();
+        notices.clear();
+        FaultyFileOps faults;
+        faults.failNth(FileOp::write, 0);
+        EXPECT_EQ(c.change(), 2);
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{kUnableToUpdate}));
+        std::ostringstream image;
+        currentTeamFile.write(image);
+        EXPECT_EQ(image.str(), kEagles);
+        EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
+        EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
+    }
 }
 
 TEST_F(TeamFileTest, TheRewriteGoesToTheTeamsDirectoryAfterAChangeOfDirectory) {
