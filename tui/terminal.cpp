@@ -23,6 +23,7 @@
 #include <curses.h>
 
 #include "tui/asciiStandIn.h"
+#include "tui/colourPairs.h"
 #include "tui/inputDecoder.h"
 
 static_assert(KEY_DOWN == rawkey::down && KEY_UP == rawkey::up && KEY_LEFT == rawkey::left &&
@@ -149,18 +150,19 @@ public:
         intrflush(stdscr, FALSE);
         nodelay(stdscr, TRUE);
         curs_set(0);
-        noColor_ = std::getenv("NO_COLOR") != nullptr && std::getenv("NO_COLOR")[0] != '\0';
-        // The colour pairs need 64 and one; fewer show black and white.
-        colors_ = has_colors() && tigetnum(const_cast<char*>("pairs")) >= 65;
-        // Starting colours paints the screen white on black, so only a
-        // screen that shows colours starts them: without them the
-        // terminal's own colours stay.
-        if (colors_ && !noColor_) {
+        const char* noColor = std::getenv("NO_COLOR");
+        // Chosen from the terminal's description first: starting colours
+        // paints the screen white on black, so only a screen that shows
+        // colours starts them; without them the terminal's own colours stay.
+        scheme_ = has_colors() ? chooseColourScheme(tigetnum(const_cast<char*>("colors")),
+                                                    tigetnum(const_cast<char*>("pairs")),
+                                                    noColor != nullptr && noColor[0] != '\0')
+                               : TColourScheme::none;
+        if (scheme_ != TColourScheme::none) {
             start_color();
-            bright_ = COLORS >= 16 && COLOR_PAIRS >= 129;
-            if (COLOR_PAIRS < 65) colors_ = false;
+            scheme_ = chooseColourScheme(COLORS, COLOR_PAIRS, false);
+            setUpPairs();
         }
-        if (colors_ && !noColor_) setUpPairs();
         if (termiosSaved) tcgetattr(STDIN_FILENO, &programTermios);
         mapExtendedKeys();
 
@@ -204,7 +206,7 @@ public:
         }
     }
 
-    bool hasColors() const override { return colors_; }
+    bool hasColors() const override { return scheme_ != TColourScheme::none; }
 
     void suspend() override { kill(getpid(), SIGTSTP); }
 
@@ -299,14 +301,18 @@ public:
 
 private:
     void setUpPairs() {
+        // The attribute's colour order in curses' numbering.
         static constexpr short cursesOf[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                               COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-        int fgCount = bright_ ? 16 : 8;
-        for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < fgCount; ++fg) {
-                short f = static_cast<short>(cursesOf[fg & 7] + (fg >= 8 ? 8 : 0));
-                init_pair(static_cast<short>(1 + bg * fgCount + fg), f, cursesOf[bg]);
-            }
+        auto curses = [](int colour) {
+            return static_cast<short>(cursesOf[colour & 7] + (colour >= 8 ? 8 : 0));
+        };
+        // Pair 0 cannot be set up as the others; where the library lets its
+        // colours be chosen, it shows black on black (see cellColour).
+        if (scheme_ == TColourScheme::base8) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+        for (int pair = 1; pair < pairsUsed(scheme_); ++pair) {
+            const TPairColours c = pairColours(pair, scheme_);
+            init_pair(static_cast<short>(pair), curses(c.fg), curses(c.bg));
         }
     }
 
@@ -315,23 +321,20 @@ private:
         if (!utf8_) wc[0] = static_cast<wchar_t>(static_cast<unsigned char>(asciiStandIn(c.ch)));
         if (c.ch < 32 || c.ch == 0x7F) wc[0] = L' ';
         attr_t a = A_NORMAL;
-        short pair = 0;
-        int fg = c.attr & 0x0F;
-        int bg = (c.attr >> 4) & 0x07;
-        if (colors_ && !noColor_) {
-            int fgCount = bright_ ? 16 : 8;
-            pair = static_cast<short>(1 + bg * fgCount + (bright_ ? fg : (fg & 7)));
-            if (!bright_ && fg >= 8) a |= A_BOLD;
+        const TCellColour colour = cellColour(c.attr, scheme_);
+        if (scheme_ != TColourScheme::none) {
+            if (colour.bold) a |= A_BOLD;
         } else {
             // Without colours: light backgrounds show reversed, bright text
             // bold, the monochrome underline as underline.
-            if (bg != 0) a |= A_REVERSE;
+            const int fg = c.attr & 0x0F;
+            if (((c.attr >> 4) & 0x07) != 0) a |= A_REVERSE;
             if (fg >= 8 && fg != 8) a |= A_BOLD;
             if (fg == 8) a |= A_DIM;
             if (c.attr == 0x01) a |= A_UNDERLINE;
         }
         cchar_t cc;
-        setcchar(&cc, wc, a, pair, nullptr);
+        setcchar(&cc, wc, a, colour.pair, nullptr);
         mvadd_wch(y, x, &cc);
     }
 
@@ -342,9 +345,15 @@ private:
     }
 
     void showTooSmall() {
+        // Light gray on black: pair 0 may be black on black.
+        const TCellColour plain = cellColour(0x07, scheme_);
+        bkgdset(COLOR_PAIR(plain.pair));
         erase();
+        attrset(COLOR_PAIR(plain.pair));
         const char* text = "The screen needs at least 80 columns and 25 lines.";
         mvaddnstr(0, 0, text, COLS);
+        attrset(A_NORMAL);
+        bkgdset(COLOR_PAIR(0));
         curs_set(0);
         refresh();
     }
@@ -477,9 +486,7 @@ private:
 
     SCREEN* term_ = nullptr;
     bool utf8_ = false;
-    bool colors_ = false;
-    bool noColor_ = false;
-    bool bright_ = false;
+    TColourScheme scheme_ = TColourScheme::none;
     bool tooSmall_ = false;
     bool escWaited_ = false;
     bool autoDue_ = false;

@@ -520,4 +520,135 @@ TEST(TerminalTest, LocaleChoosesTheCharactersAndNoColorTheColours) {
     }
 }
 
+// The colours and boldness the output has set where `text` first appears, as
+// xterm takes the SGR sequences before it; -1 is the terminal's own colour.
+struct ShownColour {
+    bool found = false;
+    int fg = -1;
+    int bg = -1;
+    bool bold = false;
+};
+
+ShownColour colourOf(const std::string& out, const std::string& text) {
+    ShownColour c;
+    const std::size_t shown = out.find(text);
+    if (shown == std::string::npos) return c;
+    c.found = true;
+    for (std::size_t at = out.find("\033["); at < shown; at = out.find("\033[", at + 1)) {
+        const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
+        if (end == std::string::npos || out[end] != 'm') continue;
+        std::vector<int> params;
+        for (std::size_t i = at + 2; i <= end;) {
+            const std::size_t semi = std::min(out.find(';', i), end);
+            params.push_back(std::atoi(out.substr(i, semi - i).c_str()));
+            i = semi + 1;
+        }
+        for (std::size_t k = 0; k < params.size(); ++k) {
+            const int p = params[k];
+            if (p == 0) c = ShownColour{true};
+            if (p == 1) c.bold = true;
+            if (p == 22) c.bold = false;
+            if (p >= 30 && p <= 37) c.fg = p - 30;
+            if (p >= 90 && p <= 97) c.fg = p - 90 + 8;
+            if (p == 39) c.fg = -1;
+            if (p >= 40 && p <= 47) c.bg = p - 40;
+            if (p >= 100 && p <= 107) c.bg = p - 100 + 8;
+            if (p == 49) c.bg = -1;
+            if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+                (p == 38 ? c.fg : c.bg) = params[k + 2];
+                k += 2;
+            }
+        }
+    }
+    return c;
+}
+
+// Each sample attribute on a row of its own, named by its hex digits.
+const unsigned char colourSamples[] = {0x1E, 0x07, 0x70, 0x7F, 0x08, 0x4F, 0xF1, 0x00};
+
+int drawColourSamples(int) {
+    std::unique_ptr<TScreen> screen = createTerminalScreen();
+    static const char digits[] = "0123456789ABCDEF";
+    int y = 1;
+    for (unsigned char attr : colourSamples) {
+        const std::u32string name = {U'<', char32_t(digits[attr >> 4]), char32_t(digits[attr & 15]), U'>'};
+        showText(*screen, 2, y++, name, attr);
+    }
+    screen->flush();
+    return 0;
+}
+
+// xterm's description has 8 colours and 64 pairs, one short of a pair for
+// each of the 64 combinations (pair 0 is fixed): the colours still show, the
+// bright foregrounds in bold. A terminal with 256 colours shows all 16.
+TEST(TerminalTest, ColoursShowOnXtermAsOnTerminalsWithMore) {
+    // In the terminal's numbering (ANSI: 1 red, 4 blue); fg, bg, bold.
+    struct Shown {
+        int fg, bg;
+        bool bold;
+    };
+    struct Case {
+        const char* term;
+        const char* noColor;
+        std::vector<Shown> shown;  // one for each of colourSamples
+    };
+    const std::vector<Case> cases = {
+        {"xterm",
+         nullptr,
+         {{3, 4, true},
+          {7, 0, false},
+          {0, 7, false},
+          {7, 7, true},
+          {0, 0, true},  // a shadow: bold black, the terminal's dark gray
+          {7, 1, true},
+          {4, 7, false},
+          {0, 0, false}}},
+        {"xterm-256color",
+         nullptr,
+         {{11, 4, false},
+          {7, 0, false},
+          {0, 7, false},
+          {15, 7, false},
+          {8, 0, false},
+          {15, 1, false},
+          {4, 7, false},
+          {0, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        PtyChild child;
+        const bool started = child.start(
+            80, 25, {{"LC_ALL", "C.UTF-8"}, {"NO_COLOR", c.noColor}, {"TERM", c.term}}, drawColourSamples);
+        if (!started) GTEST_SKIP() << "no pseudo-terminal here";
+        const int status = child.finish();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_EQ(c.shown.size(), std::size(colourSamples));
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            static const char digits[] = "0123456789ABCDEF";
+            const std::string name = {'<', digits[colourSamples[i] >> 4], digits[colourSamples[i] & 15], '>'};
+            SCOPED_TRACE(name);
+            const ShownColour got = colourOf(child.output(), name);
+            ASSERT_TRUE(got.found);
+            EXPECT_EQ(got.fg, c.shown[i].fg);
+            EXPECT_EQ(got.bg, c.shown[i].bg);
+            EXPECT_EQ(got.bold, c.shown[i].bold);
+        }
+    }
+}
+
+// Pair 0 is black on black in xterm's colours: the notice takes its own pair.
+TEST(TerminalTest, TheTooSmallNoticeIsReadableInColour) {
+    for (const char* term : {"xterm", "xterm-256color"}) {
+        SCOPED_TRACE(term);
+        PtyChild child;
+        if (!child.start(60, 20, {{"TERM", term}}, echoProgram)) GTEST_SKIP() << "no pseudo-terminal here";
+        ASSERT_TRUE(child.waitOutput(tooSmall));
+        const ShownColour got = colourOf(child.output(), tooSmall);
+        EXPECT_EQ(got.fg, 7);
+        EXPECT_EQ(got.bg, 0);
+        EXPECT_FALSE(got.bold);
+    }
+}
+
 }  // namespace
