@@ -152,8 +152,9 @@ public:
         curs_set(0);
         const char* noColor = std::getenv("NO_COLOR");
         // Chosen from the terminal's description first: starting colours
-        // paints the screen white on black, so only a screen that shows
-        // colours starts them; without them the terminal's own colours stay.
+        // paints the whole screen in the program's colours, so only a screen
+        // that shows them starts them; without them the terminal's own
+        // colours stay.
         scheme_ = has_colors() ? chooseColourScheme(tigetnum(const_cast<char*>("colors")),
                                                     tigetnum(const_cast<char*>("pairs")),
                                                     noColor != nullptr && noColor[0] != '\0')

@@ -589,7 +589,7 @@ TEST(TerminalTest, ColoursShowOnXtermAsOnTerminalsWithMore) {
     };
     struct Case {
         const char* term;
-        const char* noColor;
+        const char* noColor;       // null: unset
         std::vector<Shown> shown;  // one for each of colourSamples
     };
     const std::vector<Case> cases = {
@@ -613,9 +613,20 @@ TEST(TerminalTest, ColoursShowOnXtermAsOnTerminalsWithMore) {
           {15, 1, false},
           {4, 7, false},
           {0, 0, false}}},
+        // Black and white: the terminal's own colours, bright text in bold.
+        {"xterm",
+         "1",
+         {{-1, -1, true},
+          {-1, -1, false},
+          {-1, -1, false},
+          {-1, -1, true},
+          {-1, -1, false},
+          {-1, -1, true},
+          {-1, -1, false},
+          {-1, -1, false}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.term);
+        SCOPED_TRACE(std::string(c.term) + (c.noColor != nullptr ? " with NO_COLOR" : ""));
         PtyChild child;
         const bool started = child.start(
             80, 25, {{"LC_ALL", "C.UTF-8"}, {"NO_COLOR", c.noColor}, {"TERM", c.term}}, drawColourSamples);
