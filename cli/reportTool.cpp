@@ -15,6 +15,7 @@
 #include "reportfw/programObjects.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/reportMakers.h"
+#include "reports/seasonFigures.h"
 #include "reports/teamGameOptions.h"
 #include "reports/teamSeasonGamesOptions.h"
 #include "reports/teamSeasonPlayersOptions.h"
@@ -133,22 +134,9 @@ int toolRun::openTeam(const std::string& team) {
 
 bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen) {
     schedList games;
-    switch (gameSet) {
-        case gamesConference:
-            currentGFM->getConfDOStrings(games);
-            break;
-        case gamesNonconference:
-            currentGFM->getNConfDOStrings(games);
-            break;
-        case gamesTournament:
-            currentGFM->getTrmtDOStrings(games);
-            break;
-        default:
-            currentGFM->getDateOpntStrings(games);
-            break;
-    }
+    getGameSetStrings(*currentGFM, gameSet, games);
     if (args.games.empty()) {
-        if (gameSet > gamesTournament) {
+        if (isSelectGameSet(gameSet)) {
             badArgument("the settings choose selected games: name them with --game");
             return false;
         }

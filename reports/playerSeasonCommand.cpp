@@ -14,6 +14,7 @@
 #include "reportfw/reportCommand.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/reportMakers.h"
+#include "reports/seasonFigures.h"
 #include "teams/rosterCommands.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kNoDestination = "One or more report destinations must be selected.";
 constexpr const char* kNoPlayers = "There are no players entered for this team.";
 constexpr const char* kNoStats = "There are no stats entered for this player.";
 constexpr const char* kNoStatsInGames = "For the games selected, there are no stats entered for this player.";
@@ -88,22 +88,12 @@ unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
     getOptionData(options.data(), &data);
     d.dialog->setData(&data);
 
-    d.destinations->select();
-    unsigned short command = deskTop->execView(d.dialog.get());
-    while (command != cmCancel) {
-        d.dialog->getData(&data);
-        if (data.destinations == 0) {
-            messageBox(kNoDestination, mfInformation | mfOKButton);
-            d.destinations->select();
-            command = deskTop->execView(d.dialog.get());
-            continue;
-        }
-        getPSReport(&data, options.data());
-        PSReport rpt;
-        rpt.setPSReport(options.data());
-        rptMgr.setPSRpt(&rpt);
-        break;
-    }
+    const unsigned short command = runReportOptions(deskTop, *d.dialog, d.destinations, &data);
+    if (command == cmCancel) return command;
+    getPSReport(&data, options.data());
+    PSReport rpt;
+    rpt.setPSReport(options.data());
+    rptMgr.setPSRpt(&rpt);
     return command;
 }
 
@@ -136,24 +126,8 @@ void StatApp::playerSeasonReport(TDeskTop* owner) {
     if (command == cmCancel || !currentGFM) return;
 
     schedList games;
-    switch (options[psOpt::gameSet]) {
-        case 0:
-            currentGFM->getDateOpntStrings(games);
-            break;
-        case 1:
-            currentGFM->getConfDOStrings(games);
-            break;
-        case 2:
-            currentGFM->getNConfDOStrings(games);
-            break;
-        case 3:
-            currentGFM->getTrmtDOStrings(games);
-            break;
-        default:
-            currentGFM->getDateOpntStrings(games);
-            command = getGames(owner, &games);
-            break;
-    }
+    getGameSetStrings(*currentGFM, options[psOpt::gameSet], games);
+    if (isSelectGameSet(options[psOpt::gameSet])) command = getGames(owner, &games);
 
     // Gathered even when the game choice was cancelled (the list then still
     // holds every game): the cancel counts only after the check below.

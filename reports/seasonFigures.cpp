@@ -64,3 +64,20 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
     }
     return f;
 }
+
+void getGameSetStrings(gameFileMgr& gfm, unsigned short gameSet, schedList& games) {
+    switch (gameSet) {
+        case 1:
+            gfm.getConfDOStrings(games);
+            break;
+        case 2:
+            gfm.getNConfDOStrings(games);
+            break;
+        case 3:
+            gfm.getTrmtDOStrings(games);
+            break;
+        default:
+            gfm.getDateOpntStrings(games);
+            break;
+    }
+}

@@ -35,3 +35,10 @@ struct seasonFigureChoice {
 };
 
 seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games, const seasonFigureChoice& choice);
+
+// The date-opponent strings of a season report's game choice: 1 the
+// conference games, 2 the nonconference, 3 the tournament games, anything
+// else every game (Select starts from every game and lets the user pick).
+void getGameSetStrings(gameFileMgr& gfm, unsigned short gameSet, schedList& games);
+// Whether a game choice is Select: any value outside 0 to 3.
+inline bool isSelectGameSet(unsigned short gameSet) { return gameSet > 3; }

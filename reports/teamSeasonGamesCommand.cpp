@@ -11,6 +11,7 @@
 #include "reportfw/ratingDialog.h"
 #include "reportfw/reportCommand.h"
 #include "reports/reportMakers.h"
+#include "reports/seasonFigures.h"
 #include "reports/teamSeasonGamesOptions.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -86,26 +87,11 @@ void StatApp::teamSeasonGmRpt(TDeskTop* owner) {
 
     // The list and its strings go with this command, on every path.
     schedList games;
-    switch (options[tsgOpt::gameSet]) {
-        case 0:
-            currentGFM->getDateOpntStrings(games);
-            break;
-        case 1:
-            currentGFM->getConfDOStrings(games);
-            break;
-        case 2:
-            currentGFM->getNConfDOStrings(games);
-            break;
-        case 3:
-            currentGFM->getTrmtDOStrings(games);
-            break;
-        default: {
-            currentGFM->getDateOpntStrings(games);
-            const unsigned short command = getGames(owner, &games);
-            // A choice the user never saw (2) would report every game.
-            if (command == cmCancel || command == 2) return;
-            break;
-        }
+    getGameSetStrings(*currentGFM, options[tsgOpt::gameSet], games);
+    if (isSelectGameSet(options[tsgOpt::gameSet])) {
+        const unsigned short command = getGames(owner, &games);
+        // A choice the user never saw (2) would report every game.
+        if (command == cmCancel || command == 2) return;
     }
     if (options[tsgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 

@@ -12,6 +12,7 @@
 #include "reportfw/ratingDialog.h"
 #include "reportfw/reportCommand.h"
 #include "reports/reportMakers.h"
+#include "reports/seasonFigures.h"
 #include "reports/teamSeasonPlayersOptions.h"
 #include "teams/rosterCommands.h"
 #include "tui/button.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kNoDestination = "One or more report destinations must be selected.";
 constexpr const char* kNoGames = "There are no games entered for this team.";
 
 struct tsOptionsDialog {
@@ -89,22 +89,12 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
     getTSOptData(options.data(), &data);
     d.dialog->setData(&data);
 
-    d.destinations->select();
-    unsigned short command = deskTop->execView(d.dialog.get());
-    while (command != cmCancel) {
-        d.dialog->getData(&data);
-        if (data.destinations == 0) {
-            messageBox(kNoDestination, mfInformation | mfOKButton);
-            d.destinations->select();
-            command = deskTop->execView(d.dialog.get());
-            continue;
-        }
-        getTSReport(&data, options.data());
-        TSReport rpt;
-        rpt.setTSReport(options.data());
-        rptMgr.setTSRpt(&rpt);
-        break;
-    }
+    const unsigned short command = runReportOptions(deskTop, *d.dialog, d.destinations, &data);
+    if (command == cmCancel) return command;
+    getTSReport(&data, options.data());
+    TSReport rpt;
+    rpt.setTSReport(options.data());
+    rptMgr.setTSRpt(&rpt);
     return command;
 }
 
@@ -122,24 +112,8 @@ void StatApp::teamSeasonReport(TDeskTop* owner) {
     if (command == cmCancel) return;
 
     schedList games;
-    switch (options[tsOpt::gameSet]) {
-        case 0:
-            currentGFM->getDateOpntStrings(games);
-            break;
-        case 1:
-            currentGFM->getConfDOStrings(games);
-            break;
-        case 2:
-            currentGFM->getNConfDOStrings(games);
-            break;
-        case 3:
-            currentGFM->getTrmtDOStrings(games);
-            break;
-        default:
-            currentGFM->getDateOpntStrings(games);
-            command = getGames(owner, &games);
-            break;
-    }
+    getGameSetStrings(*currentGFM, options[tsOpt::gameSet], games);
+    if (isSelectGameSet(options[tsOpt::gameSet])) command = getGames(owner, &games);
     if (command == cmCancel) return;
 
     TStringCollection names(25);
