@@ -232,6 +232,22 @@ TEST(DeliveredHelpTest, MessagesAreQuotedAsTheProgramShowsThem) {
         {53, "\"The file name \"NAME\" already exists.  Replace?\""},
         {53, "\"Unable to create file.  Illegal file name or disk problem.\""},
         {55, "\"No games were selected.  Select games or cancel.\""},
+        {17, "\"Unable to remove game information.  Check the disk.\""},
+        {20, "\"Invalid directory.\""},
+        {26, "\"This team contains the maximum number of games.  Remove games in order to add new ones.\""},
+        {28, "\"All statistics for the game \"Jan 5 Lincoln HOME\" will be removed.  Continue?\""},
+        {30,
+         "\"This player was only partially added!  Fix the source of the error, remove the player, and add "
+         "the player again.\""},
+        {44, "\"No player data is entered for this game.\""},
+        {50, "\"For the games selected, there are no stats entered for this player.\""},
+        {101, "\"Number must contain numeric characters only.\""},
+        {103, "\"Unable to print report.  Check the printer.\""},
+        {103, "\"Unable to display game report.  Check the disk.\""},
+        {103, "\"Unable to create report.  Check the disk or directory.\""},
+        {104, "\"Error updating team information.  Check the disk.\""},
+        {104, "\"Error updating game information.  Check the disk.\""},
+        {104, "\"Unable to update report information.  Check the disk.\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
