@@ -1,8 +1,7 @@
 // Shared set-up of the report dialog, viewer and report command tests: the
-// application on an 80 x 25 headless screen in a scratch directory, every
-// program-wide object in its start state, message boxes recorded, the
-// printer replaced by a recorder, and a look at the dialog that runs while
-// the script is played.
+// command tests' application (tests/support/commandHarness.h) with the
+// printer replaced by a recorder, a look at the dialog that runs while the
+// script is played, and the scripted answers the report commands share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 #include "reportfw/programObjects.h"
 #include "reportfw/reportDelivery.h"
 #include "teams/teamFile.h"
+#include "tests/support/commandHarness.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -54,45 +54,22 @@ private:
     std::string& bytes_;
 };
 
-class ReportUiTest : public ::testing::Test {
+// The command tests' application with the clock in 2026 and the printer
+// replaced by a recorder.
+class ReportUiTest : public CommandTest {
 protected:
     ReportUiTest() {
         setCurrentYear(2026);
-        TProgram::appPalette = apColor;
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
-        reportWindow = nullptr;
-        helpDir = scratch.path().string();
         // No test may reach a real printer.
         previousPrinter_ = setPrinterOpener([this] { return std::make_unique<printerRecorder>(printed); });
-        app = std::make_unique<StatApp>();
-        app->redraw();
     }
     ~ReportUiTest() override {
-        app.reset();
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
-        reportWindow = nullptr;
         setPrinterOpener(previousPrinter_);
         setCurrentYear(0);
     }
 
-    TDeskTop* desk() const { return app->deskTop; }
-    void pushAlt(char letter) { screen.pushKey(getAltCode(static_cast<char32_t>(letter))); }
-
     // The dialog running now, null when none.
     static TDialog* openDialog() { return dynamic_cast<TDialog*>(TView::topView()); }
-
-    // The controls of a dialog in insertion order, the frame left out.
-    static std::vector<TView*> controlsOf(const TDialog* d) {
-        std::vector<TView*> out;
-        for (std::size_t i = 0; i < d->count(); ++i)
-            if (dynamic_cast<TFrame*>(d->at(i)) == nullptr) out.push_back(d->at(i));
-        return out;
-    }
-
-    static std::string rectText(const TRect& r) {
-        return std::to_string(r.a.x) + " " + std::to_string(r.a.y) + " " + std::to_string(r.b.x) + " " +
-               std::to_string(r.b.y);
-    }
 
     // The dialog as one line for itself and one per control, in insertion
     // order: kind, bounds, texts, and what a label or button is tied to.
@@ -101,11 +78,6 @@ protected:
         out.push_back("dialog " + rectText(d->getBounds()) + " \"" + d->title +
                       "\" help=" + std::to_string(d->helpCtx));
         const std::vector<TView*> controls = controlsOf(d);
-        auto indexOf = [&](const TView* v) {
-            for (std::size_t i = 0; i < controls.size(); ++i)
-                if (controls[i] == v) return std::to_string(i);
-            return std::string("?");
-        };
         auto items = [](const TCluster* c) {
             std::string s;
             for (const std::string& item : c->strings) s += " \"" + item + "\"";
@@ -119,7 +91,7 @@ protected:
             } else if (auto* in = dynamic_cast<TInputLine*>(v)) {
                 out.push_back("input " + at + " maxLen=" + std::to_string(in->maxLen));
             } else if (auto* l = dynamic_cast<TLabel*>(v)) {
-                out.push_back("label " + at + " \"" + l->text + "\" link=" + indexOf(l->link));
+                out.push_back("label " + at + " \"" + l->text + "\" link=" + indexIn(controls, l->link));
             } else if (auto* t = dynamic_cast<TStaticText*>(v)) {
                 out.push_back("text " + at + " \"" + t->text + "\"");
             } else if (auto* c = dynamic_cast<TCheckBoxes*>(v)) {
@@ -135,27 +107,14 @@ protected:
 
     // Index of the focused control among controlsOf(d), -1 for none.
     static int focusedIndex(const TDialog* d) {
+        if (d == nullptr) return -1;
         const std::vector<TView*> controls = controlsOf(d);
         for (std::size_t i = 0; i < controls.size(); ++i)
             if (controls[i] == d->current) return static_cast<int>(i);
         return -1;
     }
-
-    // A help file in the scratch directory with one topic per context; each
-    // topic's title names its context.
-    void writeHelp(const std::vector<unsigned short>& contexts) {
-        std::map<unsigned short, THelpTopic> topics;
-        for (unsigned short c : contexts) topics[c].title = "Topic " + std::to_string(c);
-        writeBytes(scratch.path() / "HELP.HLP", writeHelpFile(topics, hcHelpIndex));
-    }
-    // The context of the open help window, 0 when none is open.
-    unsigned short helpContextShown() const {
-        unsigned short context = 0;
-        app->forEach([&](TView* v) {
-            if (auto* w = dynamic_cast<THelpWindow*>(v)) context = w->viewer->context();
-        });
-        return context;
-    }
+    // The same for the dialog running now.
+    static int focusedIndex() { return focusedIndex(openDialog()); }
 
     // The viewers on the desktop.
     std::vector<fileViewer*> viewers() const {
@@ -166,11 +125,37 @@ protected:
         return out;
     }
 
-    ScratchDir scratch;
-    NoticeRecorder notices;
-    THeadlessScreen screen;
+    // Notes the title of the dialog running when the script gets here.
+    void pushSeeDialog() {
+        screen.pushCall([this] {
+            const TDialog* d = openDialog();
+            seenTitles.push_back(d != nullptr ? d->title : "no dialog");
+        });
+    }
+    // The keys of the file name dialog: to the name field, the name, Enter.
+    void pushFileNameKeys(const std::string& name) {
+        screen.pushKey(kbTab);
+        screen.pushKey(kbTab);
+        screen.pushText(name);
+        screen.pushKey(kbEnter);
+    }
+    // The keys of a marking list: marks the items at the ascending indexes
+    // and presses the default OK.
+    void pushMarkKeys(const std::vector<int>& indexes, bool tabToList) {
+        if (tabToList) {
+            screen.pushKey(kbTab);
+            screen.pushKey(kbTab);
+        }
+        int at = 0;
+        for (int i : indexes) {
+            for (; at < i; ++at) screen.pushKey(kbDown);
+            screen.pushKey(kbIns);
+        }
+        screen.pushKey(kbEnter);
+    }
+
     std::string printed;
-    std::unique_ptr<StatApp> app;
+    std::vector<std::string> seenTitles;
 
 private:
     printerOpener previousPrinter_;
@@ -215,13 +200,6 @@ protected:
         ASSERT_EQ(currentGameFile->stale, 0);
     }
 
-    // Notes the title of the dialog running when the script gets here.
-    void pushSeeDialog() {
-        screen.pushCall([this] {
-            const TDialog* d = openDialog();
-            seenTitles.push_back(d != nullptr ? d->title : "no dialog");
-        });
-    }
     // An options dialog: from the destination boxes, toggles the
     // destinations given (0 Screen, 1 Printer, 2 File), then Tab to OK and
     // press it.
@@ -238,10 +216,7 @@ protected:
     }
     void pushFileName(const std::string& name) {
         pushSeeDialog();
-        screen.pushKey(kbTab);
-        screen.pushKey(kbTab);
-        screen.pushText(name);
-        screen.pushKey(kbEnter);
+        pushFileNameKeys(name);
     }
     void pushRatingOK() {
         pushSeeDialog();
@@ -255,16 +230,7 @@ protected:
     // indexes and presses the default OK.
     void pushMarks(const std::vector<int>& indexes, bool tabToList) {
         pushSeeDialog();
-        if (tabToList) {
-            screen.pushKey(kbTab);
-            screen.pushKey(kbTab);
-        }
-        int at = 0;
-        for (int i : indexes) {
-            for (; at < i; ++at) screen.pushKey(kbDown);
-            screen.pushKey(kbIns);
-        }
-        screen.pushKey(kbEnter);
+        pushMarkKeys(indexes, tabToList);
     }
 
     // The files of the scratch directory that the season did not start with.
@@ -286,5 +252,4 @@ protected:
     }
 
     std::vector<std::string> seasonFiles;
-    std::vector<std::string> seenTitles;
 };

@@ -1,7 +1,6 @@
-// Shared set-up of the season report command tests: the application of the
-// command tests, with ways to describe a running options dialog, to click
-// at a point of a dialog, and to build the settings file the options are
-// stored in.
+// Shared set-up of the season report command tests: the report commands'
+// test application (tests/reportfw/reportUiHarness.h), with ways to describe a running options dialog, to
+// click at a point of a dialog, and to build the settings file the options are stored in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "base/clock.h"
 #include "reportfw/fileViewer.h"
-#include "reportfw/reportDelivery.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/teamSeasonPlayersOptions.h"
+#include "tests/reportfw/reportUiHarness.h"
 #include "tests/support/commandHarness.h"
 #include "tui/cluster.h"
 #include "tui/staticText.h"
@@ -66,53 +64,16 @@ inline tsVector storedTSOptions() {
     return v;
 }
 
-// Keeps every byte sent to the printer.
-class printerKeeper : public printerPort {
-public:
-    explicit printerKeeper(std::string& bytes) : bytes_(bytes) {}
-    bool write(std::string_view bytes) override {
-        bytes_ += bytes;
-        return true;
-    }
-    bool finish() override { return true; }
-
-private:
-    std::string& bytes_;
-};
-
-class SeasonReportTest : public CommandTest {
+// The report commands' test application with the scripted answers of the
+// season reports.
+class SeasonReportTest : public ReportUiTest {
 protected:
-    SeasonReportTest() {
-        setCurrentYear(2026);
-        // A fresh store prints: no test may reach a real printer.
-        previousPrinter_ = setPrinterOpener([this] { return std::make_unique<printerKeeper>(printed); });
-    }
-    ~SeasonReportTest() override {
-        setPrinterOpener(previousPrinter_);
-        setCurrentYear(0);
-    }
-
-    static TDialog* openDialog() { return dynamic_cast<TDialog*>(TView::topView()); }
-
-    // The controls of a dialog in insertion order (the frame left out).
-    static std::vector<TView*> controlsOf(const TDialog* d) {
-        std::vector<TView*> out;
-        for (std::size_t i = 0; i < d->count(); ++i)
-            if (dynamic_cast<TFrame*>(d->at(i)) == nullptr) out.push_back(d->at(i));
-        return out;
-    }
-
     // "dialog a.x a.y b.x b.y "title" help=N", then one line per control:
     // its kind, bounds and texts, labels with the index of their control.
     static std::vector<std::string> describe(const TDialog* d) {
         std::vector<std::string> lines{"dialog " + rectText(d->getBounds()) + " \"" + d->title +
                                        "\" help=" + std::to_string(d->helpCtx)};
         const std::vector<TView*> controls = controlsOf(d);
-        auto indexOf = [&](const TView* v) {
-            for (std::size_t i = 0; i < controls.size(); ++i)
-                if (controls[i] == v) return std::to_string(i);
-            return std::string("?");
-        };
         for (TView* v : controls) {
             const std::string at = rectText(v->getBounds());
             std::string line;
@@ -123,7 +84,7 @@ protected:
                 line = "button " + at + " \"" + b->title + "\" command=" + std::to_string(b->command) +
                        ((b->flags & bfDefault) != 0 ? " default" : " normal");
             } else if (auto* l = dynamic_cast<TLabel*>(v)) {
-                line = "label " + at + " \"" + l->text + "\" link=" + indexOf(l->link);
+                line = "label " + at + " \"" + l->text + "\" link=" + indexIn(controls, l->link);
             } else if (auto* s = dynamic_cast<TStaticText*>(v)) {
                 line = "static " + at + " \"" + s->text + "\"";
             } else {
@@ -133,16 +94,6 @@ protected:
             lines.push_back(line);
         }
         return lines;
-    }
-
-    // The index of the focused control of the running dialog, -1 for none.
-    static int focusedIndex() {
-        const TDialog* d = openDialog();
-        if (d == nullptr) return -1;
-        const std::vector<TView*> controls = controlsOf(d);
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            if (controls[i] == d->current) return static_cast<int>(i);
-        return -1;
     }
 
     // A click at (x, y) of a dialog whose bounds on the desktop are `bounds`.
@@ -157,10 +108,7 @@ public:
     // dialog running when the script gets there.
     void expectDialog(const std::string& title) {
         expectedTitles.push_back(title);
-        screen.pushCall([this] {
-            const TDialog* d = openDialog();
-            seenTitles.push_back(d != nullptr ? d->title : "no dialog");
-        });
+        pushSeeDialog();
     }
     void cancelDialog(const std::string& title) {
         expectDialog(title);
@@ -183,24 +131,12 @@ public:
     }
     void typeFileName(const std::string& name) {
         expectDialog("Report File Name");
-        screen.pushKey(kbTab);
-        screen.pushKey(kbTab);
-        screen.pushText(name);
-        screen.pushKey(kbEnter);
+        pushFileNameKeys(name);
     }
     // A marking list: marks the items at the ascending indexes and confirms.
     void markItems(const std::string& title, const std::vector<int>& indexes, bool tabToList) {
         expectDialog(title);
-        if (tabToList) {
-            screen.pushKey(kbTab);
-            screen.pushKey(kbTab);
-        }
-        int at = 0;
-        for (int i : indexes) {
-            for (; at < i; ++at) screen.pushKey(kbDown);
-            screen.pushKey(kbIns);
-        }
-        screen.pushKey(kbEnter);
+        pushMarkKeys(indexes, tabToList);
     }
     void markGames(const std::vector<int>& indexes) { markItems("Select Games for Report", indexes, false); }
     void markPlayers(const std::vector<int>& indexes) {
@@ -220,19 +156,5 @@ protected:
         for (int i : indexes) some.insert(*all.at(i));
     }
 
-    // The report windows on the desktop.
-    std::vector<fileViewer*> viewers() const {
-        std::vector<fileViewer*> out;
-        desk()->forEach([&](TView* v) {
-            if (auto* w = dynamic_cast<fileViewer*>(v)) out.push_back(w);
-        });
-        return out;
-    }
-
     std::vector<std::string> expectedTitles;
-    std::vector<std::string> seenTitles;
-    std::string printed;
-
-private:
-    printerOpener previousPrinter_;
 };

@@ -146,6 +146,20 @@ protected:
                std::to_string(r.b.y);
     }
 
+    // The controls of a dialog in insertion order, the frame left out.
+    static std::vector<TView*> controlsOf(const TDialog* d) {
+        std::vector<TView*> out;
+        for (std::size_t i = 0; i < d->count(); ++i)
+            if (dynamic_cast<TFrame*>(d->at(i)) == nullptr) out.push_back(d->at(i));
+        return out;
+    }
+    // The index of `v` among `controls` as text, "?" when it is not one.
+    static std::string indexIn(const std::vector<TView*>& controls, const TView* v) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i] == v) return std::to_string(i);
+        return "?";
+    }
+
     static DialogShot shoot() {
         DialogShot shot;
         auto* d = dynamic_cast<TDialog*>(TView::topView());
@@ -155,14 +169,8 @@ protected:
         }
         shot.layout.push_back("dialog " + rectText(d->getBounds()) + " \"" + d->title +
                               "\" help=" + std::to_string(d->helpCtx));
-        std::vector<TView*> controls;
-        for (std::size_t i = 0; i < d->count(); ++i)
-            if (dynamic_cast<TFrame*>(d->at(i)) == nullptr) controls.push_back(d->at(i));
-        auto indexOf = [&](const TView* v) {
-            for (std::size_t i = 0; i < controls.size(); ++i)
-                if (controls[i] == v) return std::to_string(i);
-            return std::string("?");
-        };
+        const std::vector<TView*> controls = controlsOf(d);
+        auto indexOf = [&](const TView* v) { return indexIn(controls, v); };
         for (std::size_t i = 0; i < controls.size(); ++i) {
             TView* v = controls[i];
             std::string line;
