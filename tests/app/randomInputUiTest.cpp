@@ -1,0 +1,436 @@
+// The whole program driven by random keys and mouse events.
+//
+// Each run starts the application in a scratch copy of the sample season
+// (the team and game files and the help file), with message boxes answered
+// by the real boxes and the printer writing into a file, and plays a long
+// seeded sequence of keys, characters, clicks, drags, wheel turns and
+// screen resizes. After every few steps it checks that the screen draws,
+// that every team and game file still reads back to the same bytes, and
+// that no temporary file is left behind. Exit ends a run early; the program
+// then starts again on the rest of the sequence. A watchdog aborts when no
+// step is taken for a long time (a hang).
+//
+// The fixed seeds below run in every test run. For a longer hunt:
+//   HOOPTALLY_MONKEY_EVENTS=200000 HOOPTALLY_MONKEY_SEEDS=1-50 ./test_app_ui
+//     --gtest_filter='RandomInput*'   (one command line)
+// runs seeds 1 to 50 with that many steps each (HOOPTALLY_MONKEY_SEEDS also
+// takes a single seed). HOOPTALLY_MONKEY_TRACE=1 prints every step as it is
+// played, in the form that replayed() reads, and the screen at each check, and HOOPTALLY_MONKEY_REPLAY=file
+// plays the steps of a file (one a line) instead: that is how a failing
+// sequence is cut down to the short ones kept as cases below.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/programObjects.h"
+#include "app/statApp.h"
+#include "base/notice.h"
+#include "games/gameFile.h"
+#include "reportfw/programObjects.h"
+#include "teams/teamFile.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/scratchDir.h"
+#include "tui/headless.h"
+#include "tui/keys.h"
+#include "tui/msgBox.h"
+#include "tui/program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One step of a sequence, in a line of text:
+//   key <code>            a key (code in hex)
+//   char <code point>     a typed character
+//   click <x> <y> [d]     left press and release; d: a double click
+//   rclick <x> <y>        right press and release
+//   drag <x> <y> <x> <y>  left press, moves, release
+//   wheel <x> <y> <dir>   a wheel turn (1 up, 2 down)
+//   resize <w> <h>        the screen takes a new size
+using Step = std::string;
+
+// A fixed generator with its own arithmetic, so that a seed gives the same
+// sequence with every standard library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    std::uint64_t next() {
+        state_ += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t state_;
+};
+
+const std::vector<unsigned short> kKeys = {
+    kbEnter,    kbEnter,    kbEnter,    kbEnter,     kbEsc,     kbTab,      kbTab,     kbShiftTab, kbUp,
+    kbDown,     kbDown,     kbLeft,     kbRight,     kbPgUp,    kbPgDn,     kbHome,    kbEnd,      kbIns,
+    kbDel,      kbBack,     kbF1,       kbF10,       kbF10,     kbF5,       kbCtrlF5,  kbAltF3,    kbF6,
+    kbCtrlPgUp, kbCtrlPgDn, kbCtrlLeft, kbCtrlRight, kbShiftF1, kbCtrlBack, kbAltSpace};
+// Alt with the menu bar's letters and a few others (X is drawn rarely).
+const std::string kAltLetters = "TGPERHTGPERHTGPERHAOSCDNLMY";
+const std::string kChars = "0123456789012345abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ /.-,'*?";
+
+std::vector<Step> generated(std::uint64_t seed, int count) {
+    Random rng(seed);
+    std::vector<Step> steps;
+    int w = 80;
+    int h = 25;
+    auto at = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
+    auto anyPoint = [&] {
+        // Often the menu bar, the status line and the middle where the
+        // dialogs are; anywhere otherwise.
+        const int pick = rng.below(10);
+        int y = pick < 2 ? 0 : pick < 3 ? h - 1 : pick < 7 ? 3 + rng.below(std::max(1, h - 6)) : rng.below(h);
+        return at(rng.below(w), y);
+    };
+    while (static_cast<int>(steps.size()) < count) {
+        const int kind = rng.below(1000);
+        if (kind < 60) {
+            // A menu command on purpose: a menu, a few steps down, Enter;
+            // then a field or two filled in.
+            steps.push_back("key " +
+                            std::to_string(getAltCode(static_cast<char32_t>("TGPER"[rng.below(5)]))));
+            for (int i = rng.below(5); i > 0; --i) steps.push_back("key " + std::to_string(kbDown));
+            steps.push_back("key " + std::to_string(kbEnter));
+            for (int i = rng.below(4); i > 0; --i) {
+                for (int j = rng.below(4); j > 0; --j)
+                    steps.push_back(
+                        "char " +
+                        std::to_string(static_cast<int>(
+                            kChars[static_cast<std::size_t>(rng.below(static_cast<int>(kChars.size())))])));
+                steps.push_back("key " + std::to_string(rng.below(3) == 0 ? kbEnter : kbTab));
+            }
+        } else if (kind < 420) {
+            steps.push_back(
+                "key " +
+                std::to_string(kKeys[static_cast<std::size_t>(rng.below(static_cast<int>(kKeys.size())))]));
+        } else if (kind < 520) {
+            steps.push_back(
+                "key " + std::to_string(getAltCode(static_cast<char32_t>(kAltLetters[static_cast<std::size_t>(
+                             rng.below(static_cast<int>(kAltLetters.size())))]))));
+        } else if (kind < 521) {
+            steps.push_back("key " + std::to_string(kbAltX));
+        } else if (kind < 740) {
+            steps.push_back(
+                "char " + std::to_string(static_cast<int>(
+                              kChars[static_cast<std::size_t>(rng.below(static_cast<int>(kChars.size())))])));
+        } else if (kind < 900) {
+            steps.push_back("click " + anyPoint() + (rng.below(6) == 0 ? " d" : ""));
+        } else if (kind < 915) {
+            steps.push_back("rclick " + anyPoint());
+        } else if (kind < 950) {
+            steps.push_back("drag " + anyPoint() + " " + anyPoint());
+        } else if (kind < 995) {
+            steps.push_back("wheel " + anyPoint() + " " + std::to_string(1 + rng.below(2)));
+        } else {
+            if (rng.below(3) == 0) {
+                w = 80;
+                h = 25;
+            } else {
+                w = 80 + rng.below(60);
+                h = 25 + rng.below(30);
+            }
+            steps.push_back("resize " + at(w, h));
+        }
+    }
+    return steps;
+}
+
+std::vector<Step> replayed(const std::string& fileName) {
+    std::vector<Step> steps;
+    std::ifstream in(fileName);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) steps.push_back(line);
+    return steps;
+}
+
+void pushStep(THeadlessScreen& screen, const Step& step) {
+    std::istringstream in(step);
+    std::string kind;
+    in >> kind;
+    int a = 0, b = 0, c = 0, d = 0;
+    if (kind == "key") {
+        in >> a;
+        screen.pushKey(static_cast<unsigned short>(a));
+    } else if (kind == "char") {
+        in >> a;
+        TEvent e = TEvent::character(static_cast<char32_t>(a));
+        screen.pushEvent(e);
+    } else if (kind == "click") {
+        std::string dbl;
+        in >> a >> b >> dbl;
+        screen.pushClick({a, b}, dbl == "d");
+    } else if (kind == "rclick") {
+        in >> a >> b;
+        screen.pushMouse(evMouseDown, {a, b}, mbRightButton);
+        screen.pushMouse(evMouseUp, {a, b}, mbRightButton);
+    } else if (kind == "drag") {
+        in >> a >> b >> c >> d;
+        screen.pushDrag({a, b}, {c, d});
+    } else if (kind == "wheel") {
+        in >> a >> b >> c;
+        screen.pushWheel({a, b}, static_cast<unsigned char>(c));
+    } else if (kind == "resize") {
+        in >> a >> b;
+        screen.pushResize({a, b});
+    } else {
+        ADD_FAILURE() << "unknown step: " << step;
+    }
+}
+
+// Aborts the process when no step has been taken for a long time.
+class Watchdog {
+public:
+    explicit Watchdog(std::string what) : what_(std::move(what)), thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void step(long index) { index_.store(index); }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        long seen = -2;
+        while (!done_) {
+            const long now = index_.load();
+            if (now == seen) {
+                std::cerr << "hang: " << what_ << ", no progress after step " << now << std::endl;
+                std::abort();
+            }
+            seen = now;
+            wake_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; });
+        }
+    }
+    std::string what_;
+    std::atomic<long> index_{-1};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+class EnvSetting {
+public:
+    EnvSetting(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvSetting() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvSetting(const EnvSetting&) = delete;
+    EnvSetting& operator=(const EnvSetting&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The first line where `read` differs from `bytes`, both shown; blanks at
+// the end of a line do not count (a new game's file is written without the
+// blank that a rewrite puts after the last score).
+std::string firstDifference(const std::string& bytes, const std::string& read) {
+    std::istringstream a(bytes), b(read);
+    std::string la, lb;
+    auto trimmed = [](std::string s) {
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+        return s;
+    };
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, la));
+        const bool moreB = static_cast<bool>(std::getline(b, lb));
+        if (!moreA && !moreB) return "";
+        if (!moreA || !moreB || trimmed(la) != trimmed(lb))
+            return "line " + std::to_string(line) + " \"" + lb + "\" for \"" + la + "\"";
+    }
+}
+
+bool envFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' && std::string(v) != "0";
+}
+
+// Plays `steps` on the program in a fresh copy of the sample season and
+// returns the first fault seen ("" when none).
+std::string play(const std::vector<Step>& steps, const std::string& what) {
+    ScratchDir scratch;
+    // The program works a few directories down, so that changing to a parent
+    // directory stays inside the scratch directory.
+    const fs::path work = scratch.path() / "a" / "b" / "c" / "season";
+    fs::create_directories(work);
+    for (const auto& entry : fs::directory_iterator(HOOPTALLY_SAMPLE_DIR)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".HTT" || ext == ".HTG") fs::copy_file(entry.path(), work / entry.path().filename());
+    }
+    std::error_code ignored;
+    fs::copy_file(HOOPTALLY_HELP_FILE, work / "HELP.HLP", ignored);
+    fs::current_path(work);
+
+    const EnvSetting printer("HOOPTALLY_PRINTER", (scratch.path() / "printer.out").string());
+    const MessageBoxHandler previous = setMessageBoxHandler(nullptr);
+    installMessageBox();
+    const int palette = TProgram::appPalette;
+
+    std::string fault;
+    auto fail = [&](const std::string& text, std::size_t index) {
+        if (fault.empty()) fault = what + ", after step " + std::to_string(index) + ": " + text;
+    };
+
+    THeadlessScreen screen;
+    std::unique_ptr<StatApp> app;
+    auto start = [&] {
+        resetProgramObjects(work / "HTSTAT.RPT");
+        reportWindow = nullptr;
+        helpDir = work.string();
+        app = std::make_unique<StatApp>();
+        app->redraw();
+    };
+
+    const bool trace = envFlag("HOOPTALLY_MONKEY_TRACE");
+    // The checks run between steps, with message boxes recorded rather
+    // than shown: a box opened here would take the script's next steps.
+    auto check = [&](std::size_t index) {
+        std::vector<std::string> told;
+        const MessageBoxHandler shown = setMessageBoxHandler([&](const std::string& text, unsigned short) {
+            told.push_back(text);
+            return cmCancel;
+        });
+        TProgram::application->redraw();
+        if (trace) std::cerr << screen.dump() << '\n';
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.charAt(x, y) == 0) {
+                    fail("nothing drawn at " + std::to_string(x) + "," + std::to_string(y), index);
+                    y = screen.height();
+                    break;
+                }
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(work, error)) {
+            const std::string name = entry.path().filename().string();
+            const std::string ext = entry.path().extension().string();
+            if (name == "TEMP.$$$") fail("TEMP.$$$ left behind", index);
+            if (name.rfind("TMP", 0) == 0 && TView::topView() == TProgram::application)
+                fail(name + " left behind", index);
+            if (ext == ".HTT") {
+                const std::string bytes = fileBytes(entry.path().string());
+                teamFile team;
+                std::istringstream in(bytes);
+                team.read(in);
+                std::ostringstream out;
+                team.write(out);
+                if (out.str() != bytes)
+                    fail(name + " reads back as " + firstDifference(bytes, out.str()), index);
+            } else if (ext == ".HTG") {
+                const std::string bytes = fileBytes(entry.path().string());
+                gameFile game(entry.path());
+                if (game.stale != 0)
+                    fail(name + " cannot be read", index);
+                else if (const std::string d = firstDifference(bytes, game.content()); !d.empty())
+                    fail(name + " reads back as " + d, index);
+            }
+        }
+        for (const std::string& t : told) fail("reading the files told: " + t, index);
+        setMessageBoxHandler(shown);
+    };
+
+    {
+        Watchdog watchdog(what);
+        start();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            screen.pushCall([&, i] {
+                watchdog.step(static_cast<long>(i));
+                if (trace) std::cerr << steps[i] << '\n';
+                // Changing to a directory outside the scratch directory is
+                // undone at once: the program must not write elsewhere.
+                std::error_code error;
+                const fs::path now = fs::current_path(error);
+                const std::string root = scratch.path().string();
+                if (now.string().compare(0, root.size(), root) != 0) {
+                    fs::current_path(work);
+                    markTeamListsStale();
+                }
+            });
+            pushStep(screen, steps[i]);
+            if (i % 40 == 39 || i + 1 == steps.size()) screen.pushCall([&, i] { check(i); });
+        }
+        while (true) {
+            app->run();
+            if (screen.pending() == 0) break;
+            // Exit: start the program again on the rest.
+            if (trace) std::cerr << "(exit, start again)\n";
+            app.reset();
+            screen.resetDry();
+            start();
+        }
+        app.reset();
+    }
+    resetProgramObjects(work / "HTSTAT.RPT");
+    reportWindow = nullptr;
+    TProgram::appPalette = palette;
+    setMessageBoxHandler(previous);
+    return fault;
+}
+
+struct SeedCase {
+    std::uint64_t seed;
+    int events;
+};
+
+// A few thousand steps for each of a handful of seeds in every run.
+const std::vector<SeedCase> kSeeds = {{1, 3000}, {2, 3000}, {3, 3000}, {4, 3000}, {5, 3000}, {6, 3000}};
+
+TEST(RandomInputUiTest, FixedSeedsLeaveTheProgramAndItsFilesSound) {
+    std::vector<SeedCase> seeds = kSeeds;
+    if (const char* events = std::getenv("HOOPTALLY_MONKEY_EVENTS")) {
+        int n = std::atoi(events);
+        std::uint64_t first = 1, last = 8;
+        if (const char* s = std::getenv("HOOPTALLY_MONKEY_SEEDS")) {
+            std::string range(s);
+            const auto dash = range.find('-');
+            first = std::stoull(range.substr(0, dash));
+            last = dash == std::string::npos ? first : std::stoull(range.substr(dash + 1));
+        }
+        seeds.clear();
+        for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back({seed, n});
+    }
+    if (const char* file = std::getenv("HOOPTALLY_MONKEY_REPLAY")) {
+        EXPECT_EQ(play(replayed(file), file), "");
+        return;
+    }
+    for (const SeedCase& c : seeds) {
+        const std::string what = "seed " + std::to_string(c.seed);
+        std::cerr << "[ monkey ] " << what << ", " << c.events << " steps" << std::endl;
+        EXPECT_EQ(play(generated(c.seed, c.events), what), "");
+    }
+}
+
+}  // namespace
