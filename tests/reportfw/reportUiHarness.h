@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,39 @@
 #include "tui/keys.h"
 #include "tui/label.h"
 #include "tui/staticText.h"
+
+// An option vector as the settings file writes it: the values with one
+// blank between them.
+template <class Vector>
+std::string valuesLine(const Vector& v) {
+    std::string line;
+    for (unsigned short value : v) line += (line.empty() ? "" : " ") + std::to_string(value);
+    return line;
+}
+
+// The settings file of the built-in options, line by line: the team game,
+// team season games, team season players and player season options, then
+// the rating weights.
+inline std::vector<std::string> defaultSettingsLines() {
+    auto onesAfter = [](std::string head, int count) {
+        for (int i = 0; i < count; ++i) head += " 1";
+        return head;
+    };
+    return {onesAfter("0 1 0 0", 38), onesAfter("0 1 0 0", 36), onesAfter("0 1 0 0 0", 46),
+            onesAfter("0 1 0 0", 32), "0 -1 0 -1 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1"};
+}
+
+// Line `index` (0 is the first) of the settings file in the current
+// directory, without its line end.
+inline std::string settingsLine(int index) {
+    const std::string bytes = fileBytes("HTSTAT.RPT");
+    std::istringstream in(bytes);
+    std::string line;
+    for (int i = 0; i <= index && std::getline(in, line); ++i) {
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
 
 // Keeps every byte sent to the printer.
 class printerRecorder : public printerPort {

@@ -111,13 +111,9 @@ TEST_F(PlayerSeasonCommandTest, MakesTheReportOfTheChosenPlayerOverTheChosenGame
     const char* const names[] = {"Adams, Tom", "Baker, Al"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove("HTSTAT.RPT");
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startCase();
         eagles();
         std::filesystem::remove("REPORT.TXT");
-        notices.clear();
-        expectedTitles.clear();
-        seenTitles.clear();
         choosePlayer(kTitle, c.player);
         confirmOptions(kOptions, kOptionsBounds, kOk, fileOnlyWithGames(c.gameChoice));
         typeFileName("REPORT.TXT");
@@ -249,13 +245,8 @@ TEST_F(PlayerSeasonCommandTest, EndsWithTheNoticeOrSilentlyWhereAStepGivesNoRepo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove("HTSTAT.RPT");
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startCase();
         eagles();
-        notices.clear();
-        expectedTitles.clear();
-        seenTitles.clear();
-        printed.clear();
         c.script(*this);
         run();
         EXPECT_EQ(seenTitles, expectedTitles);

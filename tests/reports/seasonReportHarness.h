@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,22 +36,13 @@ inline tsVector defaultTSOptions() {
     return v;
 }
 
-template <class Vector>
-std::string valuesLine(const Vector& v) {
-    std::string line;
-    for (unsigned short value : v) line += (line.empty() ? "" : " ") + std::to_string(value);
-    return line;
-}
-
 // The settings file holding these two reports' options; the other reports
 // and the rating weights at their defaults.
 inline std::string settingsWith(const psVector& ps, const tsVector& ts) {
-    auto onesAfter = [](std::string head, int count) {
-        for (int i = 0; i < count; ++i) head += " 1";
-        return head;
-    };
-    return crlfLines({onesAfter("0 1 0 0", 38), onesAfter("0 1 0 0", 36), valuesLine(ts), valuesLine(ps),
-                      "0 -1 0 -1 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1"});
+    std::vector<std::string> lines = defaultSettingsLines();
+    lines[2] = valuesLine(ts);
+    lines[3] = valuesLine(ps);
+    return crlfLines(lines);
 }
 
 inline psVector storedPSOptions() {
@@ -94,6 +86,17 @@ protected:
             lines.push_back(line);
         }
         return lines;
+    }
+
+    // A case of a table starts from the built-in options (no settings file)
+    // with nothing recorded.
+    void startCase() {
+        std::filesystem::remove("HTSTAT.RPT");
+        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        notices.clear();
+        expectedTitles.clear();
+        seenTitles.clear();
+        printed.clear();
     }
 
     // A click at (x, y) of a dialog whose bounds on the desktop are `bounds`.

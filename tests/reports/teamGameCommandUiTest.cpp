@@ -33,24 +33,6 @@ tgVector defaultOptions() {
     return v;
 }
 
-template <class Vector>
-std::string valuesLine(const Vector& v) {
-    std::string line;
-    for (unsigned short value : v) line += (line.empty() ? "" : " ") + std::to_string(value);
-    return line;
-}
-
-// The first line of the settings file: the team game options.
-std::string settingsLine(int index) {
-    const std::string bytes = fileBytes("HTSTAT.RPT");
-    std::istringstream in(bytes);
-    std::string line;
-    for (int i = 0; i <= index && std::getline(in, line); ++i) {
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 const std::string optionsTitle = "Game Report Options";
 const std::string fileTitle = "Report File Name";
 const std::string playersTitle = "Select Players for Report";

@@ -40,31 +40,11 @@ void storeOptions(const tsgVector& v) {
     rptMgr.tsgRpt = rpt;
 }
 
-template <class Vector>
-std::string valuesLine(const Vector& v) {
-    std::string line;
-    for (unsigned short value : v) line += (line.empty() ? "" : " ") + std::to_string(value);
-    return line;
-}
-
-// The second line of the settings file: the team season games options.
-std::string settingsLine() {
-    std::istringstream in(fileBytes("HTSTAT.RPT"));
-    std::string line;
-    std::getline(in, line);
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 // The settings file with these options and the defaults of every other record.
 std::string settingsWith(const tsgVector& v) {
-    auto onesAfter = [](std::string head, int count) {
-        for (int i = 0; i < count; ++i) head += " 1";
-        return head;
-    };
-    return crlfLines({onesAfter("0 1 0 0", 38), valuesLine(v), onesAfter("0 1 0 0 0", 46),
-                      onesAfter("0 1 0 0", 32), "0 -1 0 -1 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1"});
+    std::vector<std::string> lines = defaultSettingsLines();
+    lines[1] = valuesLine(v);
+    return crlfLines(lines);
 }
 
 const std::string optionsTitle = "Team Season Games Report Options";
@@ -169,7 +149,7 @@ TEST_F(TeamSeasonGamesCommandTest, NonzeroStoredValuesShowCheckedAndAreStoredAsO
     want[destScreen] = 1;
     want[tsgOpt::confRecord] = 1;
     EXPECT_EQ(storedOptions(), want);
-    EXPECT_EQ(settingsLine(), valuesLine(want));
+    EXPECT_EQ(settingsLine(1), valuesLine(want));
     EXPECT_TRUE(notices.notices().empty());
 }
 
@@ -233,7 +213,7 @@ TEST_F(TeamSeasonGamesCommandTest, ReportGoesToPrinterScreenAndFile) {
     EXPECT_EQ(printed.back(), '\f');
     EXPECT_EQ(noticeRow, "║ report is being prepared. ║") << "the notice stands while the report is made";
     EXPECT_EQ(newFiles(), (std::vector<std::string>{"HTSTAT.RPT", "season.txt"})) << "no temporary file";
-    EXPECT_EQ(settingsLine().substr(0, 7), "1 1 1 0");
+    EXPECT_EQ(settingsLine(1).substr(0, 7), "1 1 1 0");
 }
 
 TEST_F(TeamSeasonGamesCommandTest, GamesAsTheOptionsChoose) {

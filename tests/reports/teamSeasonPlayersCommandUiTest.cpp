@@ -99,13 +99,9 @@ TEST_F(TeamSeasonPlayersCommandTest, MakesTheReportOverTheChosenGamesAndPlayers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove("HTSTAT.RPT");
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startCase();
         eagles();
         std::filesystem::remove("SEASON.TXT");
-        notices.clear();
-        expectedTitles.clear();
-        seenTitles.clear();
         confirmOptions(kOptions, kOptionsBounds, kOk, fileOnly(c.gameChoice, c.selectPlayers));
         typeFileName("SEASON.TXT");
         if (c.gameChoice == 4) markGames(c.markedGames);
@@ -174,13 +170,9 @@ TEST_F(TeamSeasonPlayersCommandTest, AnEmptyRosterGivesAReportWithoutPlayerLines
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove("HTSTAT.RPT");
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startCase();
         eagles(false);
         std::filesystem::remove("SEASON.TXT");
-        notices.clear();
-        expectedTitles.clear();
-        seenTitles.clear();
         confirmOptions(kOptions, kOptionsBounds, kOk, fileOnly(0, c.selectPlayers));
         typeFileName("SEASON.TXT");
         confirmRating();
@@ -229,13 +221,8 @@ TEST_F(TeamSeasonPlayersCommandTest, EndsSilentlyWhereADialogIsCancelled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove("HTSTAT.RPT");
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startCase();
         eagles();
-        notices.clear();
-        expectedTitles.clear();
-        seenTitles.clear();
-        printed.clear();
         c.script(*this);
         run();
         EXPECT_EQ(seenTitles, expectedTitles);
