@@ -475,8 +475,12 @@ TMenuResult TMenuBox::run(const TEvent* mouseStart) {
                     drawView();
                 }
                 if (e.what == evMouseUp) {
+                    // Only the release of a press this box followed chooses:
+                    // a lone release is what is left of a click the
+                    // application dropped (a right or middle one).
+                    const bool pressed = tracking;
                     tracking = false;
-                    if (selectable(i) && chosen(i)) return result;
+                    if (pressed && selectable(i) && chosen(i)) return result;
                 }
                 break;
             }

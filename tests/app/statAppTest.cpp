@@ -23,6 +23,7 @@
 #include "tui/headless.h"
 #include "tui/helpFile.h"
 #include "tui/helpWindow.h"
+#include "tui/menus.h"
 #include "tui/window.h"
 
 namespace {
@@ -320,6 +321,28 @@ TEST_F(StatAppTest, RightClickOnAMenuTitleOpensNothing) {
     screen.pushCall([&] { shown = screen.rowText(2); });
     app->run();
     EXPECT_EQ(shown.find("Select..."), std::string::npos) << shown;
+}
+
+TEST_F(StatAppTest, RightOrMiddleClickOnAnItemOfAnOpenMenuChoosesNothing) {
+    // The press is dropped, but its release still comes: it must not choose
+    // the item under it (here Exit, on screen row 10).
+    for (unsigned char button : {mbRightButton, mbMiddleButton}) {
+        SCOPED_TRACE(button);
+        std::string exitRow;
+        bool menuOpen = false;
+        screen.resetDry();
+        screen.pushKey(kbAltT);
+        screen.pushMouse(evMouseDown, TPoint{3, 10}, button);
+        screen.pushMouse(evMouseUp, TPoint{3, 10}, button);
+        screen.pushCall([&] {
+            exitRow = screen.text(0, 10, 21);
+            menuOpen = TMenuView::active != nullptr;
+        });
+        app->run();
+        EXPECT_TRUE(screen.ranDry()) << "the program was not ended";
+        EXPECT_TRUE(menuOpen);
+        EXPECT_EQ(exitRow, "\u2502 Exit        Alt-X \u2502");
+    }
 }
 
 // The rows of the menu box that hangs from the menu bar, top to bottom.

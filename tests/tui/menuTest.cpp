@@ -90,6 +90,19 @@ TEST_F(MenuTest, KeyboardAndMouseChooseItemsAndSkipDisabledOnes) {
              s.pushClick(TPoint{60, 12});
          },
          {}},
+        {"a release without its press chooses nothing",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushMouse(evMouseUp, TPoint{3, 3});
+         },
+         {}},
+        {"a press inside a box opened by key, then the release, chooses",
+         [](THeadlessScreen& s) {
+             s.pushKey(kbAltF);
+             s.pushMouse(evMouseDown, TPoint{3, 3});
+             s.pushMouse(evMouseUp, TPoint{3, 3});
+         },
+         {cmBeta}},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);
