@@ -397,7 +397,9 @@ TMenuResult TMenuBox::run(const TEvent* mouseStart) {
             i = (i + dir + n) % n;
             if (selectable(i)) return i;
         }
-        return from;
+        // Nothing can be chosen: no highlight, rather than one on a greyed
+        // item (whose help would then answer F1).
+        return selectable(from) ? from : -1;
     };
     bool tracking = mouseStart != nullptr;
     current = tracking ? -1 : move(-1, 1);

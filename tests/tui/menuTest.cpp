@@ -134,6 +134,33 @@ TEST_F(MenuTest, DisabledItemIsGreyedSkippedAndCannotBeIssued) {
     EXPECT_EQ(betaAttr, standardAppPalette(apColor)[3]);
 }
 
+TEST_F(MenuTest, MenuWithEveryItemDisabledHighlightsNothing) {
+    TView::disableCommand(cmDelta);
+    TView::disableCommand(cmOmega);
+    const unsigned char greyed = standardAppPalette(apColor)[3];
+    struct Seen {
+        unsigned char delta, omega;
+        unsigned short helpCtx;
+    };
+    std::vector<Seen> seen;
+    auto look = [&] { seen.push_back({screen.attrAt(12, 2), screen.attrAt(12, 3), app.getHelpCtx()}); };
+    screen.pushKey(kbAltS);
+    screen.pushCall(look);
+    for (unsigned short key : {kbDown, kbUp, kbHome, kbEnd}) {
+        screen.pushKey(key);
+        screen.pushCall(look);
+    }
+    screen.pushKey(kbEnter);
+    EXPECT_EQ(runApp(), (std::vector<unsigned short>{}));
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].delta, greyed);
+        EXPECT_EQ(seen[i].omega, greyed);
+        EXPECT_EQ(seen[i].helpCtx, hcNoContext) << "no greyed item's help";
+    }
+}
+
 TEST_F(MenuTest, OpenBoxShowsItemsKeyTextsAndSeparators) {
     std::vector<std::string> rows;
     screen.pushKey(kbAltF);
