@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
-
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/reportMakers.h"
@@ -19,6 +21,29 @@ statVector line(std::initializer_list<std::uint16_t> values) {
     statVector v{};
     std::copy(values.begin(), values.end(), v.begin());
     return v;
+}
+
+// Elements of a report's options, each set to its value.
+using optionChanges = std::initializer_list<std::pair<int, unsigned short>>;
+
+template <class Report, class Get, class Set>
+void changeElements(Report& rpt, Get get, Set set, optionChanges changes) {
+    std::array<unsigned short, Report::count> values{};
+    (rpt.*get)(values.data());
+    for (const auto& [element, value] : changes) values[element] = value;
+    (rpt.*set)(values.data());
+}
+void changeOptions(gameReport& rpt, optionChanges changes) {
+    changeElements(rpt, &gameReport::getGameReport, &gameReport::setGameReport, changes);
+}
+void changeOptions(TSGReport& rpt, optionChanges changes) {
+    changeElements(rpt, &TSGReport::getTSGReport, &TSGReport::setTSGReport, changes);
+}
+void changeOptions(TSReport& rpt, optionChanges changes) {
+    changeElements(rpt, &TSReport::getTSReport, &TSReport::setTSReport, changes);
+}
+void changeOptions(PSReport& rpt, optionChanges changes) {
+    changeElements(rpt, &PSReport::getPSReport, &PSReport::setPSReport, changes);
 }
 
 struct failureCase {
@@ -213,16 +238,9 @@ TEST_F(ReportToolTest, WhereTheProgramWouldOnlyShowANoticeTheExitIsOne) {
 
 TEST_F(ReportToolTest, AStoredSelectChoiceNeedsTheNamesOnTheCommandLine) {
     reportMgr settings(scratch.path() / "SELECT.RPT");
-    unsigned short values[51];
-    settings.gmRpt.getGameReport(values);
-    values[3] = 2;
-    settings.gmRpt.setGameReport(values);
-    settings.tsgRpt.getTSGReport(values);
-    values[3] = 4;
-    settings.tsgRpt.setTSGReport(values);
-    settings.tsRpt.getTSReport(values);
-    values[4] = 1;
-    settings.tsRpt.setTSReport(values);
+    changeOptions(settings.gmRpt, {{3, 2}});
+    changeOptions(settings.tsgRpt, {{3, 4}});
+    changeOptions(settings.tsRpt, {{4, 1}});
     ASSERT_EQ(settings.write(), 0);
     const std::string rpt = (scratch.path() / "SELECT.RPT").string();
     const std::vector<failureCase> cases = {
@@ -260,20 +278,11 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
     const std::filesystem::path settingsPath = scratch.path() / "FILEONLY.RPT";
     {
         reportMgr settings(settingsPath);
-        const unsigned short fileOnly[] = {0, 0, 1};
-        unsigned short values[51];
-        settings.gmRpt.getGameReport(values);
-        std::copy(fileOnly, fileOnly + 3, values);
-        settings.gmRpt.setGameReport(values);
-        settings.tsgRpt.getTSGReport(values);
-        std::copy(fileOnly, fileOnly + 3, values);
-        settings.tsgRpt.setTSGReport(values);
-        settings.tsRpt.getTSReport(values);
-        std::copy(fileOnly, fileOnly + 3, values);
-        settings.tsRpt.setTSReport(values);
-        settings.psRpt.getPSReport(values);
-        std::copy(fileOnly, fileOnly + 3, values);
-        settings.psRpt.setPSReport(values);
+        const optionChanges fileOnly = {{0, 0}, {1, 0}, {2, 1}};
+        changeOptions(settings.gmRpt, fileOnly);
+        changeOptions(settings.tsgRpt, fileOnly);
+        changeOptions(settings.tsRpt, fileOnly);
+        changeOptions(settings.psRpt, fileOnly);
         int weights[17] = {1, -2, 1, -1, 1, -1, 1, 1, 1, 0, -2, 2, 2, -1, 2, 3, -1};
         settings.rteRec.setRatingRecord(weights);
         ASSERT_EQ(settings.write(), 0);
@@ -313,20 +322,14 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--players", "played", "team-game", "Eagles", "Jan 12 Central AWAY"},
          [&] {
              selectTeam("Jan 12  Central");
-             unsigned short values[gameReport::count];
-             rptMgr.gmRpt.getGameReport(values);
-             values[3] = 1;
-             rptMgr.gmRpt.setGameReport(values);
+             changeOptions(rptMgr.gmRpt, {{3, 1}});
              return makeTGReport(reportFile, currentGameFile->playersWhoPlayed());
          }},
         {"team game, one chosen player",
          {"--player", "Baker, Al", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
          [&] {
              selectTeam("Jan  5  Lincoln");
-             unsigned short values[gameReport::count];
-             rptMgr.gmRpt.getGameReport(values);
-             values[3] = 2;
-             rptMgr.gmRpt.setGameReport(values);
+             changeOptions(rptMgr.gmRpt, {{3, 2}});
              return makeTGReport(reportFile, {currentGameFile->getPlayerRec(std::string_view("Baker, Al"))});
          }},
         {"season games, all",
@@ -341,10 +344,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--games", "conf", "season-games", "Eagles"},
          [&] {
              selectTeam("");
-             unsigned short values[TSGReport::count];
-             rptMgr.tsgRpt.getTSGReport(values);
-             values[3] = 1;
-             rptMgr.tsgRpt.setTSGReport(values);
+             changeOptions(rptMgr.tsgRpt, {{3, 1}});
              schedList games;
              currentGFM->getConfDOStrings(games);
              return makeTSGReport(reportFile, games);
@@ -353,10 +353,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--game", "Feb 9 Northridge AWAY", "--game", "Jan 5 Lincoln HOME", "season-games", "Eagles"},
          [&] {
              selectTeam("");
-             unsigned short values[TSGReport::count];
-             rptMgr.tsgRpt.getTSGReport(values);
-             values[3] = 4;
-             rptMgr.tsgRpt.setTSGReport(values);
+             changeOptions(rptMgr.tsgRpt, {{3, 4}});
              schedList all;
              allGames(all);
              schedList games;
@@ -378,11 +375,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--player", "Cole, Ed", "--player", "Adams, Tom", "--games", "nonconf", "season-players", "Eagles"},
          [&] {
              selectTeam("");
-             unsigned short values[TSReport::count];
-             rptMgr.tsRpt.getTSReport(values);
-             values[3] = 2;
-             values[4] = 1;
-             rptMgr.tsRpt.setTSReport(values);
+             changeOptions(rptMgr.tsRpt, {{3, 2}, {4, 1}});
              schedList games;
              currentGFM->getNConfDOStrings(games);
              TStringCollection names;
