@@ -20,6 +20,7 @@
 // sequence is cut down to the short ones kept as cases below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,7 +87,7 @@ private:
 const std::vector<unsigned short> kKeys = {
     kbEnter,    kbEnter,    kbEnter,    kbEnter,     kbEsc,     kbTab,      kbTab,     kbShiftTab, kbUp,
     kbDown,     kbDown,     kbLeft,     kbRight,     kbPgUp,    kbPgDn,     kbHome,    kbEnd,      kbIns,
-    kbDel,      kbBack,     kbF1,       kbF10,       kbF10,     kbF5,       kbCtrlF5,  kbAltF3,    kbF6,
+    kbDel,      kbBack,     kbF2,       kbF10,       kbF10,     kbF5,       kbCtrlF5,  kbAltF3,    kbF6,
     kbCtrlPgUp, kbCtrlPgDn, kbCtrlLeft, kbCtrlRight, kbShiftF1, kbCtrlBack, kbAltSpace};
 // Alt with the menu bar's letters and a few others (X is drawn rarely).
 const std::string kAltLetters = "TGPERHTGPERHTGPERHAOSCDNLMY";
@@ -129,8 +131,10 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
             steps.push_back(
                 "key " + std::to_string(getAltCode(static_cast<char32_t>(kAltLetters[static_cast<std::size_t>(
                              rng.below(static_cast<int>(kAltLetters.size())))]))));
-        } else if (kind < 521) {
-            steps.push_back("key " + std::to_string(kbAltX));
+        } else if (kind < 526) {
+            // Help and Exit are rare: either takes the program away from
+            // the commands for a long while.
+            steps.push_back("key " + std::to_string(rng.below(5) == 0 ? kbAltX : kbF1));
         } else if (kind < 740) {
             steps.push_back(
                 "char " + std::to_string(static_cast<int>(
@@ -279,9 +283,47 @@ bool envFlag(const char* name) {
     return v != nullptr && *v != '\0' && std::string(v) != "0";
 }
 
-// Plays `steps` on the program in a fresh copy of the sample season and
-// returns the first fault seen ("" when none).
-std::string play(const std::vector<Step>& steps, const std::string& what) {
+// Damages a few of the data files in `dir` the way a disk or an editor
+// might: cut short, bytes changed, a huge number or a very long line put in,
+// or emptied.
+void damage(const fs::path& dir, std::uint64_t seed) {
+    Random rng(seed);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (int n = 0; n < 4 && !files.empty(); ++n) {
+        const fs::path& file = files[static_cast<std::size_t>(rng.below(static_cast<int>(files.size())))];
+        std::string bytes = fileBytes(file.string());
+        const std::size_t at =
+            bytes.empty() ? 0 : static_cast<std::size_t>(rng.below(static_cast<int>(bytes.size())));
+        switch (rng.below(5)) {
+            case 0:
+                bytes.resize(at);
+                break;
+            case 1:
+                for (int i = 0; i < 6 && !bytes.empty(); ++i)
+                    bytes[static_cast<std::size_t>(rng.below(static_cast<int>(bytes.size())))] =
+                        static_cast<char>(rng.below(256));
+                break;
+            case 2:
+                bytes.insert(at, "99999999999 -7 65536 ");
+                break;
+            case 3:
+                bytes.insert(at, std::string(5000, 'W'));
+                break;
+            default:
+                bytes.clear();
+                break;
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+// Plays `steps` on the program in a fresh copy of the sample season (some of
+// its files damaged when damageSeed is not 0) and returns the first fault
+// seen ("" when none). Files still as they were copied are not read back:
+// a damaged file need not.
+std::string play(const std::vector<Step>& steps, const std::string& what, std::uint64_t damageSeed = 0) {
     ScratchDir scratch;
     // The program works a few directories down, so that changing to a parent
     // directory stays inside the scratch directory.
@@ -291,6 +333,10 @@ std::string play(const std::vector<Step>& steps, const std::string& what) {
         const std::string ext = entry.path().extension().string();
         if (ext == ".HTT" || ext == ".HTG") fs::copy_file(entry.path(), work / entry.path().filename());
     }
+    if (damageSeed != 0) damage(work, damageSeed);
+    std::map<std::string, std::string> copied;
+    for (const auto& entry : fs::directory_iterator(work))
+        copied[entry.path().filename().string()] = fileBytes(entry.path().string());
     std::error_code ignored;
     fs::copy_file(HOOPTALLY_HELP_FILE, work / "HELP.HLP", ignored);
     fs::current_path(work);
@@ -340,8 +386,9 @@ std::string play(const std::vector<Step>& steps, const std::string& what) {
             if (name == "TEMP.$$$") fail("TEMP.$$$ left behind", index);
             if (name.rfind("TMP", 0) == 0 && TView::topView() == TProgram::application)
                 fail(name + " left behind", index);
+            const std::string bytes = ext == ".HTT" || ext == ".HTG" ? fileBytes(entry.path().string()) : "";
+            if (const auto was = copied.find(name); was != copied.end() && was->second == bytes) continue;
             if (ext == ".HTT") {
-                const std::string bytes = fileBytes(entry.path().string());
                 teamFile team;
                 std::istringstream in(bytes);
                 team.read(in);
@@ -350,7 +397,6 @@ std::string play(const std::vector<Step>& steps, const std::string& what) {
                 if (out.str() != bytes)
                     fail(name + " reads back as " + firstDifference(bytes, out.str()), index);
             } else if (ext == ".HTG") {
-                const std::string bytes = fileBytes(entry.path().string());
                 gameFile game(entry.path());
                 if (game.stale != 0)
                     fail(name + " cannot be read", index);
@@ -429,7 +475,8 @@ TEST(RandomInputUiTest, FixedSeedsLeaveTheProgramAndItsFilesSound) {
     for (const SeedCase& c : seeds) {
         const std::string what = "seed " + std::to_string(c.seed);
         std::cerr << "[ monkey ] " << what << ", " << c.events << " steps" << std::endl;
-        EXPECT_EQ(play(generated(c.seed, c.events), what), "");
+        // Every third seed also damages some files first.
+        EXPECT_EQ(play(generated(c.seed, c.events), what, c.seed % 3 == 0 ? c.seed : 0), "");
     }
 }
 
