@@ -16,11 +16,14 @@ TWindow::TWindow(const TRect& bounds, std::string_view aTitle, short aNumber)
 }
 
 void TWindow::close() {
-    if (!valid(cmClose)) return;
     if (state & sfModal) {
+        // Abandons the loop as Esc does; the loop asks its views about
+        // cmCancel, so a field holding a value it would refuse for OK does
+        // not keep the window open.
         endModal(cmCancel);
         return;
     }
+    if (!valid(cmClose)) return;
     if (owner != nullptr) {
         // Our own handleEvent may be running: delete only after it returns.
         TGroup* g = owner;

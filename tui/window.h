@@ -37,9 +37,9 @@ class TWindow : public TGroup {
 public:
     TWindow(const TRect& bounds, std::string_view aTitle, short aNumber);
 
-    // Closes the window if it agrees (valid(cmClose)): a modal one ends its
-    // loop with cmCancel; another is taken off its owner and deleted once
-    // the current event has been handled, so calling close() from the
+    // A modal window ends its loop with cmCancel, as Esc does. Another is
+    // closed if it agrees (valid(cmClose)): taken off its owner and deleted
+    // once the current event has been handled, so calling close() from the
     // window's own handleEvent is safe.
     virtual void close();
     virtual std::string getTitle(int maxSize) const;

@@ -79,6 +79,33 @@ TEST_F(DialogTest, CancelNeverAsksTheControls) {
     EXPECT_TRUE(b->askedValid.empty());
 }
 
+TEST_F(DialogTest, ClosingAModalDialogCancelsWithoutCheckingTheControls) {
+    // The close icon and Alt-F3 abandon the dialog as Esc does: a field
+    // holding a value it would refuse for OK must not keep it open.
+    struct Case {
+        const char* name;
+        std::function<void(THeadlessScreen&)> close;
+    };
+    const Case cases[] = {
+        {"close icon",
+         [](THeadlessScreen& s) {
+             s.pushClick(TPoint{13, 5});
+         }},
+        {"Alt-F3", [](THeadlessScreen& s) { s.pushKey(kbAltF3); }},
+        {"close command", [](THeadlessScreen& s) { s.pushCommand(cmClose); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b->refuse = 1;
+        b->askedValid.clear();
+        screen.resetDry();
+        c.close(screen);
+        EXPECT_EQ(run(), cmCancel);
+        EXPECT_FALSE(screen.ranDry()) << "the dialog closed at once";
+        EXPECT_TRUE(b->askedValid.empty()) << "cancelling asks no control";
+    }
+}
+
 TEST_F(DialogTest, DataRecordIsLaidEndToEndInInsertionOrder) {
     EXPECT_EQ(d->dataSize(), 6u);
     const unsigned char in[6] = {1, 0, 2, 0, 3, 0};
