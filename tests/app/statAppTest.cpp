@@ -531,6 +531,35 @@ TEST_F(StatAppTest, ChangeDirShowsItsDialogAndMarksTheTeamListsStale) {
     EXPECT_EQ(currentTeamFile.teamName, "Lakers") << "the selected team stays";
 }
 
+TEST_F(StatAppTest, ChangeDirKeepsTheTeamAndSelectListsTheNewDirectory) {
+    const std::filesystem::path other = scratch.path() / "other";
+    std::filesystem::create_directory(other);
+    std::ofstream(other / "TEAM001.HTT", std::ios::binary) << "Harbor Gulls\r\n";
+    selectTeam("Lakers");
+    teamView->update("Lakers");
+    ASSERT_EQ(teamFileManager.nameList()->getCount(), 0);
+
+    bool listShown = false;
+    screen.pushCommand(cmChangeDir);
+    screen.pushText("other");  // replaces the selected directory name
+    screen.pushKey(kbEnter);
+    screen.pushCommand(cmSelectTeam);
+    screen.pushCall([&] {
+        for (int y = 0; y < screen.height(); ++y)
+            if (screen.rowText(y).find("Harbor Gulls") != std::string::npos) listShown = true;
+    });
+    screen.pushKey(kbEsc);
+    app->run();
+
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), other, ec));
+    EXPECT_EQ(currentTeamFile.teamName, "Lakers");
+    EXPECT_EQ(screen.text(21, 24, 30), "| Team: Lakers                ");
+    EXPECT_TRUE(listShown) << "Team > Select lists the new directory's team";
+    ASSERT_EQ(teamFileManager.nameList()->getCount(), 1);
+    EXPECT_EQ(*teamFileManager.nameList()->at(0), "Harbor Gulls");
+}
+
 TEST_F(StatAppTest, AGrownTerminalIsUsedWhole) {
     std::vector<std::string> rows;
     bool patternEverywhere = true;
