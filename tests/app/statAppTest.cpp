@@ -323,6 +323,32 @@ TEST_F(StatAppTest, RightClickOnAMenuTitleOpensNothing) {
     EXPECT_EQ(shown.find("Select..."), std::string::npos) << shown;
 }
 
+TEST_F(StatAppTest, RightOrMiddleClickOnTheStatusLineDoesNothing) {
+    writeHelp({1, 57});
+    struct Case {
+        const char* name;
+        TPoint where;
+        unsigned char button;
+    };
+    const Case cases[] = {
+        {"right on F1 Help", {3, 24}, mbRightButton},
+        {"middle on F1 Help", {3, 24}, mbMiddleButton},
+        {"right on Alt-X Exit", {14, 24}, mbRightButton},
+        {"middle on Alt-X Exit", {14, 24}, mbMiddleButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t windows = 1;
+        screen.resetDry();
+        screen.pushMouse(evMouseDown, c.where, c.button);
+        screen.pushMouse(evMouseUp, c.where, c.button);
+        screen.pushCall([&] { windows = helpWindows().size(); });
+        app->run();
+        EXPECT_TRUE(screen.ranDry()) << "the program was not ended";
+        EXPECT_EQ(windows, 0u);
+    }
+}
+
 TEST_F(StatAppTest, RightOrMiddleClickOnAnItemOfAnOpenMenuChoosesNothing) {
     // The press is dropped, but its release still comes: it must not choose
     // the item under it (here Exit, on screen row 10).
