@@ -1,6 +1,7 @@
 #include "reports/playerSeasonReport.h"
 
 #include "reports/reportFormat.h"
+#include "reports/reportTable.h"
 #include "reports/seasonHeading.h"
 
 using namespace reportFormat;
@@ -115,10 +116,8 @@ cell lineCell(int e, lineKind kind, const unsigned short* s, const unsigned shor
 
 template <class CellOf>
 void writeLine(std::ostream& os, const unsigned short* options, const columnLayout::block& b, CellOf cellOf) {
-    const auto& specs = playerSeasonReport::columns();
-    for (int e = b.first; e < b.end; ++e)
-        if (options[e]) writeCell(os, cellOf(e), specs[e - psOpt::colQuarters].width);
-    os << '\n';
+    reportTable::writeCells(os, options, b.first, b.end, psOpt::colQuarters, playerSeasonReport::columns(),
+                            cellOf);
 }
 
 const char* const abbreviationKey[] = {
@@ -160,35 +159,19 @@ void writeHeading(std::ostream& os, const unsigned short* options, const psRepor
 void writeFields(std::ostream& os, const unsigned short* options, const psReportData& d) {
     const bool totals = options[psOpt::showTotals] != 0;
     const bool averages = options[psOpt::showAverages] != 0;
-    const auto& specs = playerSeasonReport::columns();
     unsigned short sums[16] = {};
     bool firstSection = true;
     for (const columnLayout::block& b : playerSeasonReport::sections(options)) {
         os << '\n';
-        writeRun(os, b.width, '=');
-        os << '\n';
-        writeBlanks(os, 17);
-        for (int e = b.first; e < b.end; ++e)
-            if (options[e]) os << specs[e - psOpt::colQuarters].header1;
-        os << '\n';
-        writeBlanks(os, 17);
-        for (int e = b.first; e < b.end; ++e)
-            if (options[e]) os << specs[e - psOpt::colQuarters].header2;
-        os << '\n';
-        writeRun(os, b.width, '-');
-        os << '\n';
+        reportTable::writeHead(os, options, b, psOpt::colQuarters, playerSeasonReport::columns(), 17);
         for (const reportRow& game : d.games) {
             writeLabel(os, game.label, 17);
             writeLine(os, options, b,
                       [&](int e) { return lineCell(e, lineKind::game, game.stats.data(), options, d); });
-            if (firstSection)
-                for (int k = 0; k < 16; ++k) sums[k] = sum16(sums[k], game.stats[k]);
+            if (firstSection) addStats(sums, game.stats);
         }
         firstSection = false;
-        if (totals || averages) {
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (totals || averages) reportTable::writeRule(os, b.width, '-');
         if (totals) {
             os << "         Totals: ";
             writeLine(os, options, b, [&](int e) { return lineCell(e, lineKind::totals, sums, options, d); });
@@ -198,12 +181,8 @@ void writeFields(std::ostream& os, const unsigned short* options, const psReport
             writeLine(os, options, b,
                       [&](int e) { return lineCell(e, lineKind::averages, sums, options, d); });
         }
-        writeRun(os, b.width, '=');
-        os << '\n';
+        reportTable::writeRule(os, b.width, '=');
     }
 }
 
-void writePSAbbrKey(std::ostream& os) {
-    os << "\n\nAbbreviation Key:\n\n";
-    for (const char* line : abbreviationKey) os << line << '\n';
-}
+void writePSAbbrKey(std::ostream& os) { reportTable::writeAbbreviationKey(os, abbreviationKey); }

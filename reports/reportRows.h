@@ -26,3 +26,7 @@ inline unsigned short opponentPoints(const unsigned short* o) {
     return static_cast<unsigned short>(3 * o[op3ptMade] + 2 * o[op2ptMade] + o[opFtMade]);
 }
 inline unsigned short sum16(unsigned a, unsigned b) { return static_cast<unsigned short>(a + b); }
+// Adds the 16 values of a line to `sums`, in 16-bit arithmetic.
+inline void addStats(unsigned short* sums, const statVector& stats) {
+    for (int k = 0; k < 16; ++k) sums[k] = sum16(sums[k], stats[k]);
+}

@@ -1,6 +1,7 @@
 #include "reports/teamGameReport.h"
 
 #include "reports/reportFormat.h"
+#include "reports/reportTable.h"
 #include "reports/seasonHeading.h"
 
 using namespace reportFormat;
@@ -156,10 +157,8 @@ cell opponentCell(int element, const unsigned short* o) {
 
 template <class CellOf>
 void writeRow(std::ostream& os, const unsigned short* options, const columnLayout::block& b, CellOf cellOf) {
-    const auto& specs = teamGameReport::columns();
-    for (int e = b.first; e < b.end; ++e)
-        if (options[e]) writeCell(os, cellOf(e), specs[e - tgOpt::firstColumn].width);
-    os << '\n';
+    reportTable::writeCells(os, options, b.first, b.end, tgOpt::firstColumn, teamGameReport::columns(),
+                            cellOf);
 }
 
 const char* const abbreviationKey[] = {
@@ -257,37 +256,20 @@ void writeTGHd(std::ostream& os, const unsigned short* options, const tgReportDa
 void writeFields(std::ostream& os, const unsigned short* options, const tgReportData& d) {
     const bool teamRow = options[tgOpt::teamTotals] != 0;
     const bool opntRow = options[tgOpt::opntTotals] != 0;
-    const auto& specs = teamGameReport::columns();
     unsigned short totals[16] = {};
     bool firstBlock = true;
     for (const columnLayout::block& b : teamGameReport::blocks(options)) {
         os << '\n';
-        if (!d.players.empty() || teamRow || opntRow) {
-            writeRun(os, b.width, '=');
-            os << '\n';
-            writeBlanks(os, 16);
-            for (int e = b.first; e < b.end; ++e)
-                if (options[e]) os << specs[e - tgOpt::firstColumn].header1;
-            os << '\n';
-            writeBlanks(os, 16);
-            for (int e = b.first; e < b.end; ++e)
-                if (options[e]) os << specs[e - tgOpt::firstColumn].header2;
-            os << '\n';
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (!d.players.empty() || teamRow || opntRow)
+            reportTable::writeHead(os, options, b, tgOpt::firstColumn, teamGameReport::columns(), 16);
         for (const reportRow& player : d.players) {
             writeLabel(os, player.label, 16);
             writeRow(os, options, b,
                      [&](int e) { return playerCell(e, player.stats.data(), false, d.rating); });
-            if (firstBlock)
-                for (int k = 0; k < 16; ++k) totals[k] = sum16(totals[k], player.stats[k]);
+            if (firstBlock) addStats(totals, player.stats);
         }
         firstBlock = false;
-        if (!d.players.empty()) {
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (!d.players.empty()) reportTable::writeRule(os, b.width, '-');
         if (teamRow) {
             writeLabel(os, d.teamName, 16);
             writeRow(os, options, b, [&](int e) { return playerCell(e, totals, true, d.rating); });
@@ -296,13 +278,7 @@ void writeFields(std::ostream& os, const unsigned short* options, const tgReport
             writeLabel(os, d.opponent, 16);
             writeRow(os, options, b, [&](int e) { return opponentCell(e, d.opnt.data()); });
         }
-        if (teamRow || opntRow) {
-            writeRun(os, b.width, '=');
-            os << '\n';
-        }
+        if (teamRow || opntRow) reportTable::writeRule(os, b.width, '=');
     }
-    if (options[tgOpt::abbrKey]) {
-        os << "\n\nAbbreviation Key:\n\n";
-        for (const char* line : abbreviationKey) os << line << '\n';
-    }
+    if (options[tgOpt::abbrKey]) reportTable::writeAbbreviationKey(os, abbreviationKey);
 }

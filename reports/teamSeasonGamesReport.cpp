@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "reports/reportFormat.h"
+#include "reports/reportTable.h"
 #include "reports/seasonHeading.h"
 
 using namespace reportFormat;
@@ -174,14 +175,12 @@ cell opntCell(int e, rowKind kind, const unsigned short* options, const tsgRepor
 template <class CellOf>
 void writeRow(std::ostream& os, const char* label, const std::string& text, const unsigned short* options,
               int first, int end, CellOf cellOf) {
-    const auto& specs = teamSeasonGamesReport::columns();
     if (label)
         os << label;
     else
         writeLabel(os, text, 17);
-    for (int e = first; e < end; ++e)
-        if (options[e]) writeCell(os, cellOf(e), specs[e - tsgOpt::firstColumn].width);
-    os << '\n';
+    reportTable::writeCells(os, options, first, end, tsgOpt::firstColumn, teamSeasonGamesReport::columns(),
+                            cellOf);
 }
 
 const char* const abbreviationKey[] = {
@@ -233,38 +232,21 @@ void writeTSGTotals(std::ostream& os, const unsigned short* options, const tsgRe
 }
 
 void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgReportData& d) {
-    const auto& specs = teamSeasonGamesReport::columns();
     const bool anyTotals = options[tsgOpt::teamTotals] || options[tsgOpt::teamAvgs] ||
                            options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs];
     unsigned short totals[16] = {};
     bool firstBlock = true;
     for (const columnLayout::block& b : teamSeasonGamesReport::blocks(options)) {
         os << "\n\n";
-        if (d.listCount > 0) {
-            writeRun(os, b.width, '=');
-            os << '\n';
-            writeBlanks(os, 17);
-            for (int e = b.first; e < b.end; ++e)
-                if (options[e]) os << specs[e - tsgOpt::firstColumn].header1;
-            os << '\n';
-            writeBlanks(os, 17);
-            for (int e = b.first; e < b.end; ++e)
-                if (options[e]) os << specs[e - tsgOpt::firstColumn].header2;
-            os << '\n';
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (d.listCount > 0)
+            reportTable::writeHead(os, options, b, tsgOpt::firstColumn, teamSeasonGamesReport::columns(), 17);
         for (const reportRow& game : d.games) {
             writeRow(os, nullptr, game.label, options, b.first, b.end,
                      [&](int e) { return teamCell(e, rowKind::game, game.stats.data(), 0, options, d); });
-            if (firstBlock)
-                for (int k = 0; k < 16; ++k) totals[k] = sum16(totals[k], game.stats[k]);
+            if (firstBlock) addStats(totals, game.stats);
         }
         firstBlock = false;
-        if (!d.games.empty()) {
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (!d.games.empty()) reportTable::writeRule(os, b.width, '-');
         // The team averages divide by the game rows, or by the listed games
         // when no game of the list has data.
         const unsigned short divisor =
@@ -280,8 +262,5 @@ void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgRepor
         // No line end of its own: what follows opens with line ends.
         if (anyTotals) writeRun(os, b.width, '=');
     }
-    if (options[tsgOpt::abbrKey]) {
-        os << "\n\nAbbreviation Key:\n\n";
-        for (const char* line : abbreviationKey) os << line << '\n';
-    }
+    if (options[tsgOpt::abbrKey]) reportTable::writeAbbreviationKey(os, abbreviationKey);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "reports/reportFormat.h"
+#include "reports/reportTable.h"
 #include "reports/seasonHeading.h"
 
 using namespace reportFormat;
@@ -232,10 +233,8 @@ cell sideCell(int e, const lineInput& in, const unsigned short* options, const t
 
 template <class CellOf>
 void writeLine(std::ostream& os, const unsigned short* options, int first, int end, CellOf cellOf) {
-    const auto& specs = teamSeasonPlayersReport::columns();
-    for (int e = first; e < end; ++e)
-        if (options[e]) writeCell(os, cellOf(e), specs[e - tsOpt::colGames].width);
-    os << '\n';
+    reportTable::writeCells(os, options, first, end, tsOpt::colGames, teamSeasonPlayersReport::columns(),
+                            cellOf);
 }
 
 const char* const abbreviationKey[] = {
@@ -311,37 +310,20 @@ void writeTSPlTotals(std::ostream& os, const unsigned short* options, const tsRe
 }
 
 void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReportData& d) {
-    const auto& specs = teamSeasonPlayersReport::columns();
     unsigned short sums[16] = {};
     bool firstSection = true;
     for (const columnLayout::block& b : teamSeasonPlayersReport::sections(options)) {
         os << "\n\n";
-        if (!d.players.empty() || anyTotals(options)) {
-            writeRun(os, b.width, '=');
-            os << '\n';
-            writeBlanks(os, 17);
-            for (int e = b.first; e < b.end; ++e)
-                if (options[e]) os << specs[e - tsOpt::colGames].header1;
-            os << '\n';
-            writeBlanks(os, 17);
-            for (int e = b.first; e < b.end; ++e)
-                if (options[e]) os << specs[e - tsOpt::colGames].header2;
-            os << '\n';
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (!d.players.empty() || anyTotals(options))
+            reportTable::writeHead(os, options, b, tsOpt::colGames, teamSeasonPlayersReport::columns(), 17);
         for (const reportRow& player : d.players) {
             writeLabel(os, player.label, 17);
             writeLine(os, options, b.first, b.end,
                       [&](int e) { return playerLineCell(e, player.stats.data(), player.games, d); });
-            if (firstSection)
-                for (int k = 0; k < 16; ++k) sums[k] = sum16(sums[k], player.stats[k]);
+            if (firstSection) addStats(sums, player.stats);
         }
         firstSection = false;
-        if (!d.players.empty()) {
-            writeRun(os, b.width, '-');
-            os << '\n';
-        }
+        if (!d.players.empty()) reportTable::writeRule(os, b.width, '-');
         if (options[tsOpt::showTeamTotals]) {
             os << "    Team Totals  ";
             const lineInput in{lineKind::teamTotals, sums, d.listedGames};
@@ -351,7 +333,4 @@ void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReport
     }
 }
 
-void writeTSPRAbbrev(std::ostream& os) {
-    os << "\n\nAbbreviation Key:\n\n";
-    for (const char* line : abbreviationKey) os << line << '\n';
-}
+void writeTSPRAbbrev(std::ostream& os) { reportTable::writeAbbreviationKey(os, abbreviationKey); }
