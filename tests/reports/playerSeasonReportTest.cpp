@@ -15,11 +15,9 @@ using reportText::sameReport;
 
 namespace {
 
+// A game's line: the player's statistics given by index.
 reportRow game(const char* opponent, std::initializer_list<std::pair<int, unsigned short>> values) {
-    reportRow row;
-    row.label = opponent;
-    for (const auto& [index, value] : values) row.stats[index] = value;
-    return row;
+    return reportText::row(opponent, 0, values);
 }
 
 class PlayerSeasonReport : public ::testing::Test {

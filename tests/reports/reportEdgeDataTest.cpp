@@ -17,19 +17,11 @@
 
 using reportText::blanks;
 using reportText::lines;
+using reportText::row;
 using reportText::run;
 using reportText::sameReport;
 
 namespace {
-
-reportRow row(const std::string& label, unsigned short games,
-              std::initializer_list<std::pair<int, unsigned short>> values) {
-    reportRow r;
-    r.label = label;
-    r.games = games;
-    for (const auto& [index, value] : values) r.stats[index] = value;
-    return r;
-}
 
 reportRow allAt(const std::string& label, unsigned short value) {
     reportRow r;

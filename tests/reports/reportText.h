@@ -1,13 +1,28 @@
-// Helpers for comparing whole report texts.
+// Helpers of the report writer tests: table lines built from a few values,
+// and whole report texts compared.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "reports/reportRows.h"
+
 namespace reportText {
+
+// A table line: its label, the games summed in it and the statistics given
+// by index (every other one 0).
+inline reportRow row(const std::string& label, unsigned short games,
+                     std::initializer_list<std::pair<int, unsigned short>> values) {
+    reportRow r;
+    r.label = label;
+    r.games = games;
+    for (const auto& [index, value] : values) r.stats[index] = value;
+    return r;
+}
 
 // Every line followed by a line feed.
 inline std::string lines(std::initializer_list<std::string> all) {

@@ -12,19 +12,11 @@
 
 using reportText::blanks;
 using reportText::lines;
+using reportText::row;
 using reportText::run;
 using reportText::sameReport;
 
 namespace {
-
-reportRow row(const char* label, unsigned short games,
-              std::initializer_list<std::pair<int, unsigned short>> values) {
-    reportRow r;
-    r.label = label;
-    r.games = games;
-    for (const auto& [index, value] : values) r.stats[index] = value;
-    return r;
-}
 
 const scoreVector seasonScores = {40, 35, 45, 40, 50, 44, 38, 30, 3, 2, 176, 151};
 const winLossVector winLoss = {2, 0, 0, 1, 1, 0, 3, 1};

@@ -15,11 +15,9 @@ using reportText::sameReport;
 
 namespace {
 
+// A player's line: the statistics given by index.
 reportRow player(const char* name, std::initializer_list<std::pair<int, unsigned short>> values) {
-    reportRow row;
-    row.label = name;
-    for (const auto& [index, value] : values) row.stats[index] = value;
-    return row;
+    return reportText::row(name, 0, values);
 }
 
 class TeamGameReport : public ::testing::Test {
