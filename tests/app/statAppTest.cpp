@@ -517,6 +517,35 @@ TEST_F(StatAppTest, HelpMenuCommandsSetTheApplicationsContext) {
     }
 }
 
+TEST_F(StatAppTest, HelpMenuItemsOpenTheirTopicsNotTheHighlightedItemsHelp) {
+    // Both items carry help context 1 of their own; chosen from the menu,
+    // Index must still show the index.
+    writeHelp({1, 57});
+    struct Case {
+        const char* name;
+        std::vector<TEvent> keys;
+        unsigned short context;
+    };
+    const Case cases[] = {
+        {"Alt-H, Enter", {TEvent::key(kbAltH), TEvent::key(kbEnter)}, 57},
+        {"Alt-H, I", {TEvent::key(kbAltH), TEvent::character(U'i')}, 57},
+        {"Alt-H, Down, Enter", {TEvent::key(kbAltH), TEvent::key(kbDown), TEvent::key(kbEnter)}, 1},
+        {"Alt-H, H", {TEvent::key(kbAltH), TEvent::character(U'h')}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned short> contexts;
+        screen.resetDry();
+        for (const TEvent& e : c.keys) screen.pushEvent(e);
+        screen.pushCall([&] {
+            for (THelpWindow* w : helpWindows()) contexts.push_back(w->viewer->context());
+        });
+        screen.pushKey(kbEsc);
+        app->run();
+        EXPECT_EQ(contexts, std::vector<unsigned short>{c.context});
+    }
+}
+
 TEST_F(StatAppTest, MissingHelpFileIsReportedAndHelpStaysAvailable) {
     screen.pushKey(kbF1);
     app->run();
