@@ -33,6 +33,12 @@ tgVector defaultOptions() {
     return v;
 }
 
+void storeOptions(const tgVector& v) {
+    gameReport rpt;
+    rpt.setGameReport(v.data());
+    rptMgr.gmRpt = rpt;
+}
+
 const std::string optionsTitle = "Game Report Options";
 const std::string fileTitle = "Report File Name";
 const std::string playersTitle = "Select Players for Report";
@@ -43,6 +49,25 @@ protected:
     TeamGameCommandTest() { selectGame("T001G001.HTG"); }
 
     void runCommand() { app->teamGameReport(desk()); }
+
+    // Runs the command to the file "game.txt" only, without the rating,
+    // with this players choice and, for Select, these roster entries marked.
+    void runToFile(unsigned short players, const std::vector<int>& marks) {
+        tgVector options = defaultOptions();
+        options[destPrinter] = 0;
+        options[destFile] = 1;
+        options[tgOpt::players] = players;
+        options[tgOpt::rating] = 0;
+        storeOptions(options);
+        std::filesystem::remove("game.txt");
+        seenTitles.clear();
+        screen.resetDry();
+
+        pushOptions({});
+        pushFileName("game.txt");
+        if (players == 2) pushMarks(marks, true);
+        runCommand();
+    }
 
     // What the report maker writes for these players of the selected game.
     static std::string expectedReport(const std::vector<std::string>& names) {
@@ -272,22 +297,7 @@ TEST_F(TeamGameCommandTest, PlayersAsTheOptionsChoose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tgVector options = defaultOptions();
-        options[destPrinter] = 0;
-        options[destFile] = 1;
-        options[tgOpt::players] = c.players;
-        options[tgOpt::rating] = 0;
-        gameReport rpt;
-        rpt.setGameReport(options.data());
-        rptMgr.gmRpt = rpt;
-        std::filesystem::remove("game.txt");
-        seenTitles.clear();
-        screen.resetDry();
-
-        pushOptions({});
-        pushFileName("game.txt");
-        if (c.players == 2) pushMarks(c.marks, true);
-        runCommand();
+        runToFile(c.players, c.marks);
         std::vector<std::string> titles{optionsTitle, fileTitle};
         if (c.players == 2) titles.push_back(playersTitle);
         EXPECT_EQ(seenTitles, titles);
@@ -321,21 +331,7 @@ TEST_F(TeamGameCommandTest, ChosenPlayersKeepTheGamesOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tgVector options = defaultOptions();
-        options[destPrinter] = 0;
-        options[destFile] = 1;
-        options[tgOpt::players] = c.players;
-        options[tgOpt::rating] = 0;
-        gameReport rpt;
-        rpt.setGameReport(options.data());
-        rptMgr.gmRpt = rpt;
-        std::filesystem::remove("game.txt");
-        screen.resetDry();
-
-        pushOptions({});
-        pushFileName("game.txt");
-        if (c.players == 2) pushMarks(c.marks, true);
-        runCommand();
+        runToFile(c.players, c.marks);
         EXPECT_FALSE(screen.ranDry());
         EXPECT_TRUE(sameReport(expectedReport({"Lee, Al", "Lee Ann, Bo"}), fileBytes("game.txt")));
         EXPECT_TRUE(notices.notices().empty());
@@ -379,9 +375,7 @@ TEST_F(TeamGameCommandTest, EveryCancelEndsWithoutAReport) {
         SCOPED_TRACE(c.name);
         tgVector options = defaultOptions();
         options[tgOpt::players] = c.players;
-        gameReport rpt;
-        rpt.setGameReport(options.data());
-        rptMgr.gmRpt = rpt;
+        storeOptions(options);
         seenTitles.clear();
         screen.resetDry();
         c.push();
@@ -418,9 +412,7 @@ TEST_F(TeamGameCommandTest, NoticesThatEndTheCommand) {
         selectGame(c.game);
         tgVector options = defaultOptions();
         options[tgOpt::players] = c.players;
-        gameReport rpt;
-        rpt.setGameReport(options.data());
-        rptMgr.gmRpt = rpt;
+        storeOptions(options);
         notices.clear();
         seenTitles.clear();
         screen.resetDry();
