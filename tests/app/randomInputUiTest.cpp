@@ -110,8 +110,13 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
         int y = pick < 2 ? 0 : pick < 3 ? h - 1 : pick < 7 ? 3 + rng.below(std::max(1, h - 6)) : rng.below(h);
         return at(rng.below(w), y);
     };
+    // Seeds take turns: mixed input, mostly mouse, keyboard only, long
+    // typing into the fields.
+    const std::uint64_t flavour = seed % 4;
     while (static_cast<int>(steps.size()) < count) {
-        const int kind = rng.below(1000);
+        int kind = rng.below(1000);
+        if (flavour == 1 && kind >= 60 && kind < 740 && rng.below(2) == 0) kind = 740 + rng.below(255);
+        if (flavour == 2 && kind >= 740 && kind < 995) kind = 60 + rng.below(680);
         if (kind < 60) {
             // A menu command on purpose: a menu, a few steps down, Enter;
             // then a field or two filled in.
@@ -120,7 +125,7 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
             for (int i = rng.below(5); i > 0; --i) steps.push_back("key " + std::to_string(kbDown));
             steps.push_back("key " + std::to_string(kbEnter));
             for (int i = rng.below(4); i > 0; --i) {
-                for (int j = rng.below(4); j > 0; --j)
+                for (int j = rng.below(flavour == 3 ? 40 : 4); j > 0; --j)
                     steps.push_back(
                         "char " +
                         std::to_string(static_cast<int>(
