@@ -15,19 +15,13 @@
 #include "reportfw/programObjects.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/reportMakers.h"
+#include "reports/reportNotices.h"
 #include "reports/seasonFigures.h"
 #include "reports/teamGameOptions.h"
 #include "reports/teamSeasonGamesOptions.h"
 #include "reports/teamSeasonPlayersOptions.h"
 
 namespace {
-
-const char* const noStatsForGame = "There are no stats entered for this game.";
-const char* const noPlayerData = "No player data is entered for this game.";
-const char* const noGamesForTeam = "There are no games entered for this team.";
-const char* const noPlayersForTeam = "There are no players entered for this team.";
-const char* const noStatsForPlayer = "There are no stats entered for this player.";
-const char* const noStatsInGames = "For the games selected, there are no stats entered for this player.";
 
 // The game set value that stands for games picked one by one.
 constexpr unsigned short gamesSelected = 4;
@@ -170,7 +164,7 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
     if (found == nullptr) return fail("unknown game \"" + args.game + "\"");
     currentGameFile = std::make_unique<gameFile>(found->path);
     if (storageFailed_ || currentGameFile->stale) return toolFailed;
-    if (!currentGameFile->dataEntered()) return nothingToReport(noStatsForGame);
+    if (!currentGameFile->dataEntered()) return nothingToReport(reportNotice::noStatsForGame);
 
     unsigned short options[gameReport::count];
     rptMgr.gmRpt.getGameReport(options);
@@ -184,7 +178,7 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
         for (int i = 0; i < records->getCount(); ++i) players.push_back(records->at(i));
     } else if (choice == 1) {
         players = currentGameFile->playersWhoPlayed();
-        if (players.empty()) return nothingToReport(noPlayerData);
+        if (players.empty()) return nothingToReport(reportNotice::noPlayerData);
     } else {
         if (args.playerNames.empty())
             return badArgument("the settings choose selected players: name them with --player");
@@ -204,7 +198,7 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
-    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(noGamesForTeam);
+    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
     unsigned short options[TSGReport::count];
     rptMgr.tsgRpt.getTSGReport(options);
     unsigned short gameSet = options[tsgOpt::gameSet];
@@ -219,7 +213,7 @@ int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
-    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(noGamesForTeam);
+    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
     unsigned short options[TSReport::count];
     rptMgr.tsRpt.getTSReport(options);
     unsigned short gameSet = options[tsOpt::gameSet];
@@ -255,10 +249,11 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
 int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     TStringCollection roster;
     currentTeamFile.getPlayerNames(roster);
-    if (roster.getCount() == 0) return nothingToReport(noPlayersForTeam);
+    if (roster.getCount() == 0) return nothingToReport(reportNotice::noPlayersForTeam);
     int index = 0;
     if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
-    if (currentTeamFile.getDataEntered(args.player) == 0) return nothingToReport(noStatsForPlayer);
+    if (currentTeamFile.getDataEntered(args.player) == 0)
+        return nothingToReport(reportNotice::noStatsForPlayer);
 
     unsigned short options[PSReport::count];
     rptMgr.psRpt.getPSReport(options);
@@ -270,7 +265,7 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     playerGSList rows;
     currentGFM->getPlGSList(args.player, games, rows);
     if (storageFailed_) return toolFailed;
-    if (rows.getCount() == 0) return nothingToReport(noStatsInGames);
+    if (rows.getCount() == 0) return nothingToReport(reportNotice::noStatsInGames);
     options[psOpt::gameSet] = gameSet;
     rptMgr.psRpt.setPSReport(options);
     writePSReportText(report, args.player, rows);

@@ -14,6 +14,7 @@
 #include "reportfw/reportCommand.h"
 #include "reports/playerSeasonOptions.h"
 #include "reports/reportMakers.h"
+#include "reports/reportNotices.h"
 #include "reports/seasonFigures.h"
 #include "teams/rosterCommands.h"
 #include "tui/button.h"
@@ -25,10 +26,6 @@
 #include "tui/staticText.h"
 
 namespace {
-
-constexpr const char* kNoPlayers = "There are no players entered for this team.";
-constexpr const char* kNoStats = "There are no stats entered for this player.";
-constexpr const char* kNoStatsInGames = "For the games selected, there are no stats entered for this player.";
 
 struct psOptionsDialog {
     std::unique_ptr<TDialog> dialog;
@@ -101,7 +98,7 @@ void StatApp::playerSeasonReport(TDeskTop* owner) {
     TStringCollection names(25);
     currentTeamFile.getPlayerNames(names);
     if (names.getCount() == 0) {
-        messageBox(kNoPlayers, mfInformation | mfOKButton);
+        messageBox(reportNotice::noPlayersForTeam, mfInformation | mfOKButton);
         return;
     }
     std::string displayForm;
@@ -113,7 +110,7 @@ void StatApp::playerSeasonReport(TDeskTop* owner) {
     // comma or a leading blank.
     const playerName* player = currentTeamFile.findPlayer(displayForm);
     if (player == nullptr || player->dataEntered == 0) {
-        messageBox(kNoStats, mfInformation | mfOKButton);
+        messageBox(reportNotice::noStatsForPlayer, mfInformation | mfOKButton);
         return;
     }
 
@@ -134,7 +131,7 @@ void StatApp::playerSeasonReport(TDeskTop* owner) {
     playerGSList rows(40);
     currentGFM->getPlGSList(displayForm, games, rows);
     if (rows.getCount() == 0) {
-        messageBox(kNoStatsInGames, mfInformation | mfOKButton);
+        messageBox(reportNotice::noStatsInGames, mfInformation | mfOKButton);
         return;
     }
     if (command == cmCancel) return;

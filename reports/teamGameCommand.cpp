@@ -12,6 +12,7 @@
 #include "reportfw/ratingDialog.h"
 #include "reportfw/reportCommand.h"
 #include "reports/reportMakers.h"
+#include "reports/reportNotices.h"
 #include "reports/teamGameOptions.h"
 #include "teams/rosterCommands.h"
 #include "tui/button.h"
@@ -20,13 +21,6 @@
 #include "tui/dialog.h"
 #include "tui/label.h"
 #include "tui/staticText.h"
-
-namespace {
-
-const char* const noStatsMessage = "There are no stats entered for this game.";
-const char* const noPlayerDataMessage = "No player data is entered for this game.";
-
-}  // namespace
 
 unsigned short getReportSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(9, 0, 71, 23), "Game Report Options");
@@ -78,7 +72,7 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
 
 void StatApp::teamGameReport(TDeskTop* owner) {
     if (!currentGameFile || currentGameFile->dataEntered() == 0) {
-        messageBox(noStatsMessage, mfInformation | mfOKButton);
+        messageBox(reportNotice::noStatsForGame, mfInformation | mfOKButton);
         return;
     }
     if (getReportSpec(owner) == cmCancel) return;
@@ -99,7 +93,7 @@ void StatApp::teamGameReport(TDeskTop* owner) {
         case 1:
             players = currentGameFile->playersWhoPlayed();
             if (players.empty()) {
-                messageBox(noPlayerDataMessage, mfInformation | mfOKButton);
+                messageBox(reportNotice::noPlayerData, mfInformation | mfOKButton);
                 return;
             }
             break;

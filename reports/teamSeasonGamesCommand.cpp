@@ -11,6 +11,7 @@
 #include "reportfw/ratingDialog.h"
 #include "reportfw/reportCommand.h"
 #include "reports/reportMakers.h"
+#include "reports/reportNotices.h"
 #include "reports/seasonFigures.h"
 #include "reports/teamSeasonGamesOptions.h"
 #include "tui/button.h"
@@ -19,12 +20,6 @@
 #include "tui/dialog.h"
 #include "tui/label.h"
 #include "tui/staticText.h"
-
-namespace {
-
-const char* const noGamesMessage = "There are no games entered for this team.";
-
-}  // namespace
 
 unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(3, 1, 77, 22), "Team Season Games Report Options");
@@ -75,7 +70,7 @@ unsigned short getTSGRptSpec(TDeskTop* deskTop) {
 
 void StatApp::teamSeasonGmRpt(TDeskTop* owner) {
     if (!currentGFM || currentGFM->getScheduleList().getCount() == 0) {
-        messageBox(noGamesMessage, mfInformation | mfOKButton);
+        messageBox(reportNotice::noGamesForTeam, mfInformation | mfOKButton);
         return;
     }
     if (getTSGRptSpec(owner) == cmCancel) return;

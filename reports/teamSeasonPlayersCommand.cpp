@@ -12,6 +12,7 @@
 #include "reportfw/ratingDialog.h"
 #include "reportfw/reportCommand.h"
 #include "reports/reportMakers.h"
+#include "reports/reportNotices.h"
 #include "reports/seasonFigures.h"
 #include "reports/teamSeasonPlayersOptions.h"
 #include "teams/rosterCommands.h"
@@ -24,8 +25,6 @@
 #include "tui/staticText.h"
 
 namespace {
-
-constexpr const char* kNoGames = "There are no games entered for this team.";
 
 struct tsOptionsDialog {
     std::unique_ptr<TDialog> dialog;
@@ -100,7 +99,7 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
 
 void StatApp::teamSeasonReport(TDeskTop* owner) {
     if (!currentGFM || currentGFM->getScheduleList().getCount() == 0) {
-        messageBox(kNoGames, mfInformation | mfOKButton);
+        messageBox(reportNotice::noGamesForTeam, mfInformation | mfOKButton);
         return;
     }
     if (getTSRptSpec(owner) == cmCancel) return;
