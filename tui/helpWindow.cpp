@@ -179,7 +179,7 @@ void THelpViewer::handleEvent(TEvent& event) {
                 goBack();
                 break;
             case kbF1:
-                switchToTopic(hcHelpOnHelp);
+                // A help request while help is open does nothing further.
                 break;
             default:
                 TScroller::handleEvent(event);
@@ -190,8 +190,7 @@ void THelpViewer::handleEvent(TEvent& event) {
     }
     if (event.what == evCommand && event.message.command == cmHelp) {
         // F1 reaches an open help window as this command when the status
-        // line binds it; it asks for the topic on using help.
-        switchToTopic(hcHelpOnHelp);
+        // line binds it; help is already open, so it does nothing further.
         clearEvent(event);
         return;
     }

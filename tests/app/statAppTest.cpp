@@ -466,7 +466,7 @@ TEST_F(StatAppTest, HelpOpensOnTheFocusedContextAndNotTwice) {
         seen.push_back(s);
     };
     // F1 in the open Team menu asks for Select's help; a second F1 inside
-    // help opens no second window.
+    // help does nothing further: no second window, the same topic.
     screen.pushKey(kbAltT);
     screen.pushKey(kbF1);
     screen.pushCall(look);
@@ -482,6 +482,7 @@ TEST_F(StatAppTest, HelpOpensOnTheFocusedContextAndNotTwice) {
     EXPECT_EQ(seen[0].frameAttr, 0x3F) << "the active frame in the help window's own colour";
     EXPECT_TRUE(seen[0].inUse);
     EXPECT_EQ(seen[1].windows, 1u);
+    EXPECT_EQ(seen[1].context, 11);
     EXPECT_EQ(seen[2].windows, 0u);
     EXPECT_FALSE(seen[2].inUse);
     EXPECT_TRUE(notices.notices().empty());

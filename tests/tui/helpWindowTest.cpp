@@ -234,17 +234,14 @@ TEST_F(HelpWindowTest, ClickOnALinkFollowsIt) {
     EXPECT_FALSE(screen_.ranDry());
 }
 
-TEST_F(HelpWindowTest, F1AndTheHelpCommandShowHelpOnHelp) {
+TEST_F(HelpWindowTest, F1AndTheHelpCommandInsideHelpDoNothingFurther) {
     auto w = open(30);
     THelpViewer* v = w->viewer;
     screen_.pushKey(kbF1);
-    screen_.pushCall([&] {
-        EXPECT_EQ(v->context(), hcHelpOnHelp);
-        EXPECT_EQ(viewerRow(w.get(), 0), "How to Use Help");
-    });
-    screen_.pushKey(kbBack);
+    screen_.pushCall([&] { EXPECT_EQ(v->context(), 30); });
     screen_.pushCommand(cmHelp);
-    screen_.pushCall([&] { EXPECT_EQ(v->context(), hcHelpOnHelp); });
+    screen_.pushCall([&] { EXPECT_EQ(v->context(), 30); });
+    // Nothing was put on the way back either: Backspace stays on the topic.
     screen_.pushKey(kbBack);
     screen_.pushCall([&] { EXPECT_EQ(v->context(), 30); });
     screen_.pushKey(kbEsc);
