@@ -75,6 +75,9 @@ private:
 
     bool loadSettings(const toolArgs& args);
     int openTeam(const std::string& team);
+    // The game set the report uses: `stored` unless --games or --game says
+    // otherwise.
+    static unsigned short chosenGameSet(const toolArgs& args, unsigned short stored);
     // The games of the set, or of the --game names, in the team's date order.
     // False after a failure (reported).
     bool gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen);
@@ -124,6 +127,12 @@ int toolRun::openTeam(const std::string& team) {
     currentGameFile.reset();
     currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
     return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+unsigned short toolRun::chosenGameSet(const toolArgs& args, unsigned short stored) {
+    if (!args.games.empty()) return gamesSelected;
+    if (args.gameSet) return *args.gameSet;
+    return stored;
 }
 
 bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen) {
@@ -201,9 +210,7 @@ int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
     if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
     unsigned short options[TSGReport::count];
     rptMgr.tsgRpt.getTSGReport(options);
-    unsigned short gameSet = options[tsgOpt::gameSet];
-    if (args.gameSet) gameSet = *args.gameSet;
-    if (!args.games.empty()) gameSet = gamesSelected;
+    const unsigned short gameSet = chosenGameSet(args, options[tsgOpt::gameSet]);
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     options[tsgOpt::gameSet] = gameSet;
@@ -216,9 +223,7 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
     if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
     unsigned short options[TSReport::count];
     rptMgr.tsRpt.getTSReport(options);
-    unsigned short gameSet = options[tsOpt::gameSet];
-    if (args.gameSet) gameSet = *args.gameSet;
-    if (!args.games.empty()) gameSet = gamesSelected;
+    const unsigned short gameSet = chosenGameSet(args, options[tsOpt::gameSet]);
     unsigned short playerSet = options[tsOpt::playerSet];
     if (args.players) playerSet = 0;
     if (!args.playerNames.empty()) playerSet = 1;
@@ -257,9 +262,7 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
 
     unsigned short options[PSReport::count];
     rptMgr.psRpt.getPSReport(options);
-    unsigned short gameSet = options[psOpt::gameSet];
-    if (args.gameSet) gameSet = *args.gameSet;
-    if (!args.games.empty()) gameSet = gamesSelected;
+    const unsigned short gameSet = chosenGameSet(args, options[psOpt::gameSet]);
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     playerGSList rows;
