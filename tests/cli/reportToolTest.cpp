@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "reports/reportMakers.h"
@@ -21,29 +18,6 @@ statVector line(std::initializer_list<std::uint16_t> values) {
     statVector v{};
     std::copy(values.begin(), values.end(), v.begin());
     return v;
-}
-
-// Elements of a report's options, each set to its value.
-using optionChanges = std::initializer_list<std::pair<int, unsigned short>>;
-
-template <class Report, class Get, class Set>
-void changeElements(Report& rpt, Get get, Set set, optionChanges changes) {
-    std::array<unsigned short, Report::count> values{};
-    (rpt.*get)(values.data());
-    for (const auto& [element, value] : changes) values[element] = value;
-    (rpt.*set)(values.data());
-}
-void changeOptions(gameReport& rpt, optionChanges changes) {
-    changeElements(rpt, &gameReport::getGameReport, &gameReport::setGameReport, changes);
-}
-void changeOptions(TSGReport& rpt, optionChanges changes) {
-    changeElements(rpt, &TSGReport::getTSGReport, &TSGReport::setTSGReport, changes);
-}
-void changeOptions(TSReport& rpt, optionChanges changes) {
-    changeElements(rpt, &TSReport::getTSReport, &TSReport::setTSReport, changes);
-}
-void changeOptions(PSReport& rpt, optionChanges changes) {
-    changeElements(rpt, &PSReport::getPSReport, &PSReport::setPSReport, changes);
 }
 
 struct failureCase {
@@ -278,11 +252,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
     const std::filesystem::path settingsPath = scratch.path() / "FILEONLY.RPT";
     {
         reportMgr settings(settingsPath);
-        const optionChanges fileOnly = {{0, 0}, {1, 0}, {2, 1}};
-        changeOptions(settings.gmRpt, fileOnly);
-        changeOptions(settings.tsgRpt, fileOnly);
-        changeOptions(settings.tsRpt, fileOnly);
-        changeOptions(settings.psRpt, fileOnly);
+        setFileOnly(settings);
         int weights[17] = {1, -2, 1, -1, 1, -1, 1, 1, 1, 0, -2, 2, 2, -1, 2, 3, -1};
         settings.rteRec.setRatingRecord(weights);
         ASSERT_EQ(settings.write(), 0);

@@ -44,19 +44,7 @@ protected:
         // Only the file destination, so the makers print nothing; all other
         // choices stay the built-in ones.
         reportMgr settings(settingsPath);
-        unsigned short values[51];
-        settings.gmRpt.getGameReport(values);
-        values[0] = 0, values[1] = 0, values[2] = 1;
-        settings.gmRpt.setGameReport(values);
-        settings.tsgRpt.getTSGReport(values);
-        values[0] = 0, values[1] = 0, values[2] = 1;
-        settings.tsgRpt.setTSGReport(values);
-        settings.tsRpt.getTSReport(values);
-        values[0] = 0, values[1] = 0, values[2] = 1;
-        settings.tsRpt.setTSReport(values);
-        settings.psRpt.getPSReport(values);
-        values[0] = 0, values[1] = 0, values[2] = 1;
-        settings.psRpt.setPSReport(values);
+        setFileOnly(settings);
         settings.write();
     }
     ~SampleSeasonToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }

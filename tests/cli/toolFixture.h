@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reportfw/programObjects.h"
@@ -49,6 +52,39 @@ inline toolResult runTool(const std::vector<std::string>& args, const std::files
     if (stdoutPath.empty()) result.out = fileBytes(outFile);
     result.err = fileBytes(errFile);
     return result;
+}
+
+// Elements of a report's options, each set to its value.
+using optionChanges = std::initializer_list<std::pair<int, unsigned short>>;
+
+template <class Report, class Get, class Set>
+inline void changeElements(Report& rpt, Get get, Set set, optionChanges changes) {
+    std::array<unsigned short, Report::count> values{};
+    (rpt.*get)(values.data());
+    for (const auto& [element, value] : changes) values[element] = value;
+    (rpt.*set)(values.data());
+}
+inline void changeOptions(gameReport& rpt, optionChanges changes) {
+    changeElements(rpt, &gameReport::getGameReport, &gameReport::setGameReport, changes);
+}
+inline void changeOptions(TSGReport& rpt, optionChanges changes) {
+    changeElements(rpt, &TSGReport::getTSGReport, &TSGReport::setTSGReport, changes);
+}
+inline void changeOptions(TSReport& rpt, optionChanges changes) {
+    changeElements(rpt, &TSReport::getTSReport, &TSReport::setTSReport, changes);
+}
+inline void changeOptions(PSReport& rpt, optionChanges changes) {
+    changeElements(rpt, &PSReport::getPSReport, &PSReport::setPSReport, changes);
+}
+
+// Only the file destination in every report's options, so a report made
+// in the test prints nothing.
+inline void setFileOnly(reportMgr& settings) {
+    const optionChanges fileOnly = {{0, 0}, {1, 0}, {2, 1}};
+    changeOptions(settings.gmRpt, fileOnly);
+    changeOptions(settings.tsgRpt, fileOnly);
+    changeOptions(settings.tsRpt, fileOnly);
+    changeOptions(settings.psRpt, fileOnly);
 }
 
 // Adds a team with these players ("Last, First") to the current directory
