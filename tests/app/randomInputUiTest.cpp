@@ -380,6 +380,12 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
             return cmCancel;
         });
         TProgram::application->redraw();
+        const TPoint appSize = TProgram::application->size;
+        if (appSize.x != screen.width() || appSize.y != screen.height())
+            fail("the program covers " + std::to_string(appSize.x) + " x " + std::to_string(appSize.y) +
+                     " of the screen's " + std::to_string(screen.width()) + " x " +
+                     std::to_string(screen.height()),
+                 index);
         if (trace) std::cerr << screen.dump() << '\n';
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
