@@ -16,23 +16,6 @@ namespace {
 
 const char* const unreadableMessage = "Unable to display game report.  Check the disk.";
 
-// Appends `line` to `out` in pieces of at most `length` code points, never
-// cutting a UTF-8 sequence; an empty line is one empty piece.
-void appendPieces(std::string_view line, int length, std::vector<std::string>& out) {
-    std::size_t start = 0;
-    int chars = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
-        if (chars == length) {
-            out.emplace_back(line.substr(start, i - start));
-            start = i;
-            chars = 0;
-        }
-        ++chars;
-    }
-    out.emplace_back(line.substr(start));
-}
-
 }  // namespace
 
 fileInterior::fileInterior(const TRect& bounds, TScrollBar* aHScrollBar, TScrollBar* aVScrollBar,
@@ -57,7 +40,7 @@ void fileInterior::readFile(const std::filesystem::path& fileName) {
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        appendPieces(line, pieceLength, lines);
+        for (std::string_view piece : linePieces(line, pieceLength)) lines.emplace_back(piece);
     }
 }
 

@@ -92,26 +92,6 @@ void copyReport(const std::filesystem::path& from, const std::string& to) {
     }
 }
 
-// Splits a line into pieces of at most printPieceLength characters without
-// cutting a UTF-8 sequence; an empty line is one empty piece.
-std::vector<std::string_view> linePieces(std::string_view line) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    int chars = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const bool leadByte = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
-        if (!leadByte) continue;
-        if (chars == printPieceLength) {
-            pieces.push_back(line.substr(start, i - start));
-            start = i;
-            chars = 0;
-        }
-        ++chars;
-    }
-    pieces.push_back(line.substr(start));
-    return pieces;
-}
-
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -243,6 +223,24 @@ std::vector<std::string> splitArgs(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string_view> linePieces(std::string_view line, int length) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    int chars = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool leadByte = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        if (!leadByte) continue;
+        if (chars == length) {
+            pieces.push_back(line.substr(start, i - start));
+            start = i;
+            chars = 0;
+        }
+        ++chars;
+    }
+    pieces.push_back(line.substr(start));
+    return pieces;
+}
+
 reportDestinations destinationsOf(const unsigned short* options) {
     return {options[destScreen] != 0, options[destPrinter] != 0, options[destFile] != 0};
 }
@@ -282,7 +280,7 @@ void printFile(const std::filesystem::path& fileName) {
     std::string line;
     while (sent && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        for (std::string_view piece : linePieces(line)) {
+        for (std::string_view piece : linePieces(line, printPieceLength)) {
             std::string bytes(piece);
             bytes += "\n\r";
             sent = printer->write(bytes);

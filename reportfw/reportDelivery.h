@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Indexes of the destination flags every report option vector starts with.
 enum : unsigned short { destScreen = 0, destPrinter = 1, destFile = 2 };
@@ -28,6 +29,11 @@ struct reportDestinations {
     bool printer = false;
     bool file = false;
 };
+
+// A report line cut into pieces of at most `length` code points, never
+// splitting a UTF-8 sequence; an empty line is one empty piece. The printer
+// and the viewer both break a long line this way.
+std::vector<std::string_view> linePieces(std::string_view line, int length);
 
 // Reads the three destination flags at the start of a report option vector.
 reportDestinations destinationsOf(const unsigned short* options);
