@@ -123,37 +123,27 @@ bool reportMgr::read() {
 }
 
 int reportMgr::setGmRpt(const gameReport* rpt) {
-    unsigned short values[gameReport::count];
-    rpt->getGameReport(values);
-    gmRpt.setGameReport(values);
+    gmRpt = *rpt;
     return write();
 }
 
 int reportMgr::setTSGRpt(const TSGReport* rpt) {
-    unsigned short values[TSGReport::count];
-    rpt->getTSGReport(values);
-    tsgRpt.setTSGReport(values);
+    tsgRpt = *rpt;
     return write();
 }
 
 int reportMgr::setTSRpt(const TSReport* rpt) {
-    unsigned short values[TSReport::count];
-    rpt->getTSReport(values);
-    tsRpt.setTSReport(values);
+    tsRpt = *rpt;
     return write();
 }
 
 int reportMgr::setPSRpt(const PSReport* rpt) {
-    unsigned short values[PSReport::count];
-    rpt->getPSReport(values);
-    psRpt.setPSReport(values);
+    psRpt = *rpt;
     return write();
 }
 
 int reportMgr::setRteRec(const ratingRecord* rec) {
-    int values[ratingRecord::count];
-    rec->getRatingRecord(values);
-    rteRec.setRatingRecord(values);
+    rteRec = *rec;
     return write();
 }
 
