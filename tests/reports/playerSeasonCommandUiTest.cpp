@@ -84,9 +84,8 @@ protected:
     void run() { app->playerSeasonReport(desk()); }
 };
 
-// Keys of the options dialog from the Destination boxes.
-const TEvent tab = TEvent::key(kbTab), down = TEvent::key(kbDown), space = TEvent::character(U' ');
-// Printer off, file on.
+// Keys of the options dialog from the Destination boxes: printer off, file
+// on.
 const std::vector<TEvent> kFileOnly = {down, space, down, space};
 std::vector<TEvent> fileOnlyWithGames(int games) {
     std::vector<TEvent> keys = kFileOnly;

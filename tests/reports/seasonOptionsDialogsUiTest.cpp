@@ -11,6 +11,13 @@
 
 namespace {
 
+// `v` with the elements given set to their values.
+template <class Vector>
+Vector with(Vector v, const std::vector<std::pair<int, unsigned short>>& changes) {
+    for (auto [e, value] : changes) v[static_cast<std::size_t>(e)] = value;
+    return v;
+}
+
 const RecordedNotice kNoDestination{"One or more report destinations must be selected.",
                                     mfInformation | mfOKButton};
 
@@ -195,12 +202,6 @@ TEST_F(SeasonOptionsTest, PlayerSeasonOkStoresTheOptionsAndRewritesTheSettings) 
         std::vector<TEvent> typed;
         psVector after;
     };
-    const TEvent tab = TEvent::key(kbTab), down = TEvent::key(kbDown), up = TEvent::key(kbUp),
-                 space = TEvent::character(U' ');
-    auto with = [](psVector v, std::vector<std::pair<int, unsigned short>> changes) {
-        for (auto [e, value] : changes) v[static_cast<std::size_t>(e)] = value;
-        return v;
-    };
     const psVector d = defaultPSOptions();
     std::vector<TEvent> clearColumns = {tab, tab, tab};
     for (int i = 0; i < 15; ++i) clearColumns.insert(clearColumns.end(), {space, down});
@@ -253,12 +254,6 @@ TEST_F(SeasonOptionsTest, TeamSeasonPlayersOkStoresTheOptionsAndRewritesTheSetti
         tsVector before;
         std::vector<TEvent> typed;
         tsVector after;
-    };
-    const TEvent tab = TEvent::key(kbTab), down = TEvent::key(kbDown), up = TEvent::key(kbUp),
-                 space = TEvent::character(U' ');
-    auto with = [](tsVector v, std::vector<std::pair<int, unsigned short>> changes) {
-        for (auto [e, value] : changes) v[static_cast<std::size_t>(e)] = value;
-        return v;
     };
     const tsVector d = defaultTSOptions();
     std::vector<TEvent> clearColumns = {tab, tab, tab, tab};

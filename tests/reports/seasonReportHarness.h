@@ -18,6 +18,10 @@
 #include "tui/cluster.h"
 #include "tui/staticText.h"
 
+// The keys the options dialog scripts are made of.
+inline const TEvent tab = TEvent::key(kbTab), down = TEvent::key(kbDown), up = TEvent::key(kbUp),
+                    space = TEvent::character(U' ');
+
 using psVector = std::array<unsigned short, psOpt::elementCount>;
 using tsVector = std::array<unsigned short, tsOpt::elementCount>;
 

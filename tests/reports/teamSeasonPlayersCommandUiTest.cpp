@@ -69,8 +69,6 @@ protected:
     void run() { app->teamSeasonReport(desk()); }
 };
 
-const TEvent tab = TEvent::key(kbTab), down = TEvent::key(kbDown), up = TEvent::key(kbUp),
-             space = TEvent::character(U' ');
 // From the Destination boxes: printer off and file on, then the games
 // choice moved down `games` times, then the players choice to Select.
 std::vector<TEvent> fileOnly(int games, bool selectPlayers) {
