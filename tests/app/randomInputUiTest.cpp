@@ -110,6 +110,18 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
         int y = pick < 2 ? 0 : pick < 3 ? h - 1 : pick < 7 ? 3 + rng.below(std::max(1, h - 6)) : rng.below(h);
         return at(rng.below(w), y);
     };
+    // Mostly plain characters; now and then one beyond ASCII: accented,
+    // wide, outside the basic plane, combining.
+    auto anyChar = [&] {
+        static const char32_t kOthers[] = {0xE9, 0xDF, 0xD6, 0x20AC, 0x4E2D, 0xFF21, 0x1F600, 0x301, 0x2591};
+        const int n = static_cast<int>(sizeof kOthers / sizeof kOthers[0]);
+        const unsigned long c =
+            rng.below(12) == 0
+                ? static_cast<unsigned long>(kOthers[rng.below(n)])
+                : static_cast<unsigned long>(static_cast<unsigned char>(
+                      kChars[static_cast<std::size_t>(rng.below(static_cast<int>(kChars.size())))]));
+        return "char " + std::to_string(c);
+    };
     // Seeds take turns: mixed input, mostly mouse, keyboard only, long
     // typing into the fields.
     const std::uint64_t flavour = seed % 4;
@@ -125,11 +137,7 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
             for (int i = rng.below(5); i > 0; --i) steps.push_back("key " + std::to_string(kbDown));
             steps.push_back("key " + std::to_string(kbEnter));
             for (int i = rng.below(4); i > 0; --i) {
-                for (int j = rng.below(flavour == 3 ? 40 : 4); j > 0; --j)
-                    steps.push_back(
-                        "char " +
-                        std::to_string(static_cast<int>(
-                            kChars[static_cast<std::size_t>(rng.below(static_cast<int>(kChars.size())))])));
+                for (int j = rng.below(flavour == 3 ? 40 : 4); j > 0; --j) steps.push_back(anyChar());
                 steps.push_back("key " + std::to_string(rng.below(3) == 0 ? kbEnter : kbTab));
             }
         } else if (kind < 420) {
@@ -145,9 +153,7 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
             // the commands for a long while.
             steps.push_back("key " + std::to_string(rng.below(5) == 0 ? kbAltX : kbF1));
         } else if (kind < 740) {
-            steps.push_back(
-                "char " + std::to_string(static_cast<int>(
-                              kChars[static_cast<std::size_t>(rng.below(static_cast<int>(kChars.size())))])));
+            steps.push_back(anyChar());
         } else if (kind < 900) {
             steps.push_back("click " + anyPoint() + (rng.below(6) == 0 ? " d" : ""));
         } else if (kind < 915) {
