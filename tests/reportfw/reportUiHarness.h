@@ -224,14 +224,8 @@ protected:
                                               "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams", "Tom", "1 1",
                                               "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "Baker", "Al", "1 1",
                                               "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
-        EXPECT_EQ(currentTeamFile.openTeamFile("TEAM001.HTT"), 0);
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        openTeam("TEAM001.HTT");
         seasonFiles = dirEntries();
-    }
-
-    void selectGame(const std::string& fileName) {
-        currentGameFile = std::make_unique<gameFile>(scratch.path() / fileName);
-        ASSERT_EQ(currentGameFile->stale, 0);
     }
 
     // An options dialog: from the destination boxes, toggles the

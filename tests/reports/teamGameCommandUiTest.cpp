@@ -46,7 +46,7 @@ const std::string ratingTitle = "Enter Rating Values";
 
 class TeamGameCommandTest : public ReportCommandTest {
 protected:
-    TeamGameCommandTest() { selectGame("T001G001.HTG"); }
+    TeamGameCommandTest() { selectGameFile("T001G001.HTG"); }
 
     void runCommand() { app->teamGameReport(desk()); }
 
@@ -316,9 +316,8 @@ TEST_F(TeamGameCommandTest, ChosenPlayersKeepTheGamesOrder) {
                                           "10 3 35 18 10 6 8 20 14 11 2 9 7", "Lee Ann", "Bo", "1 1",
                                           "4 3 1 10 6 4 2 1 5 3 2 1 2 0 0 8", "Lee", "Al", "1 1",
                                           "2 0 0 2 1 0 0 0 1 1 0 0 0 0 0 0"}));
-    ASSERT_EQ(currentTeamFile.openTeamFile("TEAM002.HTT"), 0);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
-    selectGame("T002G001.HTG");
+    openTeam("TEAM002.HTT");
+    selectGameFile("T002G001.HTG");
     struct Case {
         const char* name;
         unsigned short players;
@@ -409,7 +408,7 @@ TEST_F(TeamGameCommandTest, NoticesThatEndTheCommand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        selectGame(c.game);
+        selectGameFile(c.game);
         tgVector options = defaultOptions();
         options[tgOpt::players] = c.players;
         storeOptions(options);
