@@ -112,14 +112,7 @@ std::vector<unsigned short> recordOf(TDialog* d) {
     return rec;
 }
 
-class SeasonOptionsTest : public SeasonReportTest {
-protected:
-    std::filesystem::path settings() const { return scratch.path() / "HTSTAT.RPT"; }
-    void freshStore() {
-        std::filesystem::remove(settings());
-        resetProgramObjects(settings());
-    }
-};
+class SeasonOptionsTest : public SeasonReportTest {};
 
 TEST_F(SeasonOptionsTest, ControlsInOrderWithTheDestinationsFocusedAndAFreshStoreShown) {
     for (const OptionsDialog& o : dialogs()) {

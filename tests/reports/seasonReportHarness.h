@@ -92,11 +92,16 @@ protected:
         return lines;
     }
 
-    // A case of a table starts from the built-in options (no settings file)
-    // with nothing recorded.
+    std::filesystem::path settings() const { return scratch.path() / "HTSTAT.RPT"; }
+    // The built-in options, no settings file.
+    void freshStore() {
+        std::filesystem::remove(settings());
+        resetProgramObjects(settings());
+    }
+    // A case of a table starts from the built-in options with nothing
+    // recorded.
     void startCase() {
-        std::filesystem::remove("HTSTAT.RPT");
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        freshStore();
         notices.clear();
         expectedTitles.clear();
         seenTitles.clear();
