@@ -224,13 +224,18 @@ def help_frames(rows):
 def check_help_window(term, expected):
     """F1 in the open Team menu asks for the help of the focused item."""
     term.keys("F1")
-    rows = term.wait_for(lambda rows: any(expected in r for r in rows), "the help text %r" % expected)
+    # The window's text and its frame reach the terminal in separate writes,
+    # so wait until both are there before counting frames.
+    rows = term.wait_for(lambda rows: any(expected in r for r in rows) and help_frames(rows) > 0,
+                         "the help window with the text %r" % expected)
     check(help_frames(rows) == 1, "one help window is open")
-    # A second request while help is open opens no second window: the help
-    # window may change its topic, but one Esc closes all help.
+    # A second request while help is open does nothing further: no second
+    # window, the same topic, and one Esc closes all help.
     term.keys("F1")
     time.sleep(0.3)
-    check(help_frames(term.rows()) == 1, "F1 inside help opens no second window")
+    rows = term.rows()
+    check(help_frames(rows) == 1, "F1 inside help opens no second window")
+    check(any(expected in r for r in rows), "F1 inside help keeps the topic")
     term.keys("Escape")
     rows = term.wait_for(lambda rows: help_frames(rows) == 0 and any("Edit Name..." in r for r in rows),
                          "the help window to close, back in the menu")
