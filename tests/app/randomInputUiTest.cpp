@@ -140,6 +140,14 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
                 for (int j = rng.below(flavour == 3 ? 40 : 4); j > 0; --j) steps.push_back(anyChar());
                 steps.push_back("key " + std::to_string(rng.below(3) == 0 ? kbEnter : kbTab));
             }
+            // Sometimes straight through every dialog that follows (a report's
+            // options, its ratings, its lists) with Enter and Alt-O (OK where OK is
+            // not the default button).
+            if (rng.below(3) == 0)
+                for (int i = 3 + rng.below(12); i > 0; --i)
+                    steps.push_back("key " + std::to_string(rng.below(2) == 0
+                                                                ? static_cast<unsigned short>(kbEnter)
+                                                                : getAltCode(U'O')));
         } else if (kind < 420) {
             steps.push_back(
                 "key " +
@@ -377,6 +385,11 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
     };
 
     const bool trace = envFlag("HOOPTALLY_MONKEY_TRACE");
+    // HOOPTALLY_MONKEY_CHECK_EVERY=1 checks (and with the trace shows the
+    // screen) after every step.
+    const char* every = std::getenv("HOOPTALLY_MONKEY_CHECK_EVERY");
+    const std::size_t checkEvery =
+        every != nullptr && std::atoi(every) > 0 ? static_cast<std::size_t>(std::atoi(every)) : 40;
     // The checks run between steps, with message boxes recorded rather
     // than shown: a box opened here would take the script's next steps.
     auto check = [&](std::size_t index) {
@@ -447,7 +460,8 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
                 }
             });
             pushStep(screen, steps[i]);
-            if (i % 40 == 39 || i + 1 == steps.size()) screen.pushCall([&, i] { check(i); });
+            if (i % checkEvery == checkEvery - 1 || i + 1 == steps.size())
+                screen.pushCall([&, i] { check(i); });
         }
         while (true) {
             app->run();
@@ -459,6 +473,11 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
             start();
         }
         app.reset();
+    }
+    if (trace) {
+        std::error_code error;
+        const auto printed = fs::file_size(scratch.path() / "printer.out", error);
+        std::cerr << "(printed " << (error ? 0 : printed) << " bytes)\n";
     }
     resetProgramObjects(work / "HTSTAT.RPT");
     reportWindow = nullptr;
