@@ -129,7 +129,12 @@ std::vector<Step> generated(std::uint64_t seed, int count) {
         int kind = rng.below(1000);
         if (flavour == 1 && kind >= 60 && kind < 740 && rng.below(2) == 0) kind = 740 + rng.below(255);
         if (flavour == 2 && kind >= 740 && kind < 995) kind = 60 + rng.below(680);
-        if (kind < 60) {
+        if (kind < 12) {
+            // Team > Select on the first team: most commands need a team.
+            steps.push_back("key " + std::to_string(getAltCode(U'T')));
+            steps.push_back("key " + std::to_string(kbEnter));
+            steps.push_back("key " + std::to_string(kbEnter));
+        } else if (kind < 60) {
             // A menu command on purpose: a menu, a few steps down, Enter;
             // then a field or two filled in.
             steps.push_back("key " +
