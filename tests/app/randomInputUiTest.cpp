@@ -17,7 +17,8 @@
 // takes a single seed). HOOPTALLY_MONKEY_TRACE=1 prints every step as it is
 // played, in the form that replayed() reads, and the screen at each check, and HOOPTALLY_MONKEY_REPLAY=file
 // plays the steps of a file (one a line) instead: that is how a failing
-// sequence is cut down to the short ones kept as cases below.
+// sequence is cut down to the short ones kept as cases below
+// (HOOPTALLY_MONKEY_DAMAGE=seed damages the files as that seed does).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -403,6 +404,11 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
             told.push_back(text);
             return cmCancel;
         });
+        // Every cell is drawn again: one still holding the mark was left out.
+        // (A control character from a damaged file may be drawn; the terminal
+        // shows it as a blank.)
+        constexpr char32_t kNotDrawn = 0xE000;
+        screen.fill(TCell{kNotDrawn, 0});
         TProgram::application->redraw();
         const TPoint appSize = TProgram::application->size;
         if (appSize.x != screen.width() || appSize.y != screen.height())
@@ -413,7 +419,7 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
         if (trace) std::cerr << screen.dump() << '\n';
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
-                if (screen.charAt(x, y) == 0) {
+                if (screen.charAt(x, y) == kNotDrawn) {
                     fail("nothing drawn at " + std::to_string(x) + "," + std::to_string(y), index);
                     y = screen.height();
                     break;
@@ -514,7 +520,8 @@ TEST(RandomInputUiTest, FixedSeedsLeaveTheProgramAndItsFilesSound) {
         for (std::uint64_t seed = first; seed <= last; ++seed) seeds.push_back({seed, n});
     }
     if (const char* file = std::getenv("HOOPTALLY_MONKEY_REPLAY")) {
-        EXPECT_EQ(play(replayed(file), file), "");
+        const char* damageSeed = std::getenv("HOOPTALLY_MONKEY_DAMAGE");
+        EXPECT_EQ(play(replayed(file), file, damageSeed != nullptr ? std::stoull(damageSeed) : 0), "");
         return;
     }
     for (const SeedCase& c : seeds) {
@@ -522,6 +529,31 @@ TEST(RandomInputUiTest, FixedSeedsLeaveTheProgramAndItsFilesSound) {
         std::cerr << "[ monkey ] " << what << ", " << c.events << " steps" << std::endl;
         // Every third seed also damages some files first.
         EXPECT_EQ(play(generated(c.seed, c.events), what, c.seed % 3 == 0 ? c.seed : 0), "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Short sequences cut down from long runs that once went wrong.
+struct FoundCase {
+    const char* what;
+    std::uint64_t damageSeed;
+    std::vector<Step> steps;
+};
+
+const std::vector<FoundCase> kFound = {
+    // A team file damaged to hold a NUL byte in the team name, shown in the
+    // Select Team list: the cell holds the NUL (the terminal shows a blank)
+    // and the rest of the screen is drawn.
+    {"team name with a NUL byte in the team list", 3072, {"key 531", "char 83"}},
+};
+
+TEST(RandomInputUiTest, SequencesFoundByLongRunsStaySound) {
+    for (const FoundCase& c : kFound) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(play(c.steps, c.what, c.damageSeed), "");
     }
 }
 
