@@ -67,6 +67,16 @@ inline std::string padded(std::string_view text, std::size_t width) {
     return s;
 }
 
+// A dialog layout whose first line holds "%s" for the title and "%d" for
+// the help context, filled in for one use of the dialog.
+inline std::vector<std::string> withTitle(std::vector<std::string> layout, const std::string& title,
+                                          int help) {
+    std::string& head = layout[0];
+    head.replace(head.find("%s"), 2, title);
+    head.replace(head.find("%d"), 2, std::to_string(help));
+    return layout;
+}
+
 // The lines of a game file: the schedule lines, a score line, an opponent
 // line, then four lines per player.
 inline std::vector<std::string> gameLines(const std::string& date, const std::string& opponent,

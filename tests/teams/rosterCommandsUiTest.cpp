@@ -63,13 +63,6 @@ const std::vector<std::string> kChoiceDialog = {
     "label 4 2 30 3 \"Select player:\" link=3 (not selectable)",
 };
 
-std::vector<std::string> withTitle(std::vector<std::string> layout, const std::string& title, int help) {
-    std::string& head = layout[0];
-    head.replace(head.find("%s"), 2, title);
-    head.replace(head.find("%d"), 2, std::to_string(help));
-    return layout;
-}
-
 class RosterCommandTest : public CommandTest {
 protected:
     // Eagles with Adams Tom (no statistics) and Baker Al (statistics

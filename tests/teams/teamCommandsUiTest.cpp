@@ -51,13 +51,6 @@ const std::vector<std::string> kNameDialog = {
     "label 4 2 24 3 \"Team Name\" link=2 (not selectable)",
 };
 
-std::vector<std::string> withTitle(std::vector<std::string> layout, const std::string& title, int help) {
-    std::string& head = layout[0];
-    head.replace(head.find("%s"), 2, title);
-    head.replace(head.find("%d"), 2, std::to_string(help));
-    return layout;
-}
-
 class TeamCommandTest : public CommandTest {
 protected:
     // Eagles in TEAM001.HTT with one player and one game, Hawks in
