@@ -1,10 +1,9 @@
 #include "app/programObjects.h"
 
-#include "reportfw/programObjects.h"
+#include "core/session.h"
 
 TTeamView* teamView = nullptr;
 TGameView* gameView = nullptr;
-TWindow* reportWindow = nullptr;
 std::string helpDir;
 
 bool teamIsSelected() { return currentTeamFile.teamExists() != 0; }

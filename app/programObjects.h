@@ -1,7 +1,7 @@
 // The program-wide objects of the application shell.
 //
 // The data objects (the selected team and game, the report settings, the team
-// directory manager) live with the data library; the shell reads them only
+// directory manager) live in the core library; the shell reads them only
 // through the few questions below, so the rules that decide what the menus
 // allow stay in one place.
 #pragma once
@@ -10,15 +10,11 @@
 
 class TTeamView;
 class TGameView;
-class TWindow;
 
 // The team and game indicators; owned by the application's view group, null
 // while no application exists.
 extern TTeamView* teamView;
 extern TGameView* gameView;
-// The one open report viewer, null when none. The viewer's destructor sets it
-// back to null, so every way of closing the window keeps it true.
-extern TWindow* reportWindow;
 // The directory that was current when the program started; the help file is
 // looked up there first.
 extern std::string helpDir;

@@ -9,15 +9,24 @@
 #include "app/menuTable.h"
 #include "app/programObjects.h"
 #include "app/teamView.h"
+#include "base/helpFile.h"
 #include "base/notice.h"
-#include "reportfw/fileViewer.h"
 #include "tui/chDirDialog.h"
 #include "tui/desktop.h"
-#include "tui/helpFile.h"
 #include "tui/helpWindow.h"
 #include "tui/menus.h"
 #include "tui/statusLine.h"
 #include "tui/window.h"
+#include "ui/controls/fileViewer.h"
+#include "ui/games/gameCommands.h"
+#include "ui/games/playerStatCommands.h"
+#include "ui/games/scoreCommands.h"
+#include "ui/reports/playerSeasonCommand.h"
+#include "ui/reports/teamGameCommand.h"
+#include "ui/reports/teamSeasonGamesCommand.h"
+#include "ui/reports/teamSeasonPlayersCommand.h"
+#include "ui/teams/rosterCommands.h"
+#include "ui/teams/teamCommands.h"
 
 namespace {
 
@@ -42,26 +51,26 @@ struct CommandHandler {
 // Every program command with its handler. The help commands are missing on
 // purpose: getEvent answers them before they get here.
 constexpr CommandHandler commandHandlers[] = {
-    {cmSelectTeam, [](StatApp& a, TDeskTop* d) { a.selectTeam(d); }},
-    {cmEditTeamName, [](StatApp& a, TDeskTop* d) { a.editTeamName(d); }},
-    {cmAddTeam, [](StatApp& a, TDeskTop* d) { a.addTeam(d); }},
-    {cmRemoveTeam, [](StatApp& a, TDeskTop* d) { a.removeTeam(d); }},
+    {cmSelectTeam, [](StatApp& a, TDeskTop* d) { selectTeam(d, a); }},
+    {cmEditTeamName, [](StatApp& a, TDeskTop* d) { editTeamName(d, a); }},
+    {cmAddTeam, [](StatApp& a, TDeskTop* d) { addTeam(d, a); }},
+    {cmRemoveTeam, [](StatApp& a, TDeskTop* d) { removeTeam(d, a); }},
     {cmChangeDir, [](StatApp& a, TDeskTop* d) { a.changeDir(d); }},
-    {cmSelectGame, [](StatApp& a, TDeskTop* d) { a.selectGame(d); }},
-    {cmEditGame, [](StatApp& a, TDeskTop* d) { a.editGame(d); }},
-    {cmAddGame, [](StatApp& a, TDeskTop* d) { a.addGame(d); }},
-    {cmRemoveGame, [](StatApp& a, TDeskTop* d) { a.removeGame(d); }},
-    {cmAddPlayer, [](StatApp& a, TDeskTop* d) { a.addPlayer(d); }},
-    {cmRemovePlayer, [](StatApp& a, TDeskTop* d) { a.removePlayer(d); }},
-    {cmEditPlayerName, [](StatApp& a, TDeskTop* d) { a.editPlayerName(d); }},
-    {cmEnterGameScore, [](StatApp& a, TDeskTop* d) { a.enterGameScore(d); }},
-    {cmEnterOpntStats, [](StatApp& a, TDeskTop* d) { a.enterOpntStats(d); }},
-    {cmEnterPlayerStats, [](StatApp& a, TDeskTop* d) { a.enterPlayerStats(d); }},
-    {cmEnterTeamStats, [](StatApp& a, TDeskTop* d) { a.enterTeamStats(d); }},
-    {cmTeamGameReport, [](StatApp& a, TDeskTop* d) { a.teamGameReport(d); }},
-    {cmTeamSeasonGmRpt, [](StatApp& a, TDeskTop* d) { a.teamSeasonGmRpt(d); }},
-    {cmTeamSeasonReport, [](StatApp& a, TDeskTop* d) { a.teamSeasonReport(d); }},
-    {cmPlayerSeasonReport, [](StatApp& a, TDeskTop* d) { a.playerSeasonReport(d); }},
+    {cmSelectGame, [](StatApp& a, TDeskTop* d) { selectGame(d, a); }},
+    {cmEditGame, [](StatApp& a, TDeskTop* d) { editGame(d, a); }},
+    {cmAddGame, [](StatApp& a, TDeskTop* d) { addGame(d, a); }},
+    {cmRemoveGame, [](StatApp& a, TDeskTop* d) { removeGame(d, a); }},
+    {cmAddPlayer, [](StatApp&, TDeskTop* d) { addPlayer(d); }},
+    {cmRemovePlayer, [](StatApp&, TDeskTop* d) { removePlayer(d); }},
+    {cmEditPlayerName, [](StatApp&, TDeskTop* d) { editPlayerName(d); }},
+    {cmEnterGameScore, [](StatApp&, TDeskTop* d) { enterGameScore(d); }},
+    {cmEnterOpntStats, [](StatApp&, TDeskTop* d) { enterOpntStats(d); }},
+    {cmEnterPlayerStats, [](StatApp&, TDeskTop* d) { enterPlayerStats(d); }},
+    {cmEnterTeamStats, [](StatApp&, TDeskTop* d) { enterTeamStats(d); }},
+    {cmTeamGameReport, [](StatApp&, TDeskTop* d) { teamGameReport(d); }},
+    {cmTeamSeasonGmRpt, [](StatApp&, TDeskTop* d) { teamSeasonGmRpt(d); }},
+    {cmTeamSeasonReport, [](StatApp&, TDeskTop* d) { teamSeasonReport(d); }},
+    {cmPlayerSeasonReport, [](StatApp&, TDeskTop* d) { playerSeasonReport(d); }},
     {cmCloseReport, [](StatApp& a, TDeskTop*) { a.closeReport(); }},
 };
 
@@ -204,6 +213,14 @@ void StatApp::handleEvent(TEvent& event) {
     if (handler == nullptr || !commandEnabled(handler->command)) return;
     clearEvent(event);
     handler->run(*this, deskTop);
+}
+
+void StatApp::showTeam(std::string_view name) {
+    if (teamView != nullptr) teamView->update(name);
+}
+
+void StatApp::showGame(std::string_view opponent) {
+    if (gameView != nullptr) gameView->update(opponent);
 }
 
 void StatApp::changeDir(TDeskTop* owner) {

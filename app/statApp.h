@@ -1,17 +1,19 @@
 // The application: menu bar, desktop, status line with the team and game
 // indicators, command enabling from the program-wide state, dispatch of the
-// program's commands to their handlers, and help.
+// program's commands to their handlers (free functions in ui/, entered in
+// the command table of statApp.cpp), and help.
 #pragma once
 
 #include <memory>
 
 #include "tui/program.h"
+#include "ui/appServices.h"
 
 class TDeskTop;
 class TMenuBar;
 class TStatusLine;
 
-class StatApp : public TApplication {
+class StatApp : public TApplication, public appServices {
 public:
     StatApp();
     ~StatApp() override;
@@ -36,27 +38,12 @@ public:
     // True while the help window is open; a further help request is ignored.
     static bool helpInUse();
 
-    // Command handlers; each runs its dialogs modally on `owner`.
-    void selectTeam(TDeskTop* owner);
-    void editTeamName(TDeskTop* owner);
-    void addTeam(TDeskTop* owner);
-    void removeTeam(TDeskTop* owner);
+    // The team and game indicators, for the commands.
+    void showTeam(std::string_view name) override;
+    void showGame(std::string_view opponent) override;
+
+    // The shell's own commands: Team > Change Dir... and Report > Close Report.
     void changeDir(TDeskTop* owner);
-    void selectGame(TDeskTop* owner);
-    void editGame(TDeskTop* owner);
-    void addGame(TDeskTop* owner);
-    void removeGame(TDeskTop* owner);
-    void addPlayer(TDeskTop* owner);
-    void removePlayer(TDeskTop* owner);
-    void editPlayerName(TDeskTop* owner);
-    void enterGameScore(TDeskTop* owner);
-    void enterOpntStats(TDeskTop* owner);
-    void enterPlayerStats(TDeskTop* owner);
-    void enterTeamStats(TDeskTop* owner);
-    void teamGameReport(TDeskTop* owner);
-    void teamSeasonGmRpt(TDeskTop* owner);
-    void teamSeasonReport(TDeskTop* owner);
-    void playerSeasonReport(TDeskTop* owner);
     void closeReport();
 
 private:

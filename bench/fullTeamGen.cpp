@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "games/gameFile.h"
-#include "games/scheduleItem.h"
-#include "games/statRecords.h"
-#include "teams/playerName.h"
-#include "teams/teamFile.h"
+#include "core/games/gameFile.h"
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+#include "core/teams/playerName.h"
+#include "core/teams/teamFile.h"
 
 namespace {
 

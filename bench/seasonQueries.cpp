@@ -13,7 +13,7 @@
 
 #include "base/fileOps.h"
 #include "base/notice.h"
-#include "games/gameFileMgr.h"
+#include "core/games/gameFileMgr.h"
 
 namespace {
 

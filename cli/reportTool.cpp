@@ -12,14 +12,14 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "cli/toolArgs.h"
-#include "reportfw/programObjects.h"
-#include "reports/playerSeasonOptions.h"
-#include "reports/reportMakers.h"
-#include "reports/reportNotices.h"
-#include "reports/seasonFigures.h"
-#include "reports/teamGameOptions.h"
-#include "reports/teamSeasonGamesOptions.h"
-#include "reports/teamSeasonPlayersOptions.h"
+#include "core/reports/playerSeasonOptions.h"
+#include "core/reports/reportMakers.h"
+#include "core/reports/reportNotices.h"
+#include "core/reports/seasonFigures.h"
+#include "core/reports/teamGameOptions.h"
+#include "core/reports/teamSeasonGamesOptions.h"
+#include "core/reports/teamSeasonPlayersOptions.h"
+#include "core/session.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "base/notice.h"
 #include "base/text.h"
-#include "games/gameFile.h"
+#include "core/games/gameFile.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/helpFile.h"
 #include "base/text.h"
-#include "tui/helpFile.h"
 
 namespace {
 

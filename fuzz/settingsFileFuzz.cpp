@@ -13,7 +13,7 @@
 
 #include "base/fileOps.h"
 #include "base/notice.h"
-#include "reportfw/reportMgr.h"
+#include "core/settings/reportMgr.h"
 
 namespace {
 

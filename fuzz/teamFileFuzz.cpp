@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "teams/teamFile.h"
+#include "core/teams/teamFile.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <system_error>
 #include <vector>
 
-#include "tui/helpFile.h"
-#include "tui/helpSource.h"
+#include "base/helpFile.h"
+#include "help/helpSource.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 // attempted, fouls stay at 5 or fewer, quarters at 4 or fewer and every value
 // within what the entry dialogs accept.
 //
-// Header-only so that the tests, which link the data library alone, run the
+// Header-only so that the tests, which link the core library alone, run the
 // very generator that made the checked-in files. After a change here or in
 // the file formats, write the files again in sample/:
 //   rm sample/*.HTT sample/*.HTG
@@ -36,13 +36,13 @@
 
 #include "base/dirSearch.h"
 #include "base/notice.h"
-#include "games/gameFile.h"
-#include "games/gameFileMgr.h"
-#include "games/scheduleItem.h"
-#include "games/statRecords.h"
-#include "teams/playerName.h"
-#include "teams/teamFile.h"
-#include "teams/teamFileMgr.h"
+#include "core/games/gameFile.h"
+#include "core/games/gameFileMgr.h"
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+#include "core/teams/playerName.h"
+#include "core/teams/teamFile.h"
+#include "core/teams/teamFileMgr.h"
 
 namespace sampleSeason {
 

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "tui/helpFile.h"
+#include "base/helpFile.h"
 #include "tui/scroller.h"
 #include "tui/window.h"
 

@@ -43,15 +43,16 @@
 #include "app/programObjects.h"
 #include "app/statApp.h"
 #include "base/notice.h"
-#include "games/gameFile.h"
-#include "reportfw/programObjects.h"
-#include "teams/teamFile.h"
+#include "core/games/gameFile.h"
+#include "core/session.h"
+#include "core/teams/teamFile.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/scratchDir.h"
 #include "tui/headless.h"
 #include "tui/keys.h"
 #include "tui/msgBox.h"
 #include "tui/program.h"
+#include "ui/controls/fileViewer.h"
 
 namespace fs = std::filesystem;
 

@@ -12,19 +12,20 @@
 
 #include "app/appCommands.h"
 #include "app/gameView.h"
-#include "app/msg.h"
 #include "app/programObjects.h"
 #include "app/teamView.h"
-#include "reportfw/programObjects.h"
+#include "base/helpFile.h"
+#include "core/session.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
 #include "tui/chDirDialog.h"
 #include "tui/desktop.h"
 #include "tui/headless.h"
-#include "tui/helpFile.h"
 #include "tui/helpWindow.h"
 #include "tui/menus.h"
 #include "tui/window.h"
+#include "ui/controls/fileViewer.h"
+#include "ui/reports/msg.h"
 
 namespace {
 

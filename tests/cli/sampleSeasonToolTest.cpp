@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "reports/reportMakers.h"
-#include "tests/cli/toolFixture.h"
+#include "core/reports/reportMakers.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
+#include "tests/support/toolFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controlHarness.h"
+#include "tests/support/controlHarness.h"
 #include "tui/inputLine.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controlHarness.h"
+#include "tests/support/controlHarness.h"
 #include "tests/support/noticeRecorder.h"
 #include "tui/button.h"
 #include "tui/inputLine.h"

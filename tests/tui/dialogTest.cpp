@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "tests/tui/coreHarness.h"
+#include "tests/support/coreHarness.h"
 
 namespace {
 

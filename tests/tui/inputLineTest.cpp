@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controlHarness.h"
+#include "tests/support/controlHarness.h"
 #include "tui/label.h"
 
 namespace {

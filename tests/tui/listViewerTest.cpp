@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controlHarness.h"
+#include "tests/support/controlHarness.h"
 #include "tui/button.h"
 #include "tui/scrollBar.h"
 

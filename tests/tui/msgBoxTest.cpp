@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/notice.h"
-#include "controlHarness.h"
+#include "tests/support/controlHarness.h"
 #include "tests/support/noticeRecorder.h"
 #include "tui/inputLine.h"
 

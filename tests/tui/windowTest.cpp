@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/tui/coreHarness.h"
+#include "tests/support/coreHarness.h"
 #include "tui/scroller.h"
 #include "tui/window.h"
 

@@ -1,0 +1,194 @@
+#include "core/games/gameFile.h"
+
+#include <sstream>
+
+#include "base/fileOps.h"
+#include "base/notice.h"
+#include "base/safeRewrite.h"
+#include "base/text.h"
+
+namespace {
+
+const char* const accessMessage = "Unable to access game information.  Check the disk.";
+const char* const updateMessage = "Unable to update game information.  Check the disk.";
+const char* const errorMessage = "Error updating game information.  Check the disk.";
+
+}  // namespace
+
+gameFile::gameFile(std::filesystem::path path)
+    : fileName(std::move(path)), playerRecs(std::make_unique<playerRecordList>()) {
+    readGame();
+}
+
+int gameFile::dataEntered() const {
+    if (getTeamScore() != 0 || getOpntScore() != 0) return 1;
+    return opntRec.dataEntered();
+}
+
+bool gameFile::fresh() { return stale != 1 || readGame() == 0; }
+
+playerRecordList* gameFile::getPlayerRecList() {
+    fresh();
+    return playerRecs.get();
+}
+
+std::vector<playerRecord*> gameFile::playersWhoPlayed() {
+    std::vector<playerRecord*> out;
+    fresh();
+    playerRecs->forEach([&](playerRecord& r) {
+        if (r.played()) out.push_back(&r);
+    });
+    return out;
+}
+
+playerRecord* gameFile::getPlayerRec(const playerName& player) {
+    if (!fresh()) return nullptr;
+    return playerRecs->findByName(player);
+}
+
+playerRecord* gameFile::getPlayerRec(std::string_view displayName) {
+    if (!fresh()) return nullptr;
+    return playerRecs->findPlayerRec(displayName);
+}
+
+void gameFile::getStatTotals(statVector& totals) {
+    fresh();
+    playerRecs->forEach([&](const playerRecord& r) {
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            totals[i] = static_cast<std::uint16_t>(totals[i] + r.statRec[i]);
+    });
+}
+
+std::uint16_t gameFile::getTotalPts() {
+    fresh();
+    std::uint16_t total = 0;
+    playerRecs->forEach(
+        [&](const playerRecord& r) { total = static_cast<std::uint16_t>(total + playerPoints(r.statRec)); });
+    return total;
+}
+
+int gameFile::addPlayer(const playerName& player) {
+    if (!fresh()) return 2;
+    auto record = std::make_unique<playerRecord>(player);
+    // An equal name already in the game keeps its record.
+    playerRecs->insert(std::move(record));
+    // A failed write puts the image back as the file has it.
+    return writeGame();
+}
+
+int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
+    if (!fresh()) return 2;
+    playerRecord* old = playerRecs->findByName(oldName);
+    if (!old) return 0;
+    if (oldName.onRoster == 0) newName.onRoster = 0;
+    if (oldName.dataEntered == 1) newName.dataEntered = 1;
+    auto renamed = std::make_unique<playerRecord>(newName);
+    renamed->setStatRecord(old->statRec);
+    std::unique_ptr<playerRecord> kept = playerRecs->atRemove(playerRecs->indexOf(old));
+    // A game that already has a record of the new name keeps both records
+    // as they are rather than losing the renamed player's values.
+    if (playerRecs->insert(std::move(renamed)) < 0) {
+        playerRecs->insert(std::move(kept));
+        return 0;
+    }
+    return writeGame();
+}
+
+int gameFile::removePlayer(std::string_view displayName) {
+    if (!fresh()) return 2;
+    playerRecord* record = playerRecs->findPlayerRec(displayName);
+    if (!record) return 0;
+    if (record->name->dataEntered == 1)
+        record->name->onRoster = 0;
+    else
+        playerRecs->atFree(playerRecs->indexOf(record));
+    return writeGame();
+}
+
+int gameFile::setPlayerRec(const playerName& player, const statVector& values) {
+    // Written over an image older than the file, the roster changes made
+    // behind this object's back would be lost.
+    if (!fresh()) return 2;
+    playerRecord* record = playerRecs->findByName(player);
+    if (!record) return 2;
+    record->setStatRecord(values);
+    return writeGame();
+}
+
+int gameFile::setScores(const scoreVector& values) {
+    if (!fresh()) return 2;
+    scores = values;
+    return writeGame();
+}
+
+int gameFile::setSchedItem(const scheduleItem& item) {
+    if (!fresh()) return 2;
+    schedItem.month = item.month;
+    schedItem.day = item.day;
+    schedItem.year = item.year;
+    schedItem.setOpponent(item.opponent);
+    schedItem.home = item.home;
+    schedItem.category = item.category;
+    return writeGame();
+}
+
+int gameFile::setOpntRec(const opntRecord& rec) {
+    if (!fresh()) return 2;
+    opntRec.opntRec = rec.opntRec;
+    return writeGame();
+}
+
+void gameFile::parse(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    schedItem = scheduleItem();
+    scores.fill(0);
+    opntRec = opntRecord();
+    playerRecs = std::make_unique<playerRecordList>();
+    schedItem.read(in);
+    std::string line;
+    if (readLine(in, line)) readValues(line, scores);
+    opntRec.read(in);
+    playerRecs->read(in);
+}
+
+int gameFile::readGame() {
+    std::string text;
+    if (!readTextFile(fileName, text)) {
+        playerRecs = std::make_unique<playerRecordList>();
+        messageBox(accessMessage, mfError | mfOKButton);
+        stale = 1;
+        return 2;
+    }
+    parse(text);
+    stale = 0;
+    return 0;
+}
+
+std::string gameFile::content() const {
+    std::ostringstream out;
+    schedItem.write(out);
+    // Every score value is followed by a blank, the last one too.
+    std::string line;
+    for (const auto v : scores) line += std::to_string(v) + " ";
+    writeLine(out, line);
+    opntRec.write(out);
+    playerRecs->write(out);
+    return out.str();
+}
+
+int gameFile::writeGame() {
+    const RewriteResult result = safeRewrite(fileName, "TEMP.$$$", content());
+    if (result == RewriteResult::done) return 0;
+    messageBox(result == RewriteResult::notReplaced ? errorMessage : updateMessage, mfError | mfOKButton);
+    // The file kept its old content; the image goes back to it, so that no
+    // dialog, menu or report shows a change that was never stored. Should the
+    // old file not be readable either, the next use tries again.
+    std::string text;
+    if (readTextFile(fileName, text)) {
+        parse(text);
+        stale = 0;
+    } else {
+        stale = 1;
+    }
+    return 2;
+}

@@ -1,0 +1,92 @@
+// One game's file: its identity, the score, the opponent's statistics and a
+// statistics record for every player of the roster, rewritten whole on every
+// change.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+#include "core/teams/playerName.h"
+
+class gameFile {
+public:
+    // Reads the file at once; `stale` is 1 afterwards when it could not be
+    // read (the user has been told).
+    explicit gameFile(std::filesystem::path path);
+    gameFile(const gameFile&) = delete;
+    gameFile& operator=(const gameFile&) = delete;
+
+    std::uint16_t getTeamScore() const { return scores[scTeamFinal]; }
+    std::uint16_t getOpntScore() const { return scores[scOpntFinal]; }
+    void getScores(scoreVector& out) const { out = scores; }
+    // 1 when a final score or an opponent value is entered; the players'
+    // records are not looked at.
+    int dataEntered() const;
+
+    // The operations below read the file again first when `stale` is 1.
+    // Those that rewrite the file give up with 2 when that read fails, so a
+    // file that could not be read is never replaced by an empty image.
+
+    // Never null; empty when the file could not be read.
+    playerRecordList* getPlayerRecList();
+    // The records with any value entered, in list order; still owned here.
+    std::vector<playerRecord*> playersWhoPlayed();
+    // The record with `player`'s last and first name; null when there is
+    // none or the file could not be read.
+    playerRecord* getPlayerRec(const playerName& player);
+    // The record whose display form is exactly `displayName`, or null.
+    playerRecord* getPlayerRec(std::string_view displayName);
+    // Adds every record's values into `totals`.
+    void getStatTotals(statVector& totals);
+    // The players' points together, in 16 bits.
+    std::uint16_t getTotalPts();
+
+    // Results: 0, or 2 after the user has been told.
+    // A new record with all values 0; taken out again when the file cannot
+    // be rewritten.
+    int addPlayer(const playerName& player);
+    // Renames the record of `oldName`, keeping its values; `newName` takes
+    // over the old name's flags (off the roster, statistics entered). 0 and
+    // nothing written when the game has no record of `oldName`, or already
+    // has one of `newName` (both records are kept as they are).
+    int editPlayer(const playerName& oldName, playerName& newName);
+    // A record with statistics stays, marked off the roster; any other is
+    // deleted. 0 and nothing written when no record has that display form.
+    int removePlayer(std::string_view displayName);
+    // 2 and nothing written when the game has no record of `player`.
+    int setPlayerRec(const playerName& player, const statVector& values);
+    int setScores(const scoreVector& values);
+    // The file keeps its name.
+    int setSchedItem(const scheduleItem& item);
+    int setOpntRec(const opntRecord& rec);
+
+    int readGame();
+    // Replaces the file by the image in memory; a failure leaves the file on
+    // disk as it was.
+    int writeGame();
+
+    // The file's content as the image in memory would be written.
+    std::string content() const;
+    // Parses a game file's text (UTF-8) into the image, as readGame does
+    // after reading the file.
+    void parse(std::string_view text);
+
+    std::filesystem::path fileName;
+    int stale = 0;
+    scheduleItem schedItem;
+    scoreVector scores{};
+    opntRecord opntRec;
+    std::unique_ptr<playerRecordList> playerRecs;
+
+private:
+    // Reads the file again when stale; false when that failed.
+    bool fresh();
+};
+
+// The selected game, null when none is.
+extern std::unique_ptr<gameFile> currentGameFile;

@@ -1,0 +1,289 @@
+#include "core/games/gameFileMgr.h"
+
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+
+#include "base/dirSearch.h"
+#include "base/fileOps.h"
+#include "base/notice.h"
+#include "base/safeRewrite.h"
+#include "base/text.h"
+#include "core/games/gameFile.h"
+#include "core/teams/teamFile.h"
+
+namespace {
+
+const char* const duplicateMessage =
+    "A game with this opponent, date, and location already exists--another cannot be added.";
+const char* const fortyMessage =
+    "A game cannot be added.  This team already has the maximum number of games.";
+const char* const numbersMessage =
+    "This team contains the maximum number of games.  Remove games in order to add new ones.";
+const char* const addFailedMessage = "Unable to add game.  Check the disk.";
+const char* const removeFailedMessage = "Unable to remove game information.  Check the disk.";
+
+std::string threeDigits(int n) {
+    std::string s = std::to_string(n);
+    while (s.size() < 3) s.insert(s.begin(), '0');
+    return s;
+}
+
+void markSelectedGameStale() {
+    if (currentGameFile) currentGameFile->stale = 1;
+}
+
+}  // namespace
+
+gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile)
+    : dataDir(std::move(dir)), teamFileName(cutCodePoints(teamFile, 11)) {
+    buildGameLists();
+}
+
+std::filesystem::path gameFileMgr::listDir() const { return dataDir.empty() ? "." : dataDir; }
+
+std::string gameFileMgr::searchPattern() const {
+    return "T" + teamFileName.substr(std::min<std::size_t>(4, teamFileName.size()), 3) + "G???.HTG";
+}
+
+std::filesystem::path gameFileMgr::filePrefix() const {
+    return dataDir / ("T" + teamFileName.substr(std::min<std::size_t>(4, teamFileName.size()), 3) + "G");
+}
+
+std::string gameFileMgr::gameFileName(int number) const {
+    return filePrefix().filename().string() + threeDigits(number) + ".HTG";
+}
+
+void gameFileMgr::freshen() {
+    if (listsStale != 0) buildGameLists();
+}
+
+TNSCollection<dateFileEntry>& gameFileMgr::getDFList() {
+    freshen();
+    return dateFileList;
+}
+
+TNSCollection<scheduleItem>& gameFileMgr::getScheduleList() {
+    freshen();
+    return schedules;
+}
+
+void gameFileMgr::buildGameLists() {
+    dateFileList.freeAll();
+    schedules.freeAll();
+    for (const std::string& name : findFiles(listDir(), searchPattern())) {
+        const std::filesystem::path path = dataDir / name;
+        auto item = std::make_unique<scheduleItem>();
+        std::string text;
+        // A file that cannot be read still stands for a game, with the
+        // default identity, so that it can be seen and removed.
+        if (readTextFile(path, text)) {
+            std::istringstream in(text);
+            item->read(in);
+        }
+        const std::string dateOpnt = item->getDateOpntStr();
+        const int index = whereToInsert(*item);
+        schedules.atInsert(index, std::move(item));
+        dateFileList.insert(std::make_unique<dateFileEntry>(dateFileEntry{dateOpnt, path}));
+    }
+    listsStale = 0;
+}
+
+int gameFileMgr::whereToInsert(const scheduleItem& item) const {
+    const auto key = [](const scheduleItem& s) {
+        return std::tuple<int, int, int>(s.fullYearOf(), s.month, s.day);
+    };
+    const auto itemKey = key(item);
+    int index = schedules.getCount();
+    while (index > 0 && key(*schedules.at(index - 1)) > itemKey) --index;
+    return index;
+}
+
+int gameFileMgr::getDateOpntStrings(schedList& out) { return categoryStrings(out, -1); }
+int gameFileMgr::getConfDOStrings(schedList& out) { return categoryStrings(out, catConference); }
+int gameFileMgr::getNConfDOStrings(schedList& out) { return categoryStrings(out, catNonConference); }
+int gameFileMgr::getTrmtDOStrings(schedList& out) { return categoryStrings(out, catTournament); }
+
+int gameFileMgr::categoryStrings(schedList& out, int category) {
+    freshen();
+    schedules.forEach([&](const scheduleItem& s) {
+        if (category < 0 || s.category == category) out.insert(s.getDateOpntStr());
+    });
+    return schedules.getCount();
+}
+
+int gameFileMgr::gameExists(const scheduleItem& item) {
+    freshen();
+    const std::string dateOpnt = item.getDateOpntStr();
+    return schedules.firstThat([&](const scheduleItem& s) { return s.getDateOpntStr() == dateOpnt; }) ? 1 : 0;
+}
+
+int gameFileMgr::addGame(const scheduleItem& item) {
+    if (gameExists(item)) {
+        messageBox(duplicateMessage, mfInformation | mfOKButton);
+        return 0;
+    }
+    if (dateFileList.getCount() >= maxGames) {
+        messageBox(fortyMessage, mfInformation | mfOKButton);
+        return 0;
+    }
+    // A number is taken when a file of that name exists in any letter case,
+    // so that a copied lower-case file is never shadowed by a new one.
+    const DirNames names(listDir());
+    if (!names.readable()) {
+        messageBox(addFailedMessage, mfError | mfOKButton);
+        return 0;
+    }
+    int number = 1;
+    while (number <= maxGameNumber && names.taken(gameFileName(number))) ++number;
+    if (number > maxGameNumber) {
+        messageBox(numbersMessage, mfError | mfOKButton);
+        return 0;
+    }
+
+    std::ostringstream out;
+    item.write(out);
+    writeLine(out, valuesLine(scoreVector{}));
+    opntRecord().write(out);
+    if (currentTeamFile.roster)
+        currentTeamFile.roster->forEach([&](const playerName& p) { playerRecord(p).write(out); });
+    const std::filesystem::path path = dataDir / gameFileName(number);
+    // Written through a temporary file too, so that a failed write leaves no
+    // half game file behind.
+    if (safeRewrite(path, "TEMP.$$$", out.str()) != RewriteResult::done) {
+        messageBox(addFailedMessage, mfError | mfOKButton);
+        return 0;
+    }
+    currentGameFile = std::make_unique<gameFile>(path);
+    listsStale = 1;
+    return 1;
+}
+
+int gameFileMgr::removeGames() {
+    int result = 0;
+    for (const std::string& name : findFiles(listDir(), searchPattern())) {
+        if (!fileOps().remove(dataDir / name)) {
+            messageBox(removeFailedMessage, mfWarning | mfOKButton);
+            result = 2;
+            break;
+        }
+    }
+    listsStale = 1;
+    return result;
+}
+
+int gameFileMgr::addPlayer(const playerName& player) {
+    freshen();
+    int result = 1;
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        gameFile game(dateFileList.at(i)->path);
+        // A game that could not be read has told the user already.
+        if (game.stale != 0 || game.addPlayer(player) != 0) {
+            result = 0;
+            break;
+        }
+    }
+    // Games before a failure have changed too.
+    markSelectedGameStale();
+    return result;
+}
+
+void gameFileMgr::editPlayerName(const playerName& oldName, playerName& newName) {
+    freshen();
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        gameFile game(dateFileList.at(i)->path);
+        if (game.stale == 0) game.editPlayer(oldName, newName);
+    }
+    markSelectedGameStale();
+}
+
+void gameFileMgr::removePlayer(std::string_view displayName) {
+    freshen();
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        gameFile game(dateFileList.at(i)->path);
+        if (game.stale == 0) game.removePlayer(displayName);
+    }
+    markSelectedGameStale();
+}
+
+const dateFileEntry* gameFileMgr::findEntry(std::string_view dateOpnt) const {
+    return dateFileList.firstThat([&](const dateFileEntry& e) { return e.dateOpnt == dateOpnt; });
+}
+
+void gameFileMgr::getScrRec(scoreVector& scores, winLossVector& winLoss) {
+    scores.fill(0);
+    winLoss.fill(0);
+    freshen();
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        const gameFile game(dateFileList.at(i)->path);
+        for (std::size_t k = 0; k < scores.size(); ++k)
+            scores[k] = static_cast<std::uint16_t>(scores[k] + game.scores[k]);
+        const unsigned category = game.schedItem.category;
+        int won = -1;
+        if (game.getTeamScore() > game.getOpntScore())
+            won = 1;
+        else if (game.getTeamScore() < game.getOpntScore())
+            won = 0;
+        if (won < 0) continue;
+        ++winLoss[won ? wlTotalWon : wlTotalLost];
+        if (category <= catTournament) ++winLoss[wlConfWon + 2 * category + (won ? 0 : 1)];
+    }
+}
+
+int gameFileMgr::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
+    const dateFileEntry* entry = findEntry(dateOpnt);
+    if (!entry) return 0;
+    gameFile game(entry->path);
+    if (game.stale != 0 || game.dataEntered() != 1) return 0;
+    opponent = cutCodePoints(game.schedItem.opponent, scheduleItem::opponentLimit);
+    game.getStatTotals(totals);
+    return 1;
+}
+
+int gameFileMgr::getNGames(const schedList& games) {
+    int n = 0;
+    games.forEach([&](const std::string& s) {
+        if (findEntry(s)) ++n;
+    });
+    return n;
+}
+
+int gameFileMgr::getOpntTotals(const schedList& games, opntVector& totals) {
+    int n = 0;
+    games.forEach([&](const std::string& s) {
+        const dateFileEntry* entry = findEntry(s);
+        if (!entry) return;
+        ++n;
+        const gameFile game(entry->path);
+        for (std::size_t k = 0; k < totals.size(); ++k)
+            totals[k] = static_cast<std::uint16_t>(totals[k] + game.opntRec.opntRec[k]);
+    });
+    return n;
+}
+
+int gameFileMgr::getPlGSList(std::string_view displayName, const schedList& games, playerGSList& out) {
+    games.forEach([&](const std::string& s) {
+        const dateFileEntry* entry = findEntry(s);
+        if (!entry) return;
+        gameFile game(entry->path);
+        if (game.stale != 0) return;
+        const playerRecord* record = game.playerRecs->findPlayerRec(displayName);
+        if (record && record->statRec[plQuarters] != 0)
+            out.insert(std::make_unique<playerGameStats>(game.schedItem.opponent, *record));
+    });
+    return games.getCount();
+}
+
+int gameFileMgr::getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs) {
+    games.forEach([&](const std::string& s) {
+        const dateFileEntry* entry = findEntry(s);
+        if (!entry) return;
+        gameFile game(entry->path);
+        if (game.stale != 0) return;
+        seasonRecs.forEach([&](seasonRecord& season) {
+            const playerRecord* record = game.playerRecs->findPlayerRec(season.name);
+            if (record && record->statRec[plQuarters] != 0) season.incStatRec(record->statRec);
+        });
+    });
+    return games.getCount();
+}

@@ -1,0 +1,117 @@
+// All game files of one team: their names, the lists of games in file order
+// and in date order, adding a game, removing every game, carrying roster
+// changes into every game file, and the season queries of the reports.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/collections.h"
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+#include "core/teams/playerName.h"
+
+// One game file: the game's date-opponent string and the file's path.
+struct dateFileEntry {
+    std::string dateOpnt;
+    std::filesystem::path path;
+};
+
+class gameFileMgr {
+public:
+    static constexpr int maxGames = 40;
+    static constexpr int maxGameNumber = 999;
+
+    // `dir` is the team's directory, `teamFileName` for example TEAM001.HTT:
+    // its fifth to seventh characters name the team in the game file names.
+    // Builds the lists at once.
+    gameFileMgr(std::filesystem::path dir, std::string_view teamFileName);
+    gameFileMgr(const gameFileMgr&) = delete;
+    gameFileMgr& operator=(const gameFileMgr&) = delete;
+
+    // The lists, rebuilt first when stale; still owned here.
+    TNSCollection<dateFileEntry>& getDFList();
+    TNSCollection<scheduleItem>& getScheduleList();
+
+    // Append the date-opponent strings of all games, of the conference, the
+    // nonconference or the tournament games, in date order. Each returns the
+    // number of all games of the team.
+    int getDateOpntStrings(schedList& out);
+    int getConfDOStrings(schedList& out);
+    int getNConfDOStrings(schedList& out);
+    int getTrmtDOStrings(schedList& out);
+
+    // 1 when a game with the same date-opponent string exists.
+    int gameExists(const scheduleItem& item);
+    // Creates the new game's file (every roster player of currentTeamFile
+    // with all values 0) and makes it currentGameFile. 1 when added, 0 when
+    // not (the user has been told why).
+    int addGame(const scheduleItem& item);
+    // Removes every game file of the team; stops at the first that cannot be
+    // removed. 0, or 2 after telling the user.
+    int removeGames();
+
+    // Roster changes, carried into every game file in file order. addPlayer
+    // stops at the first game that fails and then returns 0, else 1; the
+    // other two go on after a failure. Each marks currentGameFile stale.
+    int addPlayer(const playerName& player);
+    void editPlayerName(const playerName& oldName, playerName& newName);
+    void removePlayer(std::string_view displayName);
+
+    // Season queries. Each reads every game file it needs once. A set of
+    // games is a schedList of date-opponent strings; a string that names no
+    // game is skipped. Sums wrap around at 65536.
+
+    // Over all games: the score values added up, and the games won and lost
+    // by category (a tie or a game without score counts nowhere).
+    void getScrRec(scoreVector& scores, winLossVector& winLoss);
+    // For a game with a final score or opponent values: its opponent's name
+    // into `opponent`, its players' values added into `totals`, result 1.
+    // Otherwise 0 and both left as they were.
+    int getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals);
+    // The number of strings that name a game.
+    int getNGames(const schedList& games);
+    // The opponents' values added into `totals`; the number of games.
+    int getOpntTotals(const schedList& games, opntVector& totals);
+    // The player's rows, labelled with the opponent, for the games the
+    // player took part in (quarters not 0), found by the exact display form.
+    // Returns the number of strings in `games`.
+    int getPlGSList(std::string_view displayName, const schedList& games, playerGSList& out);
+    // Adds into every season record the games its player (found by the
+    // record's whole display form) took part in. Each game file is read once
+    // for all players. Returns the number of strings in `games`.
+    int getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs);
+
+    // Rebuilds both lists from the team's directory.
+    void buildGameLists();
+    // The index in `schedules` at which `item` belongs by date: by the
+    // four-digit year of the century window, then month, then day; after the
+    // games of the same date.
+    int whereToInsert(const scheduleItem& item) const;
+    // The team's directory, and the start of its game files' paths
+    // (directory / "T001G").
+    std::filesystem::path dirPrefix() const { return dataDir; }
+    std::filesystem::path filePrefix() const;
+    // The file name of game `number`, e.g. T001G007.HTG, and the pattern of
+    // all the team's game file names, T001G???.HTG.
+    std::string gameFileName(int number) const;
+    std::string searchPattern() const;
+
+    int listsStale = 1;
+    std::filesystem::path dataDir;
+    std::string teamFileName;
+    TNSCollection<dateFileEntry> dateFileList{maxGames};
+    TNSCollection<scheduleItem> schedules{maxGames};
+
+private:
+    void freshen();
+    // The first entry with this date-opponent string, or null.
+    const dateFileEntry* findEntry(std::string_view dateOpnt) const;
+    int categoryStrings(schedList& out, int category);
+    std::filesystem::path listDir() const;
+};
+
+// The selected team's manager, null when no team is selected.
+extern std::unique_ptr<gameFileMgr> currentGFM;

@@ -1,0 +1,128 @@
+#include "core/games/statRecords.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "base/text.h"
+
+void readValues(std::string_view line, std::span<std::uint16_t> out) {
+    const auto numbers = lineNumbers(line);
+    for (std::size_t i = 0; i < out.size() && i < numbers.size(); ++i)
+        out[i] = static_cast<std::uint16_t>(clampTo(numbers[i], 0, 65535));
+}
+
+std::string valuesLine(std::span<const std::uint16_t> values) {
+    std::string line;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) line += ' ';
+        line += std::to_string(values[i]);
+    }
+    return line;
+}
+
+std::uint16_t playerPoints(const statVector& values) {
+    return static_cast<std::uint16_t>(3 * values[pl3ptMade] + 2 * values[pl2ptMade] + values[plFtMade]);
+}
+
+playerRecord::playerRecord() : name(std::make_unique<playerName>()) {}
+
+playerRecord::playerRecord(const playerName& player)
+    : name(std::make_unique<playerName>(player.lastName, player.firstName)) {}
+
+int playerRecord::played() const {
+    for (const auto v : statRec)
+        if (v != 0) return 1;
+    return 0;
+}
+
+void playerRecord::setStatRecord(const statVector& in) {
+    statRec = in;
+    for (const auto v : statRec)
+        if (v != 0) {
+            name->dataEntered = 1;
+            break;
+        }
+}
+
+void playerRecord::read(std::istream& in) {
+    name->read(in);
+    std::string line;
+    if (readLine(in, line)) readValues(line, statRec);
+}
+
+void playerRecord::write(std::ostream& out) const {
+    name->write(out);
+    writeLine(out, valuesLine(statRec));
+}
+
+int playerRecordList::compare(const playerRecord& item, const playerRecord& key) const {
+    const int c = compareBytes(item.name->lastName, key.name->lastName);
+    return c != 0 ? c : compareBytes(item.name->firstName, key.name->firstName);
+}
+
+playerRecord* playerRecordList::findPlayerRec(std::string_view display) const {
+    return firstThat([&](const playerRecord& r) { return r.name->compareS(display) == 0; });
+}
+
+playerRecord* playerRecordList::findByName(const playerName& player) const {
+    playerRecord key(player);
+    int index = 0;
+    return search(key, index) ? at(index) : nullptr;
+}
+
+void playerRecordList::read(std::istream& in) {
+    freeAll();
+    // Gathered first and sorted once: inserting one by one into the sorted
+    // vector takes quadratic time on a large damaged file.
+    std::vector<std::unique_ptr<playerRecord>> gathered;
+    while (in && in.peek() != std::istream::traits_type::eof()) {
+        const auto before = in.tellg();
+        auto record = std::make_unique<playerRecord>();
+        record->read(in);
+        if (!record->name->lastName.empty()) gathered.push_back(std::move(record));
+        // Every record takes at least one line; a stream that did not move
+        // on has nothing more to give.
+        if (in && in.tellg() == before) break;
+    }
+    std::stable_sort(gathered.begin(), gathered.end(),
+                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    for (auto& record : gathered) {
+        // Of equal names the first one read comes first after the stable sort.
+        if (!items_.empty() && compare(*items_.back(), *record) == 0) continue;
+        items_.push_back(std::move(record));
+    }
+}
+
+void playerRecordList::write(std::ostream& out) const {
+    forEach([&](const playerRecord& r) { r.write(out); });
+}
+
+std::uint16_t opntRecord::getTotalPts() const {
+    return static_cast<std::uint16_t>(3 * opntRec[op3ptMade] + 2 * opntRec[op2ptMade] + opntRec[opFtMade]);
+}
+
+int opntRecord::dataEntered() const {
+    for (const auto v : opntRec)
+        if (v != 0) return 1;
+    return 0;
+}
+
+void opntRecord::read(std::istream& in) {
+    std::string line;
+    if (readLine(in, line)) readValues(line, opntRec);
+}
+
+void opntRecord::write(std::ostream& out) const { writeLine(out, valuesLine(opntRec)); }
+
+seasonRecord::seasonRecord(std::string_view displayName) : name(cutCodePoints(displayName, nameLimit)) {}
+
+void seasonRecord::incStatRec(const statVector& in) {
+    ++nGames;
+    for (std::size_t i = 0; i < statRec.size(); ++i)
+        statRec[i] = static_cast<std::uint16_t>(statRec[i] + in[i]);
+}
+
+playerGameStats::playerGameStats(std::string_view label, const playerRecord& record)
+    : name(cutCodePoints(label, nameLimit)), plStats(record.statRec) {}

@@ -1,0 +1,187 @@
+#include "core/reports/playerSeasonReport.h"
+
+#include "core/reports/reportFormat.h"
+#include "core/reports/reportTable.h"
+#include "core/reports/seasonHeading.h"
+
+using namespace reportFormat;
+
+namespace psLayout {
+
+const std::vector<columnLayout::columnSpec>& columns() {
+    static const std::vector<columnLayout::columnSpec> specs = {
+        {5, "     ", "  Qtr"},   {5, "  Tot", "  Pts"},   {5, "  Pts", " /Qtr"},   {5, "  3pt", "  Att"},
+        {5, "  3pt", "   Md"},   {6, "   3pt", "    % "}, {5, "  2pt", "  Att"},   {5, "  2pt", "   Md"},
+        {6, "   2pt", "    % "}, {5, "  2&3", "  Att"},   {5, "  2&3", "   Md"},   {6, "   2&3", "    % "},
+        {5, "   FT", "  Att"},   {5, "   FT", "   Md"},   {6, "    FT", "    % "}, {5, "     ", "  Ast"},
+        {5, "  Off", "  Reb"},   {5, "  Def", "  Reb"},   {5, "  Tot", "  Reb"},   {5, "     ", " Foul"},
+        {5, "     ", "  Stl"},   {5, "  Trn", "  ovr"},   {5, "  Blk", "  Sht"},   {5, "  Chg", "  Tkn"},
+        {5, "  Pts", "  Agn"},   {6, "      ", "  Rtng"},
+    };
+    return specs;
+}
+
+std::vector<columnLayout::block> sections(const unsigned short* options) {
+    return columnLayout::layoutBlocks(options, psOpt::colQuarters, columns(), 17);
+}
+
+}  // namespace psLayout
+
+namespace {
+
+enum class lineKind { game, totals, averages };
+
+bool isQuotient(int e) {
+    return e == psOpt::colPtsQtr || e == psOpt::col3ptPct || e == psOpt::col2ptPct || e == psOpt::col23Pct ||
+           e == psOpt::colFtPct;
+}
+
+float quotient(int e, const unsigned short* s) {
+    switch (e) {
+        case psOpt::colPtsQtr:
+            return ratio(playerPoints(s), s[plQuarters]);
+        case psOpt::col3ptPct:
+            return percentInSingle(s[pl3ptMade], s[pl3ptAtt]);
+        case psOpt::col2ptPct:
+            return percentInSingle(s[pl2ptMade], s[pl2ptAtt]);
+        case psOpt::col23Pct:
+            return percentInSingle(sum16(s[pl2ptMade], s[pl3ptMade]), sum16(s[pl2ptAtt], s[pl3ptAtt]));
+        default:
+            return percentInSingle(s[plFtMade], s[plFtAtt]);
+    }
+}
+
+unsigned short count(int e, const unsigned short* s) {
+    switch (e) {
+        case psOpt::colQuarters:
+            return s[plQuarters];
+        case psOpt::colTotPts:
+            return playerPoints(s);
+        case psOpt::col3ptAtt:
+            return s[pl3ptAtt];
+        case psOpt::col3ptMade:
+            return s[pl3ptMade];
+        case psOpt::col2ptAtt:
+            return s[pl2ptAtt];
+        case psOpt::col2ptMade:
+            return s[pl2ptMade];
+        case psOpt::col23Att:
+            return sum16(s[pl2ptAtt], s[pl3ptAtt]);
+        case psOpt::col23Made:
+            return sum16(s[pl2ptMade], s[pl3ptMade]);
+        case psOpt::colFtAtt:
+            return s[plFtAtt];
+        case psOpt::colFtMade:
+            return s[plFtMade];
+        case psOpt::colAssists:
+            return s[plAssists];
+        case psOpt::colOffReb:
+            return s[plOffReb];
+        case psOpt::colDefReb:
+            return s[plDefReb];
+        case psOpt::colTotReb:
+            return sum16(s[plOffReb], s[plDefReb]);
+        case psOpt::colFouls:
+            return s[plFouls];
+        case psOpt::colSteals:
+            return s[plSteals];
+        case psOpt::colTurnovers:
+            return s[plTurnovers];
+        case psOpt::colBlkShots:
+            return s[plBlkShots];
+        case psOpt::colChgTaken:
+            return s[plChgTaken];
+        default:
+            return s[plPtsAgainst];
+    }
+}
+
+cell lineCell(int e, lineKind kind, const unsigned short* s, const unsigned short* options,
+              const psReportData& d) {
+    const float n = static_cast<float>(d.games.size());
+    if (isQuotient(e)) {
+        // With an averages line below, the totals line leaves the quotients
+        // to it: a quotient of sums is not a total.
+        if (kind == lineKind::totals && options[psOpt::showAverages]) return cell::none();
+        return cell::ofReal(quotient(e, s));
+    }
+    if (e == psOpt::colRating) {
+        const short r = d.rating ? d.rating(s) : 0;
+        if (kind == lineKind::averages) return cell::ofReal(ratio(r, n));
+        return cell::ofSigned(r);
+    }
+    if (kind == lineKind::averages) return cell::ofReal(ratio(count(e, s), n));
+    return cell::of(count(e, s));
+}
+
+template <class CellOf>
+void writeLine(std::ostream& os, const unsigned short* options, const columnLayout::block& b, CellOf cellOf) {
+    reportTable::writeCells(os, options, b.first, b.end, psOpt::colQuarters, psLayout::columns(), cellOf);
+}
+
+const char* const abbreviationKey[] = {
+    "  2pt Att:  2 point shot attempts        Foul:     Personal fouls",
+    "  2pt Md:   2 point shots made           FT Att:   Free throw attempts",
+    "  2pt %:    2 point shooting percent     FT Md:    Free throws made",
+    "  2&3 Att:  2 and 3 point shot attempts  FT %:     Free throw shooting percent",
+    "  2&3 Md:   2 and 3 point shots made     Off Reb:  Offensive rebounds",
+    "  2&3 %:    2 and 3 point shooting %     Pts Agn:  Points scored against",
+    "  3pt Att:  3 point shot attempts        Pts/Qtr:  Points per quarter average",
+    "  3pt Md:   3 point shots made           Qtr:      Quarters played",
+    "  3pt %:    3 point shooting percent     Rtng:     Rating",
+    "  Ast:      Assists                      Stl:      Steals",
+    "  Blk Sht:  Blocked Shots                Tot Pts:  Total points",
+    "  Chg Tkn:  Charges Taken                Tot Reb:  Total rebounds",
+    "  Def Reb:  Defensive rebounds           Trn ovr:  Turnovers",
+};
+
+}  // namespace
+
+void writeHeading(std::ostream& os, const unsigned short* options, const psReportData& d) {
+    os << '\n';
+    if (options[psOpt::hdTeamName]) {
+        seasonHeading::writeCentred(os, d.teamName);
+        os << "\n\n";
+    }
+    if (options[psOpt::hdTitle]) {
+        seasonHeading::writeCentred(os,
+                                    seasonHeading::title("Player Season Report:", options[psOpt::gameSet]));
+        os << "\n\n";
+    }
+    if (options[psOpt::hdPlayerName]) {
+        // "Player name:  " takes 14 columns, so the pair is centred on 80.
+        writeBlanks(os, centringBlanks(d.displayForm, 66));
+        os << "Player name:  " << d.displayForm << "\n\n";
+    }
+}
+
+void writeFields(std::ostream& os, const unsigned short* options, const psReportData& d) {
+    const bool totals = options[psOpt::showTotals] != 0;
+    const bool averages = options[psOpt::showAverages] != 0;
+    unsigned short sums[16] = {};
+    bool firstSection = true;
+    for (const columnLayout::block& b : psLayout::sections(options)) {
+        os << '\n';
+        reportTable::writeHead(os, options, b, psOpt::colQuarters, psLayout::columns(), 17);
+        for (const reportRow& game : d.games) {
+            writeLabel(os, game.label, 17);
+            writeLine(os, options, b,
+                      [&](int e) { return lineCell(e, lineKind::game, game.stats.data(), options, d); });
+            if (firstSection) addStats(sums, game.stats);
+        }
+        firstSection = false;
+        if (totals || averages) reportTable::writeRule(os, b.width, '-');
+        if (totals) {
+            os << "         Totals: ";
+            writeLine(os, options, b, [&](int e) { return lineCell(e, lineKind::totals, sums, options, d); });
+        }
+        if (averages && !d.games.empty()) {
+            os << "       Averages: ";
+            writeLine(os, options, b,
+                      [&](int e) { return lineCell(e, lineKind::averages, sums, options, d); });
+        }
+        reportTable::writeRule(os, b.width, '=');
+    }
+}
+
+void writePSAbbrKey(std::ostream& os) { reportTable::writeAbbreviationKey(os, abbreviationKey); }

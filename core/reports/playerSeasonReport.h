@@ -1,0 +1,28 @@
+// The player season report: one line per game of one player, totals and
+// averages, under a short heading.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/reports/columnLayout.h"
+#include "core/reports/playerSeasonOptions.h"
+#include "core/reports/reportRows.h"
+
+struct psReportData {
+    std::string teamName;
+    std::string displayForm;       // the player, "Last, First"
+    std::vector<reportRow> games;  // the games the player took part in; label: opponent
+    ratingFunction rating;
+};
+
+namespace psLayout {
+const std::vector<columnLayout::columnSpec>& columns();  // elements 7 to 32
+std::vector<columnLayout::block> sections(const unsigned short* options);
+}  // namespace psLayout
+
+void writeHeading(std::ostream& os, const unsigned short* options, const psReportData& data);
+// The table sections with the game lines, totals and averages.
+void writeFields(std::ostream& os, const unsigned short* options, const psReportData& data);
+void writePSAbbrKey(std::ostream& os);

@@ -1,0 +1,32 @@
+// The figures a report writer prints, gathered from the team's files before
+// any text is written, so the writers are plain functions of their input.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/games/statRecords.h"
+
+// One table line: its label (a player's display form, or a game's opponent),
+// the 16 statistics and, for a season line, the number of games summed.
+struct reportRow {
+    std::string label;
+    statVector stats{};
+    unsigned short games = 0;
+};
+
+// The rating of a 16-value statistics vector under the current weights.
+using ratingFunction = std::function<short(const unsigned short* stats)>;
+
+// Derived values, in 16-bit arithmetic like the stored ones.
+inline unsigned short playerPoints(const unsigned short* s) {
+    return static_cast<unsigned short>(3 * s[pl3ptMade] + 2 * s[pl2ptMade] + s[plFtMade]);
+}
+inline unsigned short opponentPoints(const unsigned short* o) {
+    return static_cast<unsigned short>(3 * o[op3ptMade] + 2 * o[op2ptMade] + o[opFtMade]);
+}
+inline unsigned short sum16(unsigned a, unsigned b) { return static_cast<unsigned short>(a + b); }
+// Adds the 16 values of a line to `sums`, in 16-bit arithmetic.
+inline void addStats(unsigned short* sums, const statVector& stats) {
+    for (int k = 0; k < 16; ++k) sums[k] = sum16(sums[k], stats[k]);
+}

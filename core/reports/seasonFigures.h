@@ -1,0 +1,44 @@
+// The figures a season report needs, gathered in one pass over the team's
+// game files.
+//
+// The season queries of the game file manager each read every game file
+// they need, so a report built from three of them reads every file three
+// times. This pass reads each file once and gives the same figures: those of
+// getScrRec over all games, getNGames and getOpntTotals over the listed
+// games, and, when asked for, getGameTotals of every listed game and
+// getSnPlStats over the listed games.
+#pragma once
+
+#include <vector>
+
+#include "base/collections.h"
+#include "core/games/gameFileMgr.h"
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+#include "core/reports/reportRows.h"
+
+struct seasonFigures {
+    scoreVector scores{};             // summed over all the team's games
+    winLossVector winLoss{};          // over all the team's games
+    int listedGames = 0;              // strings of the list that name a game
+    opntVector opntTotals{};          // summed over those games
+    std::vector<reportRow> gameRows;  // listed games with data entered: opponent and player sums
+};
+
+struct seasonFigureChoice {
+    bool seasonTotals = false;  // scores and winLoss
+    bool opponents = false;     // opntTotals
+    bool gameRows = false;      // gameRows
+    // When not null, every record gets its player's games of the list in
+    // which the player played quarters.
+    TNSCollection<seasonRecord>* seasonRecs = nullptr;
+};
+
+seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games, const seasonFigureChoice& choice);
+
+// The date-opponent strings of a season report's game choice: 1 the
+// conference games, 2 the nonconference, 3 the tournament games, anything
+// else every game (Select starts from every game and lets the user pick).
+void getGameSetStrings(gameFileMgr& gfm, unsigned short gameSet, schedList& games);
+// Whether a game choice is Select: any value outside 0 to 3.
+inline bool isSelectGameSet(unsigned short gameSet) { return gameSet > 3; }

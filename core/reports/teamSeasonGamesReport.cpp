@@ -1,0 +1,265 @@
+#include "core/reports/teamSeasonGamesReport.h"
+
+#include <optional>
+
+#include "core/reports/reportFormat.h"
+#include "core/reports/reportTable.h"
+#include "core/reports/seasonHeading.h"
+
+using namespace reportFormat;
+
+namespace tsgLayout {
+
+const std::vector<columnLayout::columnSpec>& columns() {
+    static const std::vector<columnLayout::columnSpec> specs = {
+        {5, "  Tot", "  Pts"},   {5, "  3pt", "  Att"},   {5, "  3pt", "   Md"},   {6, "   3pt", "    % "},
+        {5, "  2pt", "  Att"},   {5, "  2pt", "   Md"},   {6, "   2pt", "    % "}, {5, "  2&3", "  Att"},
+        {5, "  2&3", "   Md"},   {6, "   2&3", "    % "}, {5, "   FT", "  Att"},   {5, "   FT", "   Md"},
+        {6, "    FT", "    % "}, {5, "     ", "  Ast"},   {5, "  Off", "  Reb"},   {5, "  Def", "  Reb"},
+        {5, "  Tot", "  Reb"},   {5, "     ", " Foul"},   {5, "     ", "  Stl"},   {5, "  Trn", "  ovr"},
+        {5, "  Blk", "  Sht"},   {5, "  Chg", "  Tkn"},   {6, "      ", "  Rtng"},
+    };
+    return specs;
+}
+
+std::vector<columnLayout::block> blocks(const unsigned short* options) {
+    return columnLayout::layoutBlocks(options, tsgOpt::firstColumn, columns(), 17);
+}
+
+}  // namespace tsgLayout
+
+namespace {
+
+enum class rowKind { game, teamTotals, teamAverages, opntTotals, opntAverages };
+
+bool isPercent(int e) { return e == 15 || e == 18 || e == 21 || e == 24; }
+
+// The count a column shows from a team vector; none for the percentages
+// and the rating.
+std::optional<unsigned short> teamCount(int e, const unsigned short* s) {
+    switch (e) {
+        case 12:
+            return playerPoints(s);
+        case 13:
+            return s[pl3ptAtt];
+        case 14:
+            return s[pl3ptMade];
+        case 16:
+            return s[pl2ptAtt];
+        case 17:
+            return s[pl2ptMade];
+        case 19:
+            return sum16(s[pl3ptAtt], s[pl2ptAtt]);
+        case 20:
+            return sum16(s[pl3ptMade], s[pl2ptMade]);
+        case 22:
+            return s[plFtAtt];
+        case 23:
+            return s[plFtMade];
+        case 25:
+            return s[plAssists];
+        case 26:
+            return s[plOffReb];
+        case 27:
+            return s[plDefReb];
+        case 28:
+            return sum16(s[plOffReb], s[plDefReb]);
+        case 29:
+            return s[plFouls];
+        case 30:
+            return s[plSteals];
+        case 31:
+            return s[plTurnovers];
+        case 32:
+            return s[plBlkShots];
+        case 33:
+            return s[plChgTaken];
+        default:
+            return std::nullopt;
+    }
+}
+
+float teamPercent(int e, const unsigned short* s) {
+    switch (e) {
+        case 15:
+            return percentRoundedToSingle(s[pl3ptMade], s[pl3ptAtt]);
+        case 18:
+            return percentRoundedToSingle(s[pl2ptMade], s[pl2ptAtt]);
+        case 21:
+            return percentRoundedToSingle(sum16(s[pl3ptMade], s[pl2ptMade]), sum16(s[pl3ptAtt], s[pl2ptAtt]));
+        default:
+            return percentRoundedToSingle(s[plFtMade], s[plFtAtt]);
+    }
+}
+
+// The opponent keeps no assists, steals, charges or rating.
+std::optional<unsigned short> opntCount(int e, const unsigned short* o) {
+    switch (e) {
+        case 12:
+            return opponentPoints(o);
+        case 13:
+            return o[op3ptAtt];
+        case 14:
+            return o[op3ptMade];
+        case 16:
+            return o[op2ptAtt];
+        case 17:
+            return o[op2ptMade];
+        case 19:
+            return sum16(o[op3ptAtt], o[op2ptAtt]);
+        case 20:
+            return sum16(o[op3ptMade], o[op2ptMade]);
+        case 22:
+            return o[opFtAtt];
+        case 23:
+            return o[opFtMade];
+        case 26:
+            return o[opOffReb];
+        case 27:
+            return o[opDefReb];
+        case 28:
+            return sum16(o[opOffReb], o[opDefReb]);
+        case 29:
+            return o[opFouls];
+        case 31:
+            return o[opTurnovers];
+        case 32:
+            return o[opBlkShots];
+        default:
+            return std::nullopt;
+    }
+}
+
+float opntPercent(int e, const unsigned short* o) {
+    switch (e) {
+        case 15:
+            return percentRoundedToSingle(o[op3ptMade], o[op3ptAtt]);
+        case 18:
+            return percentRoundedToSingle(o[op2ptMade], o[op2ptAtt]);
+        case 21:
+            return percentRoundedToSingle(sum16(o[op3ptMade], o[op2ptMade]), sum16(o[op3ptAtt], o[op2ptAtt]));
+        default:
+            return percentRoundedToSingle(o[opFtMade], o[opFtAtt]);
+    }
+}
+
+short ratingOf(const tsgReportData& d, const unsigned short* s) { return d.rating ? d.rating(s) : 0; }
+
+cell teamCell(int e, rowKind kind, const unsigned short* s, unsigned short divisor,
+              const unsigned short* options, const tsgReportData& d) {
+    if (isPercent(e)) {
+        if (kind == rowKind::teamTotals && options[tsgOpt::teamAvgs]) return cell::none();
+        return cell::ofReal(teamPercent(e, s));
+    }
+    if (e == tsgOpt::rating) {
+        if (kind == rowKind::teamAverages) return cell::ofReal(ratio(ratingOf(d, s), divisor));
+        return cell::ofSigned(ratingOf(d, s));
+    }
+    const unsigned short value = teamCount(e, s).value_or(0);
+    if (kind == rowKind::teamAverages) return cell::ofReal(ratio(value, divisor));
+    return cell::of(value);
+}
+
+cell opntCell(int e, rowKind kind, const unsigned short* options, const tsgReportData& d) {
+    const unsigned short* o = d.opntTotals.data();
+    if (isPercent(e)) {
+        if (kind == rowKind::opntTotals && options[tsgOpt::opntAvgs]) return cell::none();
+        return cell::ofReal(opntPercent(e, o));
+    }
+    const std::optional<unsigned short> value = opntCount(e, o);
+    if (!value) return cell::none();
+    if (kind == rowKind::opntAverages) return cell::ofReal(ratio(*value, d.opntGames));
+    return cell::of(*value);
+}
+
+template <class CellOf>
+void writeRow(std::ostream& os, const char* label, const std::string& text, const unsigned short* options,
+              int first, int end, CellOf cellOf) {
+    if (label)
+        os << label;
+    else
+        writeLabel(os, text, 17);
+    reportTable::writeCells(os, options, first, end, tsgOpt::firstColumn, tsgLayout::columns(), cellOf);
+}
+
+const char* const abbreviationKey[] = {
+    "  1st H:    First half                   Def Reb:  Defensive rebounds",
+    "  2nd H:    Second half                  Chg Tkn:  Charges Taken",
+    "  2pt Att:  2 point shot attempts        Foul:     Personal fouls",
+    "  2pt Md:   2 point shots made           FT Att:   Free throw attempts",
+    "  2pt %:    2 point shooting percent     FT Md:    Free throws made",
+    "  2&3 Att:  2 and 3 point shot attempts  FT %:     Free throw shooting percent",
+    "  2&3 Md:   2 and 3 point shots made     Off Reb:  Offensive rebounds",
+    "  2&3 %:    2 and 3 point shooting %     OT:       Overtime",
+    "  3pt Att:  3 point shot attempts        Rtng:     Rating",
+    "  3pt Md:   3 point shots made           Stl:      Steals",
+    "  3pt %:    3 point shooting percent     Tot Reb:  Total rebounds",
+    "  Ast:      Assists                      Trn ovr:  Turnovers",
+    "  Blk Sht:  Blocked Shots",
+};
+
+}  // namespace
+
+void writeTSGHd(std::ostream& os, const unsigned short* options, const tsgReportData& d) {
+    os << '\n';
+    if (options[tsgOpt::teamName]) {
+        seasonHeading::writeCentred(os, d.teamName);
+        os << '\n';
+    }
+    if (options[tsgOpt::title]) {
+        os << '\n';
+        seasonHeading::writeCentred(os,
+                                    seasonHeading::title("Team Season Report:", options[tsgOpt::gameSet]));
+        os << '\n';
+    }
+    seasonHeading::writeRecordLines(os,
+                                    {options[tsgOpt::confRecord] != 0, options[tsgOpt::nonconfRecord] != 0,
+                                     options[tsgOpt::trmtRecord] != 0, options[tsgOpt::totalRecord] != 0},
+                                    d.winLoss.data());
+    seasonHeading::writeQuarterLines(os, options[tsgOpt::teamQtrScores] != 0,
+                                     options[tsgOpt::opntQtrScores] != 0, d.seasonScores.data());
+}
+
+void writeTSGTotals(std::ostream& os, const unsigned short* options, const tsgReportData& d, int first,
+                    int end) {
+    if (options[tsgOpt::opntTotals])
+        writeRow(os, "Opponent Totals  ", {}, options, first, end,
+                 [&](int e) { return opntCell(e, rowKind::opntTotals, options, d); });
+    if (options[tsgOpt::opntAvgs])
+        writeRow(os, "Opponent Averages", {}, options, first, end,
+                 [&](int e) { return opntCell(e, rowKind::opntAverages, options, d); });
+}
+
+void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgReportData& d) {
+    const bool anyTotals = options[tsgOpt::teamTotals] || options[tsgOpt::teamAvgs] ||
+                           options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs];
+    unsigned short totals[16] = {};
+    bool firstBlock = true;
+    for (const columnLayout::block& b : tsgLayout::blocks(options)) {
+        os << "\n\n";
+        if (d.listCount > 0)
+            reportTable::writeHead(os, options, b, tsgOpt::firstColumn, tsgLayout::columns(), 17);
+        for (const reportRow& game : d.games) {
+            writeRow(os, nullptr, game.label, options, b.first, b.end,
+                     [&](int e) { return teamCell(e, rowKind::game, game.stats.data(), 0, options, d); });
+            if (firstBlock) addStats(totals, game.stats);
+        }
+        firstBlock = false;
+        if (!d.games.empty()) reportTable::writeRule(os, b.width, '-');
+        // The team averages divide by the game rows, or by the listed games
+        // when no game of the list has data.
+        const unsigned short divisor =
+            d.games.empty() ? d.listedGames : static_cast<unsigned short>(d.games.size());
+        if (options[tsgOpt::teamTotals])
+            writeRow(os, "    Team Totals  ", {}, options, b.first, b.end,
+                     [&](int e) { return teamCell(e, rowKind::teamTotals, totals, divisor, options, d); });
+        if (options[tsgOpt::teamAvgs])
+            writeRow(os, "    Team Averages", {}, options, b.first, b.end,
+                     [&](int e) { return teamCell(e, rowKind::teamAverages, totals, divisor, options, d); });
+        if (options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs])
+            writeTSGTotals(os, options, d, b.first, b.end);
+        // No line end of its own: what follows opens with line ends.
+        if (anyTotals) writeRun(os, b.width, '=');
+    }
+    if (options[tsgOpt::abbrKey]) reportTable::writeAbbreviationKey(os, abbreviationKey);
+}

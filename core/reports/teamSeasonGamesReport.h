@@ -1,0 +1,35 @@
+// The team season games report: one row per game of a set, team and
+// opponent totals and averages, under a season heading.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/reports/columnLayout.h"
+#include "core/reports/reportRows.h"
+#include "core/reports/teamSeasonGamesOptions.h"
+
+struct tsgReportData {
+    std::string teamName;
+    scoreVector seasonScores{};      // over all the team's games
+    winLossVector winLoss{};         // over all the team's games
+    int listCount = 0;               // entries of the game list
+    std::vector<reportRow> games;    // the listed games with data entered; label: opponent
+    unsigned short listedGames = 0;  // games of the list the team has
+    opntVector opntTotals{};         // summed over the games of the list
+    unsigned short opntGames = 0;    // games of the list summed into opntTotals
+    ratingFunction rating;
+};
+
+namespace tsgLayout {
+const std::vector<columnLayout::columnSpec>& columns();  // elements 12 to 34
+std::vector<columnLayout::block> blocks(const unsigned short* options);
+}  // namespace tsgLayout
+
+void writeTSGHd(std::ostream& os, const unsigned short* options, const tsgReportData& data);
+// The table blocks with the game rows and the team rows, then the key.
+void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgReportData& data);
+// The opponent totals and averages rows of the block of elements [first, end).
+void writeTSGTotals(std::ostream& os, const unsigned short* options, const tsgReportData& data, int first,
+                    int end);

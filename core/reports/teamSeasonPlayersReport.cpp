@@ -1,0 +1,335 @@
+#include "core/reports/teamSeasonPlayersReport.h"
+
+#include <optional>
+
+#include "core/reports/reportFormat.h"
+#include "core/reports/reportTable.h"
+#include "core/reports/seasonHeading.h"
+
+using namespace reportFormat;
+
+namespace tspLayout {
+
+const std::vector<columnLayout::columnSpec>& columns() {
+    static const std::vector<columnLayout::columnSpec> specs = {
+        {5, "     ", "Games"},   {5, "     ", " Qtrs"},   {5, "  Tot", "  Pts"},   {5, " Pts/", "  Qtr"},
+        {5, " Pts/", " Game"},   {5, "  3pt", "  Att"},   {5, "  3pt", "   Md"},   {6, "   3pt", "    % "},
+        {5, "  2pt", "  Att"},   {5, "  2pt", "   Md"},   {6, "   2pt", "    % "}, {5, "  2&3", "  Att"},
+        {5, "  2&3", "   Md"},   {6, "   2&3", "    % "}, {5, "   FT", "  Att"},   {5, "   FT", "   Md"},
+        {6, "    FT", "    % "}, {5, "     ", "  Ast"},   {5, " Ast/", " Game"},   {5, "  Off", "  Reb"},
+        {5, "  Def", "  Reb"},   {5, "  Tot", "  Reb"},   {5, " Reb/", " Game"},   {5, "     ", " Foul"},
+        {5, "     ", "  Stl"},   {5, " Stl/", " Game"},   {5, "  Trn", "  ovr"},   {5, "  TO/", " Game"},
+        {5, "  Blk", "  Sht"},   {5, "  Chg", "  Tkn"},   {5, "  Pts", "  Agn"},   {5, "  PA/", " Game"},
+        {6, "      ", "  Rtng"},
+    };
+    return specs;
+}
+
+std::vector<columnLayout::block> sections(const unsigned short* options) {
+    return columnLayout::layoutBlocks(options, tsOpt::colGames, columns(), 17);
+}
+
+}  // namespace tspLayout
+
+namespace {
+
+enum class lineKind { player, teamTotals, teamAverages, opntTotals, opntAverages };
+
+// The figure a column is built on, from a player or team vector.
+unsigned short teamBase(int e, const unsigned short* s) {
+    switch (e) {
+        case tsOpt::colQuarters:
+            return s[plQuarters];
+        case tsOpt::colTotPts:
+        case tsOpt::colPtsQtr:
+        case tsOpt::colPtsGame:
+            return playerPoints(s);
+        case tsOpt::col3ptAtt:
+            return s[pl3ptAtt];
+        case tsOpt::col3ptMade:
+            return s[pl3ptMade];
+        case tsOpt::col2ptAtt:
+            return s[pl2ptAtt];
+        case tsOpt::col2ptMade:
+            return s[pl2ptMade];
+        case tsOpt::col23Att:
+            return sum16(s[pl2ptAtt], s[pl3ptAtt]);
+        case tsOpt::col23Made:
+            return sum16(s[pl2ptMade], s[pl3ptMade]);
+        case tsOpt::colFtAtt:
+            return s[plFtAtt];
+        case tsOpt::colFtMade:
+            return s[plFtMade];
+        case tsOpt::colAssists:
+        case tsOpt::colAstGame:
+            return s[plAssists];
+        case tsOpt::colOffReb:
+            return s[plOffReb];
+        case tsOpt::colDefReb:
+            return s[plDefReb];
+        case tsOpt::colTotReb:
+        case tsOpt::colRebGame:
+            return sum16(s[plOffReb], s[plDefReb]);
+        case tsOpt::colFouls:
+            return s[plFouls];
+        case tsOpt::colSteals:
+        case tsOpt::colStlGame:
+            return s[plSteals];
+        case tsOpt::colTurnovers:
+        case tsOpt::colTOGame:
+            return s[plTurnovers];
+        case tsOpt::colBlkShots:
+            return s[plBlkShots];
+        case tsOpt::colChgTaken:
+            return s[plChgTaken];
+        default:
+            return s[plPtsAgainst];
+    }
+}
+
+// The same from the opponent vector; none where the opponent keeps nothing.
+std::optional<unsigned short> opntBase(int e, const unsigned short* o) {
+    switch (e) {
+        case tsOpt::colTotPts:
+        case tsOpt::colPtsQtr:
+        case tsOpt::colPtsGame:
+            return opponentPoints(o);
+        case tsOpt::col3ptAtt:
+            return o[op3ptAtt];
+        case tsOpt::col3ptMade:
+            return o[op3ptMade];
+        case tsOpt::col2ptAtt:
+            return o[op2ptAtt];
+        case tsOpt::col2ptMade:
+            return o[op2ptMade];
+        case tsOpt::col23Att:
+            return sum16(o[op2ptAtt], o[op3ptAtt]);
+        case tsOpt::col23Made:
+            return sum16(o[op2ptMade], o[op3ptMade]);
+        case tsOpt::colFtAtt:
+            return o[opFtAtt];
+        case tsOpt::colFtMade:
+            return o[opFtMade];
+        case tsOpt::colOffReb:
+            return o[opOffReb];
+        case tsOpt::colDefReb:
+            return o[opDefReb];
+        case tsOpt::colTotReb:
+        case tsOpt::colRebGame:
+            return sum16(o[opOffReb], o[opDefReb]);
+        case tsOpt::colFouls:
+            return o[opFouls];
+        case tsOpt::colTurnovers:
+        case tsOpt::colTOGame:
+            return o[opTurnovers];
+        case tsOpt::colBlkShots:
+            return o[opBlkShots];
+        default:
+            return std::nullopt;
+    }
+}
+
+float teamPercent(int e, const unsigned short* s) {
+    switch (e) {
+        case tsOpt::col3ptPct:
+            return percentInSingle(s[pl3ptMade], s[pl3ptAtt]);
+        case tsOpt::col2ptPct:
+            return percentInSingle(s[pl2ptMade], s[pl2ptAtt]);
+        case tsOpt::col23Pct:
+            return percentInSingle(sum16(s[pl2ptMade], s[pl3ptMade]), sum16(s[pl2ptAtt], s[pl3ptAtt]));
+        default:
+            return percentInSingle(s[plFtMade], s[plFtAtt]);
+    }
+}
+
+float opntPercent(int e, const unsigned short* o) {
+    switch (e) {
+        case tsOpt::col3ptPct:
+            return percentInSingle(o[op3ptMade], o[op3ptAtt]);
+        case tsOpt::col2ptPct:
+            return percentInSingle(o[op2ptMade], o[op2ptAtt]);
+        case tsOpt::col23Pct:
+            return percentInSingle(sum16(o[op2ptMade], o[op3ptMade]), sum16(o[op2ptAtt], o[op3ptAtt]));
+        default:
+            return percentInSingle(o[opFtMade], o[opFtAtt]);
+    }
+}
+
+bool isPercent(int e) {
+    return e == tsOpt::col3ptPct || e == tsOpt::col2ptPct || e == tsOpt::col23Pct || e == tsOpt::colFtPct;
+}
+bool isPerGame(int e) {
+    return e == tsOpt::colPtsGame || e == tsOpt::colAstGame || e == tsOpt::colRebGame ||
+           e == tsOpt::colStlGame || e == tsOpt::colTOGame || e == tsOpt::colPAGame;
+}
+// The per-game column whose averages make a count column's average redundant.
+int perGameOf(int e) {
+    switch (e) {
+        case tsOpt::colAssists:
+            return tsOpt::colAstGame;
+        case tsOpt::colTotReb:
+            return tsOpt::colRebGame;
+        case tsOpt::colSteals:
+            return tsOpt::colStlGame;
+        case tsOpt::colTurnovers:
+            return tsOpt::colTOGame;
+        case tsOpt::colPtsAgainst:
+            return tsOpt::colPAGame;
+        default:
+            return -1;
+    }
+}
+
+struct lineInput {
+    lineKind kind;
+    const unsigned short* stats;  // a player's sums, the team's or the opponent's
+    unsigned short games;         // g, N or M
+};
+
+cell playerLineCell(int e, const unsigned short* s, unsigned short g, const tsReportData& d) {
+    if (e == tsOpt::colGames) return cell::of(g);
+    if (e == tsOpt::colRating) return cell::ofSigned(d.rating ? d.rating(s) : 0);
+    if (isPercent(e)) return cell::ofReal(teamPercent(e, s));
+    if (e == tsOpt::colPtsQtr) return cell::ofReal(ratio(teamBase(e, s), s[plQuarters]));
+    if (isPerGame(e)) return cell::ofReal(ratio(teamBase(e, s), g));
+    return cell::of(teamBase(e, s));
+}
+
+cell sideCell(int e, const lineInput& in, const unsigned short* options, const tsReportData& d) {
+    const bool team = in.kind == lineKind::teamTotals || in.kind == lineKind::teamAverages;
+    const bool averages = in.kind == lineKind::teamAverages || in.kind == lineKind::opntAverages;
+    const bool avgsShown = options[team ? tsOpt::showTeamAvgs : tsOpt::showOpntAvgs] != 0;
+    const float games = in.games;
+    // Quotients stand in the averages line when it is shown.
+    const bool quotientBlank = !averages && avgsShown;
+
+    if (e == tsOpt::colGames) return averages ? cell::none() : cell::of(in.games);
+    if (e == tsOpt::colQuarters) return cell::none();
+    if (e == tsOpt::colRating) {
+        if (!team) return cell::none();
+        const short r = d.rating ? d.rating(in.stats) : 0;
+        return averages ? cell::ofReal(ratio(r, games)) : cell::ofSigned(r);
+    }
+    if (isPercent(e)) {
+        if (quotientBlank) return cell::none();
+        return cell::ofReal(team ? teamPercent(e, in.stats) : opntPercent(e, in.stats));
+    }
+    std::optional<unsigned short> base = team ? teamBase(e, in.stats) : opntBase(e, in.stats);
+    if (!base) return cell::none();
+    if (e == tsOpt::colPtsQtr) {
+        if (quotientBlank) return cell::none();
+        return cell::ofReal(ratio(*base, 4.0f * games));
+    }
+    if (isPerGame(e)) {
+        if (quotientBlank) return cell::none();
+        return cell::ofReal(ratio(*base, games));
+    }
+    if (e == tsOpt::colTotPts) return averages ? cell::none() : cell::of(*base);
+    if (!averages) return cell::of(*base);
+    const int perGame = perGameOf(e);
+    if (perGame >= 0 && options[perGame]) return cell::none();
+    return cell::ofReal(ratio(*base, games));
+}
+
+template <class CellOf>
+void writeLine(std::ostream& os, const unsigned short* options, int first, int end, CellOf cellOf) {
+    reportTable::writeCells(os, options, first, end, tsOpt::colGames, tspLayout::columns(), cellOf);
+}
+
+const char* const abbreviationKey[] = {
+    "   1st H:    First half                  FT Att:   Free throw attempts",
+    "   2nd H:    Second half                 FT Md:    Free throws made",
+    "   2pt Att:  2 point shot attempts       FT %:     Free throw shooting percent",
+    "   2pt Md:   2 point shots made          Games:    Games played",
+    "   2pt %:    2 point shooting percent    Off Reb:  Offensive rebounds",
+    "   2&3 Att:  2 and 3 point shot attempts OT:       Overtime",
+    "   2&3 Md:   2 and 3 point shots made    Pts/Game: Points per game",
+    "   2&3 %:    2 and 3 point shooting %    Pts/Qtr:  Points per quarter",
+    "   3pt Att:  3 point shot attempts       Qtrs:     Quarters played",
+    "   3pt Md:   3 point shots made          Rtng:     Rating",
+    "   3pt %:    3 point shooting percent    Stl:      Steals",
+    "   Ast:      Assists                     Stl/Game: Steals per game",
+    "   Ast/Game: Assists per game            Tot Pts:  Total points",
+    "   Blk Sht:  Blocked Shots               Tot Reb:  Total rebounds",
+    "   Chg Tkn:  Charges Taken               TO/Game:  Turnovers per game",
+    "   Def Reb:  Defensive rebounds          Trn ovr:  Turnovers",
+    "   Foul:     Personal fouls",
+};
+
+bool anyTotals(const unsigned short* options) {
+    return options[tsOpt::showTeamTotals] || options[tsOpt::showTeamAvgs] || options[tsOpt::showOpntTotals] ||
+           options[tsOpt::showOpntAvgs];
+}
+
+}  // namespace
+
+void writeTSHd(std::ostream& os, const unsigned short* options, const tsReportData& d) {
+    os << '\n';
+    if (options[tsOpt::hdTeamName]) {
+        seasonHeading::writeCentred(os, d.teamName);
+        os << '\n';
+    }
+    if (options[tsOpt::hdTitle]) {
+        os << '\n';
+        seasonHeading::writeCentred(os, seasonHeading::title("Team Season Report:", options[tsOpt::gameSet]));
+        os << '\n';
+    }
+    seasonHeading::writeRecordLines(os,
+                                    {options[tsOpt::hdConfRecord] != 0, options[tsOpt::hdNonconfRecord] != 0,
+                                     options[tsOpt::hdTrmtRecord] != 0, options[tsOpt::hdTotalRecord] != 0},
+                                    d.winLoss.data());
+    seasonHeading::writeQuarterLines(os, options[tsOpt::hdTeamQtrScores] != 0,
+                                     options[tsOpt::hdOpntQtrScores] != 0, d.seasonScores.data());
+}
+
+void writeTSPOpntTot(std::ostream& os, const unsigned short* options, const tsReportData& d, int first,
+                     int end) {
+    if (options[tsOpt::showOpntTotals]) {
+        os << "Opponent Totals  ";
+        const lineInput in{lineKind::opntTotals, d.opntTotals.data(), d.opntGames};
+        writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
+    }
+    if (options[tsOpt::showOpntAvgs]) {
+        os << "Opponent Averages";
+        const lineInput in{lineKind::opntAverages, d.opntTotals.data(), d.opntGames};
+        writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
+    }
+}
+
+void writeTSPlTotals(std::ostream& os, const unsigned short* options, const tsReportData& d,
+                     const unsigned short* teamSums, int first, int end, int width) {
+    if (options[tsOpt::showTeamAvgs]) {
+        os << "    Team Averages";
+        const lineInput in{lineKind::teamAverages, teamSums, d.listedGames};
+        writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
+    }
+    writeTSPOpntTot(os, options, d, first, end);
+    // No line end of its own: what follows opens with line ends.
+    if (anyTotals(options)) writeRun(os, width, '=');
+}
+
+void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReportData& d) {
+    unsigned short sums[16] = {};
+    bool firstSection = true;
+    for (const columnLayout::block& b : tspLayout::sections(options)) {
+        os << "\n\n";
+        if (!d.players.empty() || anyTotals(options))
+            reportTable::writeHead(os, options, b, tsOpt::colGames, tspLayout::columns(), 17);
+        for (const reportRow& player : d.players) {
+            writeLabel(os, player.label, 17);
+            writeLine(os, options, b.first, b.end,
+                      [&](int e) { return playerLineCell(e, player.stats.data(), player.games, d); });
+            if (firstSection) addStats(sums, player.stats);
+        }
+        firstSection = false;
+        if (!d.players.empty()) reportTable::writeRule(os, b.width, '-');
+        if (options[tsOpt::showTeamTotals]) {
+            os << "    Team Totals  ";
+            const lineInput in{lineKind::teamTotals, sums, d.listedGames};
+            writeLine(os, options, b.first, b.end, [&](int e) { return sideCell(e, in, options, d); });
+        }
+        writeTSPlTotals(os, options, d, sums, b.first, b.end, b.width);
+    }
+}
+
+void writeTSPRAbbrev(std::ostream& os) { reportTable::writeAbbreviationKey(os, abbreviationKey); }

@@ -1,0 +1,40 @@
+// The team season players report: one line per player summed over a set of
+// games, team and opponent totals and averages, under a season heading.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/reports/columnLayout.h"
+#include "core/reports/reportRows.h"
+#include "core/reports/teamSeasonPlayersOptions.h"
+
+struct tsReportData {
+    std::string teamName;
+    scoreVector seasonScores{};  // over all the team's games
+    winLossVector winLoss{};     // over all the team's games
+    // One line per listed player, in list order: label the display form,
+    // games the games the player took part in, stats the sums over them.
+    std::vector<reportRow> players;
+    unsigned short listedGames = 0;  // N: games of the list the team has
+    opntVector opntTotals{};         // O: summed over the games of the list
+    unsigned short opntGames = 0;    // M: games summed into O
+    ratingFunction rating;
+};
+
+namespace tspLayout {
+const std::vector<columnLayout::columnSpec>& columns();  // elements 13 to 45
+std::vector<columnLayout::block> sections(const unsigned short* options);
+}  // namespace tspLayout
+
+void writeTSHd(std::ostream& os, const unsigned short* options, const tsReportData& data);
+// The table sections: player lines, team and opponent lines.
+void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReportData& data);
+// The team averages line of one section, then the opponent lines, then the
+// closing "=" line (without a line end) when any totals line is on.
+void writeTSPlTotals(std::ostream& os, const unsigned short* options, const tsReportData& data,
+                     const unsigned short* teamSums, int first, int end, int width);
+void writeTSPOpntTot(std::ostream& os, const unsigned short* options, const tsReportData& data, int first,
+                     int end);
+void writeTSPRAbbrev(std::ostream& os);

@@ -1,0 +1,162 @@
+#include "core/settings/reportMgr.h"
+
+#include <algorithm>
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "base/fileOps.h"
+#include "base/notice.h"
+#include "base/safeRewrite.h"
+#include "base/text.h"
+
+namespace {
+
+const char* const updateFailedMessage = "Unable to update report information.  Check the disk.";
+
+// Takes `token` as a value only when it is a whole decimal number within the
+// value's range; std::from_chars ignores the locale.
+template <class Value>
+bool parseValue(std::string_view token, Value& value) {
+    Value parsed{};
+    const char* const end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, parsed);
+    if (ec != std::errc() || ptr != end) return false;
+    value = parsed;
+    return true;
+}
+
+// Report records: value 1 (the printer) on, values 0 and 2 (screen, file)
+// and the data choices at the start off, every other choice on.
+template <class Array>
+void setReportDefaults(Array& values, int leadingChoices) {
+    values.fill(1);
+    values[0] = 0;
+    values[2] = 0;
+    for (int i = 3; i < 3 + leadingChoices; ++i) values[i] = 0;
+}
+
+// The settings file is replaced through a temporary file beside it, like the
+// data files, so a failed write never loses the stored options.
+const char* const settingsTempName = "TEMP.$$$";
+
+std::filesystem::path defaultSettingsPath() {
+    const std::filesystem::path dir = currentDirectory();
+    if (dir.empty()) return settingsFileName;
+    return dir / settingsFileName;
+}
+
+}  // namespace
+
+template <class Value, int Count>
+void optionValues<Value, Count>::read(std::istream& in) {
+    std::string line;
+    if (!readLine(in, line)) return;
+    std::string_view rest(line);
+    for (int i = 0; i < Count; ++i) {
+        const auto start = rest.find_first_not_of(" \t");
+        if (start == std::string_view::npos) break;
+        rest.remove_prefix(start);
+        const auto stop = std::min(rest.find_first_of(" \t"), rest.size());
+        parseValue(rest.substr(0, stop), values_[i]);
+        rest.remove_prefix(stop);
+    }
+}
+
+template <class Value, int Count>
+void optionValues<Value, Count>::write(std::ostream& out) const {
+    std::string line;
+    for (int i = 0; i < Count; ++i) {
+        if (i > 0) line += ' ';
+        // std::to_string of an int ignores the locale: no digit grouping.
+        line += std::to_string(static_cast<int>(values_[i]));
+    }
+    writeLine(out, line);
+}
+
+template class optionValues<unsigned short, 42>;
+template class optionValues<unsigned short, 40>;
+template class optionValues<unsigned short, 51>;
+template class optionValues<unsigned short, 36>;
+template class optionValues<short, 17>;
+
+gameReport::gameReport() { setReportDefaults(values_, 1); }
+void gameReport::getGameReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
+void gameReport::setGameReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+
+TSGReport::TSGReport() { setReportDefaults(values_, 1); }
+void TSGReport::getTSGReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
+void TSGReport::setTSGReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+
+TSReport::TSReport() { setReportDefaults(values_, 2); }
+void TSReport::getTSReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
+void TSReport::setTSReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+
+PSReport::PSReport() { setReportDefaults(values_, 1); }
+void PSReport::getPSReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
+void PSReport::setPSReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+
+ratingRecord::ratingRecord() { values_ = {0, -1, 0, -1, 0, -1, 1, 0, 0, 1, -1, 1, 1, -1, 1, 1, -1}; }
+void ratingRecord::getRatingRecord(int* out) const { std::copy(values_.begin(), values_.end(), out); }
+void ratingRecord::setRatingRecord(const int* in) {
+    for (int i = 0; i < count; ++i) values_[i] = static_cast<short>(in[i]);
+}
+
+reportMgr::reportMgr() : reportMgr(defaultSettingsPath()) {}
+
+reportMgr::reportMgr(std::filesystem::path settingsPath) : rptPath(std::move(settingsPath)) { read(); }
+
+bool reportMgr::read() {
+    std::string bytes;
+    if (!fileOps().readFile(rptPath, bytes)) return false;
+    std::istringstream in(std::move(bytes));
+    gmRpt.read(in);
+    tsgRpt.read(in);
+    tsRpt.read(in);
+    psRpt.read(in);
+    rteRec.read(in);
+    return true;
+}
+
+int reportMgr::setGmRpt(const gameReport* rpt) {
+    gmRpt = *rpt;
+    return write();
+}
+
+int reportMgr::setTSGRpt(const TSGReport* rpt) {
+    tsgRpt = *rpt;
+    return write();
+}
+
+int reportMgr::setTSRpt(const TSReport* rpt) {
+    tsRpt = *rpt;
+    return write();
+}
+
+int reportMgr::setPSRpt(const PSReport* rpt) {
+    psRpt = *rpt;
+    return write();
+}
+
+int reportMgr::setRteRec(const ratingRecord* rec) {
+    rteRec = *rec;
+    return write();
+}
+
+int reportMgr::write() {
+    std::ostringstream text;
+    gmRpt.write(text);
+    tsgRpt.write(text);
+    tsRpt.write(text);
+    psRpt.write(text);
+    rteRec.write(text);
+    if (safeRewrite(rptPath, settingsTempName, text.str()) != RewriteResult::done) {
+        messageBox(updateFailedMessage, mfError | mfOKButton);
+        return 2;
+    }
+    return 0;
+}

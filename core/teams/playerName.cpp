@@ -1,0 +1,95 @@
+#include "core/teams/playerName.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "base/text.h"
+
+playerName::playerName(std::string_view last, std::string_view first)
+    : lastName(cutCodePoints(last, lastNameLimit)), firstName(cutCodePoints(first, firstNameLimit)) {
+    makeName();
+}
+
+void playerName::setLastName(std::string_view last) {
+    lastName = cutCodePoints(last, lastNameLimit);
+    makeName();
+}
+
+void playerName::setFirstName(std::string_view first) {
+    firstName = cutCodePoints(first, firstNameLimit);
+    makeName();
+}
+
+void playerName::makeName() { fullName = cutCodePoints(lastName + ", " + firstName, fullNameLimit); }
+
+int playerName::compare(const playerName& other) const {
+    const int c = compareBytes(other.lastName, lastName);
+    return c != 0 ? c : compareBytes(other.firstName, firstName);
+}
+
+int playerName::compareS(std::string_view display) const { return display == fullName ? 0 : 1; }
+
+void playerName::read(std::istream& in) {
+    std::string line;
+    if (readLine(in, line)) lastName = cutCodePoints(line, lastNameLimit);
+    if (readLine(in, line)) firstName = cutCodePoints(line, firstNameLimit);
+    if (readLine(in, line)) {
+        const std::vector<std::int64_t> numbers = lineNumbers(line);
+        if (numbers.size() >= 1) onRoster = static_cast<std::int16_t>(clampTo(numbers[0], -32768, 32767));
+        if (numbers.size() >= 2) dataEntered = static_cast<std::int16_t>(clampTo(numbers[1], -32768, 32767));
+    }
+    makeName();
+}
+
+void playerName::write(std::ostream& out) const {
+    writeLine(out, lastName);
+    writeLine(out, firstName);
+    writeLine(out, std::to_string(onRoster) + " " + std::to_string(dataEntered));
+}
+
+int playerList::compare(const playerName& item, const playerName& key) const {
+    const int c = compareBytes(item.lastName, key.lastName);
+    return c != 0 ? c : compareBytes(item.firstName, key.firstName);
+}
+
+void playerList::read(std::istream& in) {
+    freeAll();
+    // Gathered first and sorted once: inserting one by one into the sorted
+    // vector would take quadratic time on a large damaged file.
+    std::vector<std::unique_ptr<playerName>> gathered;
+    while (in.peek() != std::istream::traits_type::eof()) {
+        auto player = std::make_unique<playerName>();
+        player->read(in);
+        gathered.push_back(std::move(player));
+    }
+    std::stable_sort(gathered.begin(), gathered.end(),
+                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    for (auto& player : gathered) {
+        // Of equal names the first one read comes first after the stable sort.
+        if (!items_.empty() && compare(*items_.back(), *player) == 0) continue;
+        items_.push_back(std::move(player));
+    }
+}
+
+void playerList::write(std::ostream& out) const {
+    forEach([&](const playerName& player) { player.write(out); });
+}
+
+void stringToName(std::string_view display, std::string& last, std::string& first) {
+    last.clear();
+    first.clear();
+    std::size_t pos = 0;
+    for (std::size_t count = 0; pos < display.size() && display[pos] != ',' && count < 21; ++count) {
+        const std::size_t start = pos;
+        decodeUtf8(display, pos);
+        last.append(display.substr(start, pos - start));
+    }
+    while (pos < display.size() && (display[pos] == ',' || display[pos] == ' ')) ++pos;
+    for (std::size_t count = 0; pos < display.size() && count < 11; ++count) {
+        const std::size_t start = pos;
+        decodeUtf8(display, pos);
+        first.append(display.substr(start, pos - start));
+    }
+}

@@ -1,0 +1,73 @@
+// The selected team's file: its name and roster, rewritten whole on every
+// change.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/collections.h"
+#include "core/teams/playerName.h"
+
+class teamFile {
+public:
+    static constexpr std::size_t teamNameLimit = 30;      // code points
+    static constexpr std::size_t teamNameReadLimit = 31;  // code points taken from line 1
+    static constexpr int maxPlayers = 25;
+
+    teamFile();
+    ~teamFile();
+    teamFile(const teamFile&) = delete;
+    teamFile& operator=(const teamFile&) = delete;
+
+    int teamExists() const { return teamName.empty() ? 0 : 1; }
+
+    // Reads `fileName` (relative to the current directory) and records it and
+    // the current directory. Returns 0, or 2 after telling the user that the
+    // file could not be read (the object then stays as it was).
+    int openTeamFile(const std::string& fileName);
+    void closeTeamFile();
+
+    // The team name and the roster from a file's text (UTF-8): line 1 is the
+    // name, then the players' text forms up to the end.
+    void read(std::istream& in);
+    // The file's content: the name line and every player, CR LF line ends.
+    void write(std::ostream& out) const;
+
+    // Returns the result of writeTeamFile; on failure the old name is kept.
+    int setTeamName(std::string_view name);
+    // Inserts every roster player's display form into `list`.
+    void getPlayerNames(TStringCollection& list) const;
+    // 1 when added (and written), 0 when not: roster full, the name already
+    // on the roster, or the file could not be rewritten (then it is taken
+    // out of the roster again).
+    int addPlayer(std::unique_ptr<playerName> player);
+    // Replaces `oldName` by `newName`, keeping the old entry's flags. Returns
+    // the result of writeTeamFile; 0 without any change when the old name is
+    // not on the roster or the new name belongs to another roster player.
+    int editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName);
+    int getDataEntered(const playerName& player) const;
+    // By display form; 1 when no roster entry matches.
+    int getDataEntered(std::string_view displayName) const;
+    // Returns the result of writeTeamFile, 0 when the player is not found.
+    int setDataEntered(const playerName& player);
+    // Returns the result of writeTeamFile, 0 when the player is not found.
+    int removePlayer(std::string_view displayName);
+    // Replaces the team file by the image in memory; 0, or 2 after telling
+    // the user. A failure leaves the file on disk as it was.
+    int writeTeamFile();
+
+    // The roster entry with the same last and first name, or null.
+    playerName* findPlayer(const playerName& player) const;
+    // The roster entry whose display form is `displayName`, or null.
+    playerName* findPlayer(std::string_view displayName) const;
+
+    std::string teamDir;       // directory of the file, as when it was opened
+    std::string teamFileName;  // for example TEAM001.HTT
+    std::string teamName;      // empty: no team selected
+    std::unique_ptr<playerList> roster;
+};
+
+// The selected team (empty when none is).
+extern teamFile currentTeamFile;

@@ -1,0 +1,482 @@
+#include "core/delivery/reportDelivery.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/faultyFileOps.h"
+#include "tests/support/fileBytes.h"
+#include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
+
+namespace {
+
+const std::string noTempName = "Unable to create report.  Check the disk or directory.";
+const std::string tempCreate = "Unable to create report.  Check the disk.";
+const std::string printRead = "Unable to print report.  Check the disk.";
+const std::string printerFailed = "Unable to print report.  Check the printer.";
+const std::string fileCopy = "Unable to write report to a disk file.  Check the disk.";
+
+// Sets an environment variable for the lifetime of the object.
+class envSetting {
+public:
+    envSetting(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~envSetting() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    envSetting(const envSetting&) = delete;
+    envSetting& operator=(const envSetting&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A printer that keeps what it is sent and refuses the write numbered
+// `failAt` (from 1; 0 never).
+class recordingPrinter : public printerPort {
+public:
+    recordingPrinter(std::string& sent, int failAt, bool finishOk)
+        : sent_(sent), failAt_(failAt), finishOk_(finishOk) {}
+    bool write(std::string_view bytes) override {
+        if (++writes_ == failAt_) return false;
+        sent_ += bytes;
+        return true;
+    }
+    bool finish() override { return finishOk_; }
+
+private:
+    std::string& sent_;
+    int failAt_;
+    bool finishOk_;
+    int writes_ = 0;
+};
+
+// Installs a recording printer (or none: it cannot be opened) for a test.
+class printerOverride {
+public:
+    explicit printerOverride(int failAt = 0, bool finishOk = true, bool opens = true) {
+        previous_ = setPrinterOpener([this, failAt, finishOk, opens]() -> std::unique_ptr<printerPort> {
+            ++opened;
+            if (!opens) return nullptr;
+            return std::make_unique<recordingPrinter>(sent, failAt, finishOk);
+        });
+    }
+    ~printerOverride() { setPrinterOpener(previous_); }
+    printerOverride(const printerOverride&) = delete;
+    printerOverride& operator=(const printerOverride&) = delete;
+
+    std::string sent;
+    int opened = 0;
+
+private:
+    printerOpener previous_;
+};
+
+// Records what the screen destination was handed, reading the file at once
+// as the viewer does.
+class screenRecorder {
+public:
+    screenRecorder() {
+        previous_ =
+            setReportScreenHandler([this](const std::string& title, const std::filesystem::path& file) {
+                titles.push_back(title);
+                files.push_back(file);
+                contents.push_back(fileBytes(file));
+            });
+    }
+    ~screenRecorder() { setReportScreenHandler(previous_); }
+    screenRecorder(const screenRecorder&) = delete;
+    screenRecorder& operator=(const screenRecorder&) = delete;
+
+    std::vector<std::string> titles;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> contents;
+
+private:
+    reportScreenHandler previous_;
+};
+
+const std::string reportText = "  Heading\n\nName      Pts\nAdams, Tom  12\n=============";
+const std::string reportPrinted = "  Heading\n\r\n\rName      Pts\n\rAdams, Tom  12\n\r=============\n\r\f";
+
+reportBodyWriter writes(const std::string& text) {
+    return [text](std::ostream& out) { out << text; };
+}
+
+class ReportDeliveryTest : public ::testing::Test {
+protected:
+    // The temporary report file may go to the team's directory or to TMPDIR;
+    // the user's file goes to a third one.
+    ScratchDir scratch;
+    std::filesystem::path teamDir = madeDir("team");
+    std::filesystem::path userDir = madeDir("user");
+    std::filesystem::path tmpDir = madeDir("tmp");
+    envSetting tmpEnv{"TMPDIR", tmpDir.string()};
+    NoticeRecorder notices;
+    screenRecorder screen;
+
+    std::filesystem::path madeDir(const char* name) {
+        std::filesystem::create_directory(scratch.path() / name);
+        return scratch.path() / name;
+    }
+    std::string userFile(const std::string& name = "REPORT.TXT") { return (userDir / name).string(); }
+    // No temporary report file is left anywhere it could have gone.
+    void expectNoTempFile() {
+        EXPECT_EQ(dirEntries(teamDir), std::vector<std::string>{});
+        EXPECT_EQ(dirEntries(tmpDir), std::vector<std::string>{});
+    }
+};
+
+TEST_F(ReportDeliveryTest, AllDestinationsGetTheReportInOrderAndTheTempFileGoes) {
+    printerOverride printer;
+    std::vector<std::string> order;
+    setReportScreenHandler([&](const std::string& title, const std::filesystem::path& file) {
+        order.push_back("screen");
+        EXPECT_EQ(title, "Team Season Games Report");
+        EXPECT_EQ(file.parent_path(), teamDir);
+        EXPECT_EQ(file.filename().string().substr(0, 3), "TMP");
+        EXPECT_EQ(fileBytes(file), reportText);
+        EXPECT_EQ(printer.sent, reportPrinted);  // printing came first
+        EXPECT_FALSE(std::filesystem::exists(userFile()));
+    });
+    EXPECT_EQ(deliverReport({true, true, true}, teamDir, tsgReportTitle, userFile(), writes(reportText)), 0);
+    EXPECT_EQ(order, std::vector<std::string>{"screen"});
+    EXPECT_EQ(printer.sent, reportPrinted);
+    EXPECT_EQ(fileBytes(userFile()), reportText);
+    EXPECT_TRUE(notices.notices().empty());
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, OnlyTheChosenDestinationsAreServed) {
+    struct Case {
+        const char* name;
+        reportDestinations dest;
+        std::string fileName;
+        bool printed, shown, copied;
+    };
+    const Case cases[] = {
+        {"printer only", {false, true, false}, "OUT.TXT", true, false, false},
+        {"screen only", {true, false, false}, "OUT.TXT", false, true, false},
+        {"file only", {false, false, true}, "OUT.TXT", false, false, true},
+        {"file chosen with an empty name", {true, false, true}, "", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printerOverride printer;
+        screenRecorder shown;
+        const std::string name = c.fileName.empty() ? "" : userFile(c.fileName);
+        EXPECT_EQ(deliverReport(c.dest, teamDir, tgReportTitle, name, writes(reportText)), 0);
+        EXPECT_EQ(printer.opened, c.printed ? 1 : 0);
+        EXPECT_EQ(shown.titles,
+                  c.shown ? std::vector<std::string>{"Game Report"} : std::vector<std::string>{});
+        EXPECT_EQ(dirEntries(userDir),
+                  c.copied ? std::vector<std::string>{"OUT.TXT"} : std::vector<std::string>{});
+        if (c.copied) {
+            EXPECT_EQ(fileBytes(userFile("OUT.TXT")), reportText);
+        }
+        std::filesystem::remove(userFile("OUT.TXT"));
+        expectNoTempFile();
+    }
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(ReportDeliveryTest, TheCopyIsByteExactAndReplacesAnOlderFile) {
+    const std::string bytes = std::string("caf\xc3\xa9 \t\r\n\0end", 13) + std::string(100000, 'x');
+    writeBytes(userFile(), "an older and longer report that must be gone entirely");
+    EXPECT_EQ(deliverReport({false, false, true}, teamDir, psReportTitle, userFile(), writes(bytes)), 0);
+    EXPECT_EQ(fileBytes(userFile()), bytes);
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, WithoutATeamDirectoryTheTempFileGoesToTmpdir) {
+    EXPECT_EQ(deliverReport({true, false, false}, teamDir / "gone", tsReportTitle, "", writes(reportText)),
+              0);
+    ASSERT_EQ(screen.files.size(), 1u);
+    EXPECT_EQ(screen.files[0].parent_path(), tmpDir);
+    EXPECT_EQ(screen.contents[0], reportText);
+    EXPECT_TRUE(notices.notices().empty());
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, NoPlaceForTheTempFileMakesNoReport) {
+    envSetting noTmp("TMPDIR", (tmpDir / "gone").string());
+    bool written = false;
+    EXPECT_EQ(deliverReport({true, true, true}, teamDir / "gone", tgReportTitle, userFile(),
+                            [&](std::ostream&) { written = true; }),
+              2);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{noTempName, mfError | mfOKButton}}));
+    EXPECT_TRUE(screen.titles.empty());
+    EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{});
+}
+
+TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenServesNoDestination) {
+    const NamedFileOp steps[] = {{FileOp::create, "create"},
+                                 {FileOp::write, "write"},
+                                 {FileOp::flush, "flush"},
+                                 {FileOp::close, "close"}};
+    for (const NamedFileOp& step : steps) {
+        SCOPED_TRACE(step.name);
+        printerOverride printer;
+        notices.clear();
+        {
+            FaultyFileOps faults;
+            faults.failNth(step.kind);
+            EXPECT_EQ(
+                deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 2);
+            EXPECT_EQ(faults.count(step.kind), 1);
+        }
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{tempCreate, mfError | mfOKButton}}));
+        EXPECT_EQ(printer.opened, 0);
+        EXPECT_TRUE(screen.titles.empty());
+        EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{});
+        expectNoTempFile();
+    }
+}
+
+TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStillServed) {
+    struct Case {
+        const char* name;
+        FileOp step;
+        int failAt;  // the temp file's own create, write, flush and close come first
+    };
+    const Case cases[] = {
+        {"temp file cannot be opened again", FileOp::openRead, 1},
+        {"temp file cannot be read again", FileOp::read, 1},
+        {"user's file cannot be created", FileOp::create, 2},
+        {"user's file cannot be written", FileOp::write, 2},
+        {"user's file cannot be flushed", FileOp::flush, 2},
+        {"user's file cannot be closed", FileOp::close, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screenRecorder shown;
+        notices.clear();
+        {
+            FaultyFileOps faults;
+            faults.failNth(c.step, c.failAt);
+            EXPECT_EQ(
+                deliverReport({true, false, true}, teamDir, tgReportTitle, userFile(), writes(reportText)),
+                0);
+            EXPECT_EQ(faults.count(c.step), c.failAt);
+        }
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
+        EXPECT_EQ(shown.contents, std::vector<std::string>{reportText});
+        std::filesystem::remove(userFile());
+        expectNoTempFile();
+    }
+}
+
+TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
+    EXPECT_EQ(deliverReport({false, false, true}, teamDir, tgReportTitle, (userDir / "no" / "R.TXT").string(),
+                            writes(reportText)),
+              0);
+    EXPECT_EQ(notices.texts(), std::vector<std::string>{fileCopy});
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, APrinterFailureAfterSomeLinesStopsPrintingOnly) {
+    printerOverride printer(3);
+    EXPECT_EQ(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 0);
+    EXPECT_EQ(printer.sent, "  Heading\n\r\n\r");  // no third line, no form feed
+    EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+    EXPECT_EQ(screen.contents, std::vector<std::string>{reportText});
+    EXPECT_EQ(fileBytes(userFile()), reportText);
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, AWriterThatThrowsLeavesNoTempFile) {
+    EXPECT_THROW(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(),
+                               [](std::ostream& out) {
+                                   out << "half";
+                                   throw std::runtime_error("writer failed");
+                               }),
+                 std::runtime_error);
+    EXPECT_TRUE(screen.titles.empty());
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, TheOptionVectorsLeadingFlagsAreTheDestinations) {
+    const unsigned short options[] = {1, 0, 1, 1};
+    const reportDestinations dest = destinationsOf(options);
+    EXPECT_TRUE(dest.screen);
+    EXPECT_FALSE(dest.printer);
+    EXPECT_TRUE(dest.file);
+}
+
+class PrintFileTest : public ::testing::Test {
+protected:
+    ScratchDir scratch;
+    std::filesystem::path dir = scratch.path();
+    NoticeRecorder notices;
+    std::filesystem::path report = dir / "TMP000001";
+};
+
+TEST_F(PrintFileTest, PrinterBytesForEachKindOfLine) {
+    const std::string eightyOne(81, 'a');
+    std::string manyLines, manyPrinted;
+    for (int i = 1; i <= 300; ++i) {
+        manyLines += "line " + std::to_string(i) + "\n";
+        manyPrinted += "line " + std::to_string(i) + "\n\r";
+    }
+    const std::string accents81 = [] {
+        std::string s;
+        for (int i = 0; i < 81; ++i) s += "\xc3\xa9";
+        return s;
+    }();
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"empty report", "", "\f"},
+        {"last line without a line end", "A\nBB", "A\n\rBB\n\r\f"},
+        {"last line with a line end", "A\n", "A\n\r\f"},
+        {"blank lines kept", "\n\nX\n", "\n\r\n\rX\n\r\f"},
+        {"CR LF read as one line end", "A\r\nB\r\n", "A\n\rB\n\r\f"},
+        {"exactly 81 characters", eightyOne + "\n", eightyOne + "\n\r\f"},
+        {"long line in pieces of 81", std::string(170, 'b') + "\nz\n",
+         std::string(81, 'b') + "\n\r" + std::string(81, 'b') + "\n\r" + std::string(8, 'b') + "\n\rz\n\r\f"},
+        {"more lines than the viewer keeps", manyLines, manyPrinted + "\f"},
+        {"pieces never split a character", accents81 + "\xc3\xa9" + "\n", accents81 + "\n\r\xc3\xa9\n\r\f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printerOverride printer;
+        writeBytes(report, c.file);
+        printFile(report);
+        EXPECT_EQ(printer.sent, c.printed);
+    }
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(PrintFileTest, EachPrintingFailureGivesItsMessage) {
+    struct Case {
+        const char* name;
+        bool fileExists;
+        int failAt;
+        bool finishOk;
+        bool opens;
+        std::string sent;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"report file missing", false, 0, true, true, "", printRead},
+        {"printer cannot be opened", true, 0, true, false, "", printerFailed},
+        {"first line refused", true, 1, true, true, "", printerFailed},
+        {"form feed refused", true, 3, true, true, "1\n\r2\n\r", printerFailed},
+        {"printer job fails at the end", true, 0, false, true, "1\n\r2\n\r\f", printerFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        printerOverride printer(c.failAt, c.finishOk, c.opens);
+        std::filesystem::remove(report);
+        if (c.fileExists) writeBytes(report, "1\n2\n");
+        printFile(report);
+        EXPECT_EQ(printer.sent, c.sent);
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{c.message, mfError | mfOKButton}}));
+    }
+}
+
+// The configured printer: HOOPTALLY_PRINTER as a path or a command.
+TEST_F(PrintFileTest, APrinterPathIsAppendedTo) {
+    const std::filesystem::path printerFile = dir / "printer.out";
+    writeBytes(printerFile, "earlier job\f");
+    envSetting printer("HOOPTALLY_PRINTER", printerFile.string());
+    writeBytes(report, "Line one\nLine two\n");
+    printFile(report);
+    EXPECT_EQ(fileBytes(printerFile), "earlier job\fLine one\n\rLine two\n\r\f");
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(PrintFileTest, APrinterCommandGetsTheBytesOnItsInputWithoutAShell) {
+    // Without a shell the blank splits the arguments, and "$HOME" stays as it is.
+    envSetting printer("HOOPTALLY_PRINTER", "|/usr/bin/tee " + (dir / "$HOME").string());
+    writeBytes(report, "Line one\n\nLine three");
+    printFile(report);
+    EXPECT_EQ(fileBytes(dir / "$HOME"), "Line one\n\r\n\rLine three\n\r\f");
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(PrintFileTest, WithoutAPrinterSettingTheLpCommandOnThePathPrints) {
+    const std::filesystem::path bin = dir / "bin";
+    std::filesystem::create_directory(bin);
+    writeBytes(bin / "lp", "#!/bin/sh\nexec /bin/cat > \"$LP_CAPTURE\"\n");
+    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+    envSetting printer("HOOPTALLY_PRINTER", std::nullopt);
+    envSetting path("PATH", bin.string());
+    envSetting capture("LP_CAPTURE", (dir / "spooled").string());
+    writeBytes(report, "Report\n");
+    printFile(report);
+    EXPECT_EQ(fileBytes(dir / "spooled"), "Report\n\r\f");
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(PrintFileTest, WithoutAPrinterSettingOrLpPrintingFailsWithTheMessage) {
+    envSetting printer("HOOPTALLY_PRINTER", "");
+    envSetting path("PATH", (dir / "empty").string());
+    writeBytes(report, "Report\n");
+    printFile(report);
+    EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+}
+
+TEST_F(PrintFileTest, AFailingPrinterGivesThePrinterMessage) {
+    struct Case {
+        const char* name;
+        std::string setting;
+    };
+    const Case cases[] = {
+        {"path that cannot be opened", (dir / "no" / "printer").string()},
+        {"device refusing writes", "/dev/full"},
+        {"command that cannot start", "|/nonexistent/lpr -P office"},
+        {"bare bar", "|"},
+        {"command ending with an error", "|/bin/false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        envSetting printer("HOOPTALLY_PRINTER", c.setting);
+        writeBytes(report, std::string(200000, 'r'));
+        printFile(report);
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+    }
+}
+
+TEST(WriteCharTest, WritesTheCharacterCountTimes) {
+    struct Case {
+        unsigned short count;
+        char c;
+        std::string out;
+    };
+    const Case cases[] = {{0, ' ', ""}, {1, '=', "="}, {5, '-', "-----"}, {80, '=', std::string(80, '=')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::ostringstream out;
+        out << '[';
+        writeChar(out, c.count, c.c);
+        out << ']';
+        EXPECT_EQ(out.str(), "[" + c.out + "]");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "core/games/statRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/support/fileBytes.h"
+
+namespace {
+
+statVector smithValues() { return {4, 5, 2, 6, 3, 2, 1, 2, 3, 2, 4, 1, 2, 0, 1, 6}; }
+
+TEST(PlayerRecordTest, TextFormOfTheExampleRecord) {
+    playerName smith("Smith", "John");
+    playerRecord record(smith);
+    record.setStatRecord(smithValues());
+    std::ostringstream out;
+    record.write(out);
+    EXPECT_EQ(out.str(), crlfLines({"Smith", "John", "1 1", "4 5 2 6 3 2 1 2 3 2 4 1 2 0 1 6"}));
+
+    std::istringstream in(out.str());
+    playerRecord back;
+    back.read(in);
+    EXPECT_EQ(back.name->fullName, "Smith, John");
+    EXPECT_EQ(back.name->dataEntered, 1);
+    EXPECT_EQ(back.statRec, smithValues());
+}
+
+TEST(PlayerRecordTest, PlayedAndTheDataEnteredMark) {
+    playerRecord record;
+    EXPECT_EQ(record.played(), 0);
+    statVector fouls{};
+    fouls[plFouls] = 1;
+    record.setStatRecord(fouls);
+    EXPECT_EQ(record.played(), 1);
+    EXPECT_EQ(record.name->dataEntered, 1);
+    // Storing zeros takes no earlier mark away.
+    record.setStatRecord(statVector{});
+    EXPECT_EQ(record.played(), 0);
+    EXPECT_EQ(record.name->dataEntered, 1);
+    statVector out{};
+    out[0] = 9;
+    record.getStatRecord(out);
+    EXPECT_EQ(out, statVector{});
+}
+
+TEST(PlayerRecordTest, ANewRecordStartsWithTheFlagsOfANewName) {
+    playerName marked("Jones", "Al");
+    marked.onRoster = 0;
+    marked.dataEntered = 1;
+    const playerRecord record(marked);
+    EXPECT_EQ(record.name->fullName, "Jones, Al");
+    EXPECT_EQ(record.name->onRoster, 1);
+    EXPECT_EQ(record.name->dataEntered, 0);
+    EXPECT_EQ(record.statRec, statVector{});
+}
+
+TEST(PlayerRecordTest, PointsOfAPlayer) {
+    EXPECT_EQ(playerPoints(smithValues()), 3 * 2 + 2 * 3 + 1);
+    statVector many{};
+    many[pl3ptMade] = 30000;
+    many[pl2ptMade] = 10000;
+    // 16-bit arithmetic: 110000 wraps to 44464.
+    EXPECT_EQ(playerPoints(many), 44464);
+}
+
+TEST(PlayerRecordListTest, ReadingDropsNamelessRecordsAndKeepsTheFirstOfEqualNames) {
+    const std::string text = crlfLines({"Smith", "John",   "1 1", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",  //
+                                        "",      "Nobody", "1 0", "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",  //
+                                        "Adams", "Tom",    "1 0", "3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",  //
+                                        "Smith", "John",   "1 0", "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                                        "smith", "john",   "1 0", "5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"});
+    std::istringstream in(text);
+    playerRecordList list;
+    list.read(in);
+    ASSERT_EQ(list.getCount(), 3);
+    EXPECT_EQ(list.at(0)->name->fullName, "Adams, Tom");
+    EXPECT_EQ(list.at(1)->name->fullName, "Smith, John");
+    EXPECT_EQ(list.at(1)->statRec[plQuarters], 1);
+    EXPECT_EQ(list.at(2)->name->fullName, "smith, john");
+
+    EXPECT_EQ(list.findPlayerRec("Smith, John"), list.at(1));
+    EXPECT_EQ(list.findPlayerRec("Smith, Joh"), nullptr);
+    EXPECT_EQ(list.findByName(playerName("smith", "john")), list.at(2));
+    EXPECT_EQ(list.findByName(playerName("Adams", "")), nullptr);
+
+    std::istringstream empty("");
+    list.read(empty);
+    EXPECT_EQ(list.getCount(), 0);
+}
+
+TEST(PlayerRecordListTest, ReadingDamagedInputNeitherCrashesNorHangs) {
+    const std::string inputs[] = {
+        "Smith",                             // a truncated record
+        "Smith\nJohn\n1 1\n4 5",             // missing values stay 0
+        std::string("\0\x01\xff\n\n\n", 7),  // binary
+        "A\nB\n1 1\n99999999999999999999 -4 65536 65535\n",
+        "\n\n\n\n\n\n\n\n",
+    };
+    for (const auto& text : inputs) {
+        SCOPED_TRACE(text);
+        std::istringstream in(text);
+        playerRecordList list;
+        list.read(in);
+        EXPECT_LE(list.getCount(), 1);
+    }
+    std::istringstream in("A\nB\n1 1\n99999999999999999999 -4 65536 65535\n");
+    playerRecordList list;
+    list.read(in);
+    ASSERT_EQ(list.getCount(), 1);
+    EXPECT_EQ(list.at(0)->statRec[0], 65535);
+    EXPECT_EQ(list.at(0)->statRec[1], 0);
+    EXPECT_EQ(list.at(0)->statRec[2], 65535);
+    EXPECT_EQ(list.at(0)->statRec[3], 65535);
+}
+
+TEST(PlayerRecordListTest, ReadOfManyRecordsInReverseOrderStaysFast) {
+    // A damaged game file may hold a great many records; each one placed at
+    // the front of the sorted list must not make reading quadratic.
+    std::string text;
+    for (int i = 200000; i > 0; --i)
+        text += "P" + std::to_string(i) + "\nF\n1 0\n" + std::to_string(i % 7) + "\n";
+    text += "P1\nF\n1 0\n9\n";
+    std::istringstream in(text);
+    playerRecordList list;
+    list.read(in);
+    ASSERT_EQ(list.getCount(), 200000);
+    EXPECT_EQ(list.at(0)->name->fullName, "P1, F");
+    // The first of the two records of P1 is kept.
+    EXPECT_EQ(list.at(0)->statRec[plQuarters], 1);
+    EXPECT_EQ(list.at(1)->name->fullName, "P10, F");
+}
+
+TEST(OpntRecordTest, PointsDataEnteredAndTextForm) {
+    opntRecord rec;
+    EXPECT_EQ(rec.dataEntered(), 0);
+    opntVector v{};
+    v[op3ptMade] = 4;
+    v[op2ptMade] = 10;
+    v[opFtMade] = 7;
+    rec.setOpntRecord(v);
+    EXPECT_EQ(rec.getTotalPts(), 39);
+    EXPECT_EQ(rec.dataEntered(), 1);
+    std::ostringstream out;
+    rec.write(out);
+    EXPECT_EQ(out.str(), "0 4 0 10 0 7 0 0 0 0 0 0 0\r\n");
+    std::istringstream in("10 3 35 18 10 6 8 20 14 11 2 9 7 \n");
+    opntRecord back;
+    back.read(in);
+    opntVector got{};
+    back.getOpntRecord(got);
+    EXPECT_EQ(got, (opntVector{10, 3, 35, 18, 10, 6, 8, 20, 14, 11, 2, 9, 7}));
+}
+
+TEST(SeasonRecordTest, KeepsTheWholeDisplayFormAndAddsUpGames) {
+    // 20-character last name and 10-character first name: 32 characters.
+    const std::string longest = "Abcdefghijklmnopqrst, Abcdefghij";
+    ASSERT_EQ(longest.size(), 32u);
+    seasonRecord season(longest);
+    EXPECT_EQ(season.name, longest);
+    EXPECT_EQ(seasonRecord(longest + "xyz").name, longest);
+
+    statVector a{};
+    a[plQuarters] = 4;
+    a[plAssists] = 65535;
+    season.incStatRec(a);
+    statVector b{};
+    b[plQuarters] = 2;
+    b[plAssists] = 2;
+    season.incStatRec(b);
+    EXPECT_EQ(season.nGames, 2);
+    statVector sums{};
+    season.getStatRec(sums);
+    EXPECT_EQ(sums[plQuarters], 6);
+    EXPECT_EQ(sums[plAssists], 1);  // wraps around
+}
+
+TEST(PlayerGameStatsTest, LabelAndValues) {
+    playerRecord record(playerName("Smith", "John"));
+    record.setStatRecord(smithValues());
+    const playerGameStats row(std::string(35, 'L'), record);
+    EXPECT_EQ(row.name, std::string(31, 'L'));
+    statVector out{};
+    row.getPlStats(out);
+    EXPECT_EQ(out, smithValues());
+}
+
+}  // namespace

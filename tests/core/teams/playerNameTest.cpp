@@ -1,0 +1,227 @@
+#include "core/teams/playerName.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> fullNames(const playerList& list) {
+    std::vector<std::string> names;
+    list.forEach([&](const playerName& p) { names.push_back(p.fullName); });
+    return names;
+}
+
+std::string textForm(const playerName& p) {
+    std::ostringstream out;
+    p.write(out);
+    return out.str();
+}
+
+TEST(PlayerName, NewNamesAreOnTheRosterWithoutStatistics) {
+    const playerName empty;
+    EXPECT_EQ(empty.lastName, "");
+    EXPECT_EQ(empty.firstName, "");
+    EXPECT_EQ(empty.fullName, "");
+    EXPECT_EQ(empty.onRoster, 1);
+    EXPECT_EQ(empty.dataEntered, 0);
+    const playerName smith("Smith", "John");
+    EXPECT_EQ(smith.fullName, "Smith, John");
+    EXPECT_EQ(smith.onRoster, 1);
+    EXPECT_EQ(smith.dataEntered, 0);
+}
+
+TEST(PlayerName, NamesAreCutToTheirLimitsInCharactersNotBytes) {
+    struct Case {
+        const char* name;
+        std::string last, first;
+        std::string wantLast, wantFirst, wantFull;
+    } cases[] = {
+        {"short", "Smith", "", "Smith", "", "Smith, "},
+        {"exact limits", "Abcdefghijklmnopqrst", "Abcdefghij", "Abcdefghijklmnopqrst", "Abcdefghij",
+         "Abcdefghijklmnopqrst, Abcdefghij"},
+        {"too long", "Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklm", "Abcdefghijklmnopqrst", "Abcdefghij",
+         "Abcdefghijklmnopqrst, Abcdefghij"},
+        // Twenty two-byte letters are twenty characters, not forty bytes to cut at twenty.
+        {"accented",
+         "\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6"
+         "\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6",
+         "Ren\xC3\xA9",
+         "\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6"
+         "\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6",
+         "Ren\xC3\xA9", ""},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.wantFull.empty()) c.wantFull = c.wantLast + ", " + c.wantFirst;
+        const playerName p(c.last, c.first);
+        EXPECT_EQ(p.lastName, c.wantLast);
+        EXPECT_EQ(p.firstName, c.wantFirst);
+        EXPECT_EQ(p.fullName, c.wantFull);
+        playerName set;
+        set.onRoster = 0;
+        set.setLastName(c.last);
+        set.setFirstName(c.first);
+        EXPECT_EQ(set.fullName, c.wantFull);
+        EXPECT_EQ(set.onRoster, 0);
+    }
+}
+
+TEST(PlayerName, TheWhole32CharacterDisplayFormFindsThePlayer) {
+    const playerName p("Abcdefghijklmnopqrst", "Abcdefghij");
+    EXPECT_EQ(p.fullName.size(), 32u);
+    EXPECT_EQ(p.compareS("Abcdefghijklmnopqrst, Abcdefghij"), 0);
+    EXPECT_NE(p.compareS("Abcdefghijklmnopqrst, Abcdefghi"), 0);
+    EXPECT_NE(p.compareS("abcdefghijklmnopqrst, Abcdefghij"), 0);
+}
+
+TEST(PlayerName, CompareIsZeroOnlyForTheSameBytes) {
+    const playerName smith("Smith", "John");
+    EXPECT_EQ(smith.compare(playerName("Smith", "John")), 0);
+    EXPECT_NE(smith.compare(playerName("smith", "John")), 0);
+    EXPECT_NE(smith.compare(playerName("Smith", "Jon")), 0);
+    EXPECT_NE(smith.compare(playerName("Smith", "John ")), 0);
+}
+
+TEST(PlayerName, TextFormIsThreeCrLfLines) {
+    playerName p("Smith", "John");
+    EXPECT_EQ(textForm(p), "Smith\r\nJohn\r\n1 0\r\n");
+    p.onRoster = 0;
+    p.dataEntered = 1;
+    EXPECT_EQ(textForm(playerName("Baker", "")), "Baker\r\n\r\n1 0\r\n");
+    EXPECT_EQ(textForm(p), "Smith\r\nJohn\r\n0 1\r\n");
+    p.onRoster = -2;
+    EXPECT_EQ(textForm(p), "Smith\r\nJohn\r\n-2 1\r\n");
+}
+
+TEST(PlayerName, ReadTakesWhatTheLinesGiveAndSurvivesDamage) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string last, first, full;
+        int onRoster, dataEntered;
+        std::string rest;  // what is left in the stream
+    } cases[] = {
+        {"crlf", "Smith\r\nJohn\r\n0 1\r\nNext", "Smith", "John", "Smith, John", 0, 1, "Next"},
+        {"lf", "Smith\nJohn\n1 1\nNext", "Smith", "John", "Smith, John", 1, 1, "Next"},
+        {"empty first name", "Baker\r\n\r\n1 0\r\n", "Baker", "", "Baker, ", 1, 0, ""},
+        {"long lines are cut", "Abcdefghijklmnopqrstuvwxyz\r\nAbcdefghijklm\r\n1 0\r\n",
+         "Abcdefghijklmnopqrst", "Abcdefghij", "Abcdefghijklmnopqrst, Abcdefghij", 1, 0, ""},
+        {"no number line", "Smith\r\nJohn\r\n", "Smith", "John", "Smith, John", 1, 0, ""},
+        {"only a last name", "Smith", "Smith", "", "Smith, ", 1, 0, ""},
+        {"one number", "Smith\r\nJohn\r\n0\r\n", "Smith", "John", "Smith, John", 0, 0, ""},
+        {"words", "Smith\r\nJohn\r\nyes no\r\n", "Smith", "John", "Smith, John", 1, 0, ""},
+        {"huge numbers", "Smith\r\nJohn\r\n99999999999999999999 -70000\r\n", "Smith", "John", "Smith, John",
+         32767, -32768, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        playerName p;
+        p.read(in);
+        EXPECT_EQ(p.lastName, c.last);
+        EXPECT_EQ(p.firstName, c.first);
+        EXPECT_EQ(p.fullName, c.full);
+        EXPECT_EQ(p.onRoster, c.onRoster);
+        EXPECT_EQ(p.dataEntered, c.dataEntered);
+        std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
+TEST(PlayerList, OrderIsByLastThenFirstNameByteForByte) {
+    playerList list;
+    for (auto [last, first] : std::vector<std::pair<const char*, const char*>>{{"smith", "John"},
+                                                                               {"Smithson", "Al"},
+                                                                               {"Smith", "John"},
+                                                                               {"Smith", ""},
+                                                                               {"Adams", "Tom"},
+                                                                               {"Smith", "Adam"},
+                                                                               {"Smith", "adam"},
+                                                                               {"\xC3\x96hlin", "Per"},
+                                                                               {"Zeller", "Cody"}})
+        EXPECT_GE(list.insert(std::make_unique<playerName>(last, first)), 0);
+    EXPECT_EQ(fullNames(list),
+              (std::vector<std::string>{"Adams, Tom", "Smith, ", "Smith, Adam", "Smith, John", "Smith, adam",
+                                        "Smithson, Al", "Zeller, Cody", "smith, John", "\xC3\x96hlin, Per"}));
+}
+
+TEST(PlayerList, AnEqualNameIsRefused) {
+    playerList list;
+    auto first = std::make_unique<playerName>("Smith", "John");
+    first->dataEntered = 1;
+    ASSERT_EQ(list.insert(std::move(first)), 0);
+    EXPECT_EQ(list.insert(std::make_unique<playerName>("Smith", "John")), -1);
+    ASSERT_EQ(list.getCount(), 1);
+    EXPECT_EQ(list.at(0)->dataEntered, 1);
+    EXPECT_GE(list.insert(std::make_unique<playerName>("smith", "John")), 0);
+    EXPECT_EQ(list.getCount(), 2);
+}
+
+TEST(PlayerList, ReadSortsAndKeepsTheFirstOfEqualNames) {
+    std::istringstream in(
+        "Smith\r\nJohn\r\n1 1\r\n"
+        "Adams\r\nTom\r\n1 0\r\n"
+        "Smith\r\nJohn\r\n0 0\r\n"
+        "Baker\r\nAl\r\n0 1\r\n");
+    playerList list;
+    list.insert(std::make_unique<playerName>("Old", "Entry"));
+    list.read(in);
+    EXPECT_EQ(fullNames(list), (std::vector<std::string>{"Adams, Tom", "Baker, Al", "Smith, John"}));
+    EXPECT_EQ(list.at(2)->onRoster, 1);
+    EXPECT_EQ(list.at(2)->dataEntered, 1);
+    std::ostringstream out;
+    list.write(out);
+    EXPECT_EQ(out.str(), "Adams\r\nTom\r\n1 0\r\nBaker\r\nAl\r\n0 1\r\nSmith\r\nJohn\r\n1 1\r\n");
+}
+
+TEST(PlayerList, ReadOfAnEmptyStreamGivesAnEmptyList) {
+    std::istringstream in("");
+    playerList list;
+    list.insert(std::make_unique<playerName>("Old", "Entry"));
+    list.read(in);
+    EXPECT_EQ(list.getCount(), 0);
+}
+
+TEST(PlayerList, ReadOfManyNamesStaysFast) {
+    // A damaged file may hold a great many lines; reading must not take
+    // quadratic time.
+    std::string text;
+    for (int i = 200000; i > 0; --i) text += "P" + std::to_string(i) + "\nF\n1 0\n";
+    std::istringstream in(text);
+    playerList list;
+    list.read(in);
+    EXPECT_EQ(list.getCount(), 200000);
+    EXPECT_EQ(list.at(0)->lastName, "P1");
+}
+
+TEST(StringToName, SplitsTheDisplayFormAtItsFirstComma) {
+    struct Case {
+        const char* name;
+        std::string display, last, first;
+    } cases[] = {
+        {"plain", "Smith, John", "Smith", "John"},
+        {"empty first name", "Smith, ", "Smith", ""},
+        {"no comma", "Smith", "Smith", ""},
+        {"comma in the last name", "Smith,Jr, John", "Smith", "Jr, John"},
+        {"blanks leading the first name are lost", "Smith,   John", "Smith", "John"},
+        {"repeated commas are skipped", "Smith,, ,John", "Smith", "John"},
+        {"32 characters", "Abcdefghijklmnopqrst, Abcdefghij", "Abcdefghijklmnopqrst", "Abcdefghij"},
+        {"at most 21 characters of last name", "Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrstu",
+         "vwxyz"},
+        {"at most 11 characters of first name", "A, Abcdefghijklmno", "A", "Abcdefghijk"},
+        {"accented letters count as one", "\xC3\x96hlin, Ren\xC3\xA9", "\xC3\x96hlin", "Ren\xC3\xA9"},
+        {"empty", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string last = "stale", first = "stale";
+        stringToName(c.display, last, first);
+        EXPECT_EQ(last, c.last);
+        EXPECT_EQ(first, c.first);
+    }
+}
+
+}  // namespace

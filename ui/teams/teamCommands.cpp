@@ -1,0 +1,220 @@
+#include "ui/teams/teamCommands.h"
+
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "base/fileOps.h"
+#include "base/notice.h"
+#include "base/text.h"
+#include "core/session.h"
+#include "tui/button.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
+#include "tui/inputLine.h"
+#include "tui/label.h"
+#include "tui/listViewer.h"
+#include "tui/scrollBar.h"
+#include "ui/appServices.h"
+
+namespace {
+
+constexpr const char* kNoTeamsToSelect =
+    "There are no teams in this directory.  Change directories or add a new team.";
+constexpr const char* kNoTeamsToRemove = "There are no teams in this directory.  Change directories.";
+constexpr const char* kCannotList =
+    "Unable to display team names.  This could be caused by insufficient memory.";
+constexpr const char* kEnterName = "Enter a team name or Cancel.";
+constexpr const char* kTooManyTeams =
+    "A team cannot be added.  This directory contains the maximum number of teams.";
+constexpr const char* kCannotRemove = "Unable to remove team.  Check the disk.";
+// A directory that already holds this many team names takes no more.
+constexpr int maxTeams = 20;
+// The team name line holds 30 characters.
+constexpr int teamNameMaxLen = 31;
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Releases the selected game, which belongs to the team that was selected.
+void releaseGame(appServices& app) {
+    if (!currentGameFile) return;
+    currentGameFile.reset();
+    app.showGame("NONE");
+}
+
+// After currentTeamFile has been opened: a fresh game file manager for it,
+// no game, and its name on the indicator. When the file could not be opened
+// no team is selected any longer, and the program says so.
+void takeNewTeam(appServices& app, std::string_view name) {
+    releaseGame(app);
+    if (currentTeamFile.teamExists() == 0) {
+        currentGFM.reset();
+        app.showTeam("NONE");
+        return;
+    }
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+    app.showTeam(name);
+}
+
+// The record of the team name dialog.
+struct teamNameRec {
+    char name[inputLineDataSize(teamNameMaxLen)] = {};
+};
+
+// The dialog of Add and Edit Name, run until a name is accepted: not empty
+// and not a name the directory already holds. Empty when cancelled (or when
+// the dialog could not be made).
+std::optional<std::string> runTeamNameDialog(TDeskTop* owner, std::string_view title,
+                                             unsigned short helpContext, std::string_view initial) {
+    std::unique_ptr<TDialog> d;
+    TButton* ok = nullptr;
+    try {
+        d = std::make_unique<TDialog>(TRect(20, 6, 60, 14), title);
+        ok = d->insert(std::make_unique<TButton>(TRect(6, 5, 16, 7), "~O~K", cmOK, bfDefault));
+        d->insert(std::make_unique<TButton>(TRect(22, 5, 32, 7), "~C~ancel", cmCancel, bfNormal));
+        auto* name = d->insert(std::make_unique<TInputLine>(TRect(4, 3, 36, 4), teamNameMaxLen));
+        d->insert(std::make_unique<TLabel>(TRect(4, 2, 24, 3), "Team Name", name));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    d->helpCtx = helpContext;
+
+    teamNameRec rec;
+    // A name read from a file may be one character longer than the line
+    // takes.
+    const std::string start = cutCodePoints(initial, teamNameMaxLen - 1);
+    start.copy(rec.name, start.size());
+    d->setData(&rec);
+    ok->select();
+    for (;;) {
+        if (owner->execView(d.get()) == cmCancel) return std::nullopt;
+        d->getData(&rec);
+        const std::string name(rec.name);
+        int index = 0;
+        if (name.empty()) {
+            messageBox(kEnterName, mfError | mfOKButton);
+        } else if (teamFileManager.nameList()->search(name, index)) {
+            messageBox("The team name " + inQuotes(name) + " already exists.  Use a different team name.",
+                       mfError | mfOKButton);
+        } else {
+            return name;
+        }
+        // What was typed stays; the focus goes back to the OK button.
+        ok->select();
+    }
+}
+
+}  // namespace
+
+unsigned short getTeam(TDeskTop* owner, std::string_view title, unsigned short helpContext,
+                       std::string& result) {
+    std::unique_ptr<TDialog> d;
+    TButton* ok = nullptr;
+    TSortedListBox* list = nullptr;
+    try {
+        d = std::make_unique<TDialog>(TRect(13, 4, 67, 16), title);
+        ok = d->insert(std::make_unique<TButton>(TRect(40, 4, 50, 6), "~O~K", cmOK, bfDefault));
+        d->insert(std::make_unique<TButton>(TRect(40, 7, 50, 9), "~C~ancel", cmCancel, bfNormal));
+        auto* bar = d->insert(std::make_unique<TScrollBar>(TRect(36, 3, 37, 10)));
+        list = d->insert(std::make_unique<TSortedListBox>(TRect(4, 3, 36, 10), 1, bar));
+        d->insert(std::make_unique<TLabel>(TRect(4, 2, 24, 3), "Select team:", list));
+    } catch (const std::bad_alloc&) {
+        return 2;
+    }
+    d->helpCtx = helpContext;
+    // The list stays the manager's; the dialog only shows it.
+    TStringCollection* names = teamFileManager.nameList();
+    list->newList(names);
+    ok->select();
+    const unsigned short command = owner->execView(d.get());
+    if (command == cmCancel) return command;
+    const std::string* chosen = names->at(list->focused);
+    if (chosen == nullptr) return cmCancel;
+    result = *chosen;
+    return command;
+}
+
+void selectTeam(TDeskTop* owner, appServices& app) {
+    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    if (files->getCount() == 0) {
+        messageBox(kNoTeamsToSelect, mfInformation | mfOKButton);
+        return;
+    }
+    std::string name;
+    const unsigned short command = getTeam(owner, "Select Team", hcSelectTeam, name);
+    if (command == 2) {
+        messageBox(kCannotList, mfError | mfOKButton);
+        return;
+    }
+    if (command != cmOK) return;
+    // Of two files holding the same name, the one listed first is taken.
+    const teamNameFile* entry = files->firstThat([&](const teamNameFile& f) { return f.name == name; });
+    if (entry == nullptr) return;
+    const std::string fileName = entry->fileName;
+    currentTeamFile.closeTeamFile();
+    currentTeamFile.openTeamFile(fileName);
+    takeNewTeam(app, name);
+}
+
+void editTeamName(TDeskTop* owner, appServices& app) {
+    std::optional<std::string> name =
+        runTeamNameDialog(owner, "Edit Team Name", hcEditTeamName, currentTeamFile.teamName);
+    if (!name) return;
+    if (currentTeamFile.setTeamName(*name) == 0) app.showTeam(*name);
+}
+
+void addTeam(TDeskTop* owner, appServices& app) {
+    if (teamFileManager.nameList()->getCount() >= maxTeams) {
+        messageBox(kTooManyTeams, mfInformation | mfOKButton);
+        return;
+    }
+    std::optional<std::string> name = runTeamNameDialog(owner, "Add Team", hcAddTeam, "");
+    if (!name) return;
+    const bool hadTeam = currentTeamFile.teamExists() != 0;
+    if (teamFileManager.addTeam(*name) == 0) {
+        takeNewTeam(app, *name);
+    } else if (hadTeam && currentTeamFile.teamExists() == 0) {
+        // The new file was made but could not be read back; the team that was
+        // selected has been closed on the way.
+        takeNewTeam(app, "");
+    }
+}
+
+void removeTeam(TDeskTop* owner, appServices& app) {
+    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    if (files->getCount() == 0) {
+        messageBox(kNoTeamsToRemove, mfInformation | mfOKButton);
+        return;
+    }
+    std::string name;
+    if (getTeam(owner, "Remove Team", hcRemoveTeam, name) != cmOK) return;
+    if (messageBox("All statistics for the team " + inQuotes(name) + " will be removed.  Continue?",
+                   mfWarning | mfOKCancel) != cmOK)
+        return;
+    const teamNameFile* entry = files->firstThat([&](const teamNameFile& f) { return f.name == name; });
+    if (entry == nullptr) return;
+    const std::string fileName = entry->fileName;
+    const std::filesystem::path dir = currentDirectory();
+
+    if (currentGFM && currentGFM->teamFileName == fileName && currentGFM->dataDir == dir) {
+        releaseGame(app);
+        // Game files left behind would pass to the next team that takes this
+        // number, so the team stays as long as any of them could not go.
+        if (currentGFM->removeGames() != 0) return;
+        currentGFM.reset();
+    } else {
+        gameFileMgr games(dir, fileName);
+        if (games.removeGames() != 0) return;
+    }
+
+    if (fileName == currentTeamFile.teamFileName && std::filesystem::path(currentTeamFile.teamDir) == dir) {
+        currentTeamFile.closeTeamFile();
+        app.showTeam("NONE");
+    }
+    if (!fileOps().remove(dir / fileName)) {
+        messageBox(kCannotRemove, mfWarning | mfOKButton);
+        return;
+    }
+    teamFileManager.listsStale = 1;
+}
