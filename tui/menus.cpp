@@ -386,173 +386,181 @@ void TMenuBox::draw() {
 
 TMenuResult TMenuBox::run(const TEvent* mouseStart) {
     ActiveMenu guard(this);
-    int n = static_cast<int>(menu.items.size());
-    auto selectable = [&](int i) {
-        return i >= 0 && i < n && itemEnabled(menu.items[static_cast<std::size_t>(i)]);
-    };
-    auto move = [&](int from, int dir) {
-        if (n == 0) return -1;
-        int i = from;
-        for (int k = 0; k < n; ++k) {
-            i = (i + dir + n) % n;
-            if (selectable(i)) return i;
-        }
-        // Nothing can be chosen: no highlight, rather than one on a greyed
-        // item (whose help would then answer F1).
-        return selectable(from) ? from : -1;
-    };
-    bool tracking = mouseStart != nullptr;
-    current = tracking ? -1 : move(-1, 1);
-    if (!tracking && !selectable(current)) current = -1;
+    result_ = TMenuResult();
+    tracking_ = mouseStart != nullptr;
+    current = tracking_ ? -1 : nextSelectable(-1, 1);
+    if (!tracking_ && !selectable(current)) current = -1;
     drawView();
-
-    TMenuResult result;
-    auto chosen = [&](int i) -> bool {
-        // Opens a nested menu or ends with the item's command.
-        const TMenuItem& item = menu.items[static_cast<std::size_t>(i)];
-        if (!item.isSubMenu()) {
-            result.kind = TMenuResult::Chosen;
-            result.command = item.command;
-            return true;
-        }
-        TRect r(origin.x + size.x - 2, origin.y + 1 + i, owner->size.x, owner->size.y);
-        TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
-        TMenuResult sub = box->run(nullptr);
-        owner->destroy(box);
-        if (sub.kind == TMenuResult::Cancelled || sub.kind == TMenuResult::Left) {
-            drawView();
-            return false;
-        }
-        result = sub;
-        return true;
-    };
-    auto overParent = [&](const TEvent& e) {
-        return parentMenu != nullptr && parentMenu->mouseInView(e.mouse.where);
-    };
-
     for (;;) {
         TEvent e;
         getEvent(e);
-        switch (e.what) {
-            case evNothing:
-                if (inputExhausted()) {
-                    result.kind = TMenuResult::CloseAll;
-                    return result;
-                }
-                break;
-            case evMouseDown:
-            case evMouseMove:
-            case evMouseUp: {
-                bool inside = mouseInView(e.mouse.where);
-                if (e.what == evMouseDown) tracking = true;
-                if (!inside) {
-                    if (e.what == evMouseDown) {
-                        result.kind = overParent(e) ? TMenuResult::Reroute : TMenuResult::CloseAll;
-                        result.event = e;
-                        return result;
-                    }
-                    if (e.what == evMouseMove && tracking && overParent(e)) {
-                        // Dragging along the bar switches to the menu under the mouse.
-                        auto* bar = dynamic_cast<TMenuBar*>(parentMenu);
-                        if (bar != nullptr && bar->itemAt(bar->makeLocal(e.mouse.where)) != bar->current &&
-                            bar->itemAt(bar->makeLocal(e.mouse.where)) >= 0) {
-                            result.kind = TMenuResult::Reroute;
-                            result.event = e;
-                            return result;
-                        }
-                    }
-                    if (e.what == evMouseUp && tracking) {
-                        tracking = false;
-                        if (!overParent(e)) {
-                            result.kind = TMenuResult::CloseAll;
-                            return result;
-                        }
-                    }
-                    break;
-                }
-                int i = itemAt(makeLocal(e.mouse.where));
-                int want = selectable(i) ? i : -1;
-                if (want != current && (tracking || e.what == evMouseDown)) {
-                    current = want;
-                    drawView();
-                }
-                if (e.what == evMouseUp) {
-                    // Only the release of a press this box followed chooses:
-                    // a lone release is what is left of a click the
-                    // application dropped (a right or middle one).
-                    const bool pressed = tracking;
-                    tracking = false;
-                    if (pressed && selectable(i) && chosen(i)) return result;
-                }
-                break;
-            }
-            case evKeyDown: {
-                unsigned short k = e.keyDown.keyCode;
-                switch (k) {
-                    case kbUp:
-                        current = move(current < 0 ? 0 : current, -1);
-                        drawView();
-                        break;
-                    case kbDown:
-                        current = move(current < 0 ? n - 1 : current, 1);
-                        drawView();
-                        break;
-                    case kbHome:
-                        current = move(n - 1, 1);
-                        drawView();
-                        break;
-                    case kbEnd:
-                        current = move(0, -1);
-                        drawView();
-                        break;
-                    case kbEnter:
-                        if (selectable(current) && chosen(current)) return result;
-                        break;
-                    case kbEsc:
-                        result.kind = TMenuResult::Cancelled;
-                        return result;
-                    case kbLeft:
-                        result.kind = dynamic_cast<TMenuBar*>(parentMenu) != nullptr ? TMenuResult::Left
-                                                                                     : TMenuResult::Cancelled;
-                        return result;
-                    case kbRight:
-                        if (selectable(current) &&
-                            menu.items[static_cast<std::size_t>(current)].isSubMenu()) {
-                            if (chosen(current)) return result;
-                        } else {
-                            result.kind = TMenuResult::Right;
-                            return result;
-                        }
-                        break;
-                    default: {
-                        if (getAltChar(k) != 0) {
-                            result.kind = TMenuResult::Reroute;
-                            result.event = e;
-                            return result;
-                        }
-                        if (k == kbCharKey) {
-                            char32_t c = upperAscii(e.keyDown.charCode);
-                            for (int i = 0; i < n; ++i) {
-                                if (selectable(i) &&
-                                    hotKey(menu.items[static_cast<std::size_t>(i)].name) == c) {
-                                    current = i;
-                                    drawView();
-                                    if (chosen(i)) return result;
-                                    break;
-                                }
-                            }
-                        }
-                        break;
-                    }
-                }
-                break;
-            }
-            case evCommand:
-                if (e.message.command != cmMenu) putEvent(e);
-                result.kind = TMenuResult::CloseAll;
-                return result;
-            default:
-                break;
+        if (dispatch(e)) return result_;
+    }
+}
+
+bool TMenuBox::dispatch(TEvent& e) {
+    switch (e.what) {
+        case evNothing:
+            return inputExhausted() && finish(TMenuResult::CloseAll);
+        case evMouseDown:
+        case evMouseMove:
+        case evMouseUp:
+            return mouseEvent(e);
+        case evKeyDown:
+            return keyDown(e);
+        case evCommand:
+            return commandEvent(e);
+        default:
+            return false;
+    }
+}
+
+bool TMenuBox::mouseEvent(const TEvent& e) {
+    if (e.what == evMouseDown) tracking_ = true;
+    if (!mouseInView(e.mouse.where)) return mouseOutside(e);
+    int i = itemAt(makeLocal(e.mouse.where));
+    int want = selectable(i) ? i : -1;
+    if (want != current && (tracking_ || e.what == evMouseDown)) highlight(want);
+    if (e.what != evMouseUp) return false;
+    // Only the release of a press this box followed chooses: a lone release
+    // is what is left of a click the application dropped (a right or middle
+    // one).
+    const bool pressed = tracking_;
+    tracking_ = false;
+    return pressed && selectable(i) && choose(i);
+}
+
+bool TMenuBox::mouseOutside(const TEvent& e) {
+    switch (e.what) {
+        case evMouseDown:
+            return finish(overParent(e) ? TMenuResult::Reroute : TMenuResult::CloseAll, e);
+        case evMouseMove:
+            // Dragging along the bar switches to the menu under the mouse.
+            return tracking_ && overParent(e) && dragReachesOtherTitle(e) && finish(TMenuResult::Reroute, e);
+        case evMouseUp:
+            if (!tracking_) return false;
+            tracking_ = false;
+            return !overParent(e) && finish(TMenuResult::CloseAll);
+        default:
+            return false;
+    }
+}
+
+bool TMenuBox::keyDown(const TEvent& e) {
+    int n = static_cast<int>(menu.items.size());
+    switch (e.keyDown.keyCode) {
+        case kbUp:
+            highlight(nextSelectable(current < 0 ? 0 : current, -1));
+            return false;
+        case kbDown:
+            highlight(nextSelectable(current < 0 ? n - 1 : current, 1));
+            return false;
+        case kbHome:
+            highlight(nextSelectable(n - 1, 1));
+            return false;
+        case kbEnd:
+            highlight(nextSelectable(0, -1));
+            return false;
+        case kbEnter:
+            return selectable(current) && choose(current);
+        case kbEsc:
+            return finish(TMenuResult::Cancelled);
+        case kbLeft:
+            return finish(dynamic_cast<TMenuBar*>(parentMenu) != nullptr ? TMenuResult::Left
+                                                                         : TMenuResult::Cancelled);
+        case kbRight:
+            return rightKey();
+        default:
+            return letterKey(e);
+    }
+}
+
+bool TMenuBox::rightKey() {
+    if (selectable(current) && menu.items[static_cast<std::size_t>(current)].isSubMenu())
+        return choose(current);
+    return finish(TMenuResult::Right);
+}
+
+bool TMenuBox::letterKey(const TEvent& e) {
+    unsigned short k = e.keyDown.keyCode;
+    if (getAltChar(k) != 0) return finish(TMenuResult::Reroute, e);
+    if (k != kbCharKey) return false;
+    char32_t c = upperAscii(e.keyDown.charCode);
+    int n = static_cast<int>(menu.items.size());
+    for (int i = 0; i < n; ++i) {
+        if (selectable(i) && hotKey(menu.items[static_cast<std::size_t>(i)].name) == c) {
+            highlight(i);
+            return choose(i);
         }
     }
+    return false;
+}
+
+bool TMenuBox::commandEvent(TEvent& e) {
+    if (e.message.command != cmMenu) putEvent(e);
+    return finish(TMenuResult::CloseAll);
+}
+
+bool TMenuBox::choose(int i) {
+    const TMenuItem& item = menu.items[static_cast<std::size_t>(i)];
+    if (!item.isSubMenu()) {
+        result_.kind = TMenuResult::Chosen;
+        result_.command = item.command;
+        return true;
+    }
+    TRect r(origin.x + size.x - 2, origin.y + 1 + i, owner->size.x, owner->size.y);
+    TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
+    TMenuResult sub = box->run(nullptr);
+    owner->destroy(box);
+    if (sub.kind == TMenuResult::Cancelled || sub.kind == TMenuResult::Left) {
+        drawView();
+        return false;
+    }
+    result_ = sub;
+    return true;
+}
+
+bool TMenuBox::finish(TMenuResult::Kind kind) {
+    result_.kind = kind;
+    return true;
+}
+
+bool TMenuBox::finish(TMenuResult::Kind kind, const TEvent& e) {
+    result_.kind = kind;
+    result_.event = e;
+    return true;
+}
+
+bool TMenuBox::selectable(int i) const {
+    return i >= 0 && i < static_cast<int>(menu.items.size()) &&
+           itemEnabled(menu.items[static_cast<std::size_t>(i)]);
+}
+
+int TMenuBox::nextSelectable(int from, int dir) const {
+    int n = static_cast<int>(menu.items.size());
+    if (n == 0) return -1;
+    int i = from;
+    for (int k = 0; k < n; ++k) {
+        i = (i + dir + n) % n;
+        if (selectable(i)) return i;
+    }
+    // Nothing can be chosen: no highlight, rather than one on a greyed
+    // item (whose help would then answer F1).
+    return selectable(from) ? from : -1;
+}
+
+void TMenuBox::highlight(int i) {
+    current = i;
+    drawView();
+}
+
+bool TMenuBox::overParent(const TEvent& e) const {
+    return parentMenu != nullptr && parentMenu->mouseInView(e.mouse.where);
+}
+
+bool TMenuBox::dragReachesOtherTitle(const TEvent& e) const {
+    auto* bar = dynamic_cast<TMenuBar*>(parentMenu);
+    if (bar == nullptr) return false;
+    int i = bar->itemAt(bar->makeLocal(e.mouse.where));
+    return i != bar->current && i >= 0;
 }

@@ -118,4 +118,30 @@ public:
     TMenuResult run(const TEvent* mouseStart);
     int itemAt(TPoint local) const;
     static TRect boxBounds(const TRect& bounds, const TMenu& m);
+
+private:
+    // The loop's steps, one per kind of event: each returns true when the
+    // loop ends, with result_ filled in.
+    bool dispatch(TEvent& e);
+    bool mouseEvent(const TEvent& e);
+    bool mouseOutside(const TEvent& e);
+    bool keyDown(const TEvent& e);
+    bool rightKey();
+    bool letterKey(const TEvent& e);
+    bool commandEvent(TEvent& e);
+    // Opens item i's nested menu or ends with its command.
+    bool choose(int i);
+    bool finish(TMenuResult::Kind kind);
+    bool finish(TMenuResult::Kind kind, const TEvent& e);
+
+    bool selectable(int i) const;
+    // The next selectable item from `from` in direction dir.
+    int nextSelectable(int from, int dir) const;
+    void highlight(int i);
+    bool overParent(const TEvent& e) const;
+    // A drag outside the box that has reached another title of the bar.
+    bool dragReachesOtherTitle(const TEvent& e) const;
+
+    bool tracking_ = false;  // following a press of the mouse button
+    TMenuResult result_;
 };
