@@ -1,0 +1,83 @@
+#include "core/export/reportDocument.h"
+
+#include <charconv>
+
+#include "core/reports/reportFormat.h"
+
+tableCell tableCell::ofCount(long long n) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return {integer, std::string(buffer, result.ptr), {}};
+}
+
+tableCell tableCell::ofReal(float value) { return {real, reportFormat::formatTenths(value), {}}; }
+
+tableCell tableCell::ofRealText(std::string printed) { return {real, std::move(printed), {}}; }
+
+tableCell tableCell::ofText(std::string text) {
+    if (text.empty()) return none();
+    return {tableCell::text, std::move(text), {}};
+}
+
+tableCell tableCell::of(const reportFormat::cell& c) {
+    switch (c.kind) {
+        case reportFormat::cell::count:
+            return ofCount(c.u);
+        case reportFormat::cell::signedCount:
+            return ofCount(c.i);
+        case reportFormat::cell::real:
+            return ofReal(c.f);
+        case reportFormat::cell::blank:
+            break;
+    }
+    return none();
+}
+
+tableColumn tableColumn::numbers(std::string key, std::string label) {
+    tableColumn c;
+    c.key = std::move(key);
+    c.label = std::move(label);
+    return c;
+}
+
+tableColumn tableColumn::texts(std::string key, std::string label) {
+    tableColumn c = numbers(std::move(key), std::move(label));
+    c.numeric = false;
+    return c;
+}
+
+tableColumn tableColumn::printed(std::string key, int width, std::string header1, std::string header2,
+                                 int block) {
+    tableColumn c = numbers(std::move(key), columnLabel(header1, header2));
+    c.width = width;
+    c.header1 = std::move(header1);
+    c.header2 = std::move(header2);
+    c.block = block;
+    return c;
+}
+
+tableRow& reportDocument::addRow(std::string kind, std::string_view label) {
+    tableRow& row = rows.emplace_back();
+    row.kind = std::move(kind);
+    row.label = trimBlanks(label);
+    row.printedLabel = std::string(label);
+    return row;
+}
+
+std::string trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string columnLabel(std::string_view header1, std::string_view header2) {
+    const std::string top = trimBlanks(header1);
+    const std::string bottom = trimBlanks(header2);
+    if (top.empty()) return bottom;
+    if (bottom.empty()) return top;
+    // A header split at its slash ("Pts/" over "Qtr", "Pts" over "/Qtr")
+    // reads as one word, as the abbreviation key writes it.
+    if (top.back() == '/' || bottom.front() == '/') return top + bottom;
+    return top + ' ' + bottom;
+}
