@@ -19,12 +19,11 @@
 #include "core/reports/teamGameOptions.h"
 #include "core/reports/teamSeasonGamesOptions.h"
 #include "core/reports/teamSeasonPlayersOptions.h"
-#include "core/session.h"
+#include "core/settings/reportMgr.h"
+#include "core/teams/teamFile.h"
+#include "core/teams/teamFileMgr.h"
 
 namespace {
-
-// The game set value that stands for games picked one by one.
-constexpr unsigned short gamesSelected = 4;
 
 // The compact form of a date-opponent text: every run of blanks one blank,
 // as the program shows a game in its questions.
@@ -91,41 +90,46 @@ private:
     std::ostream& err_;
     MessageBoxHandler previous_;
     bool storageFailed_ = false;
+    // The tool's own objects, made as the run needs them: the settings, the
+    // team, its game file manager and the game of a team game report.
+    std::unique_ptr<reportMgr> settings_;
+    teamFile team_;
+    std::unique_ptr<gameFileMgr> games_;
+    std::unique_ptr<gameFile> game_;
 };
 
 bool toolRun::loadSettings(const toolArgs& args) {
     if (args.settings) {
         std::error_code ec;
         const std::filesystem::path path = std::filesystem::absolute(*args.settings, ec);
-        rptMgr = reportMgr(ec ? std::filesystem::path(*args.settings) : path);
-        if (!rptMgr.read()) {
+        settings_ = std::make_unique<reportMgr>(ec ? std::filesystem::path(*args.settings) : path);
+        if (!settings_->read()) {
             fail("cannot read the settings file " + *args.settings);
             return false;
         }
         return true;
     }
     const std::filesystem::path dir = currentDirectory();
-    rptMgr = reportMgr(dir.empty() ? std::filesystem::path(settingsFileName) : dir / settingsFileName);
+    settings_ = std::make_unique<reportMgr>(dir.empty() ? std::filesystem::path(settingsFileName)
+                                                        : dir / settingsFileName);
     std::error_code ec;
-    if (std::filesystem::exists(rptMgr.rptPath, ec) && !rptMgr.read()) {
-        fail("cannot read the settings file " + rptMgr.rptPath.string());
+    if (std::filesystem::exists(settings_->rptPath, ec) && !settings_->read()) {
+        fail("cannot read the settings file " + settings_->rptPath.string());
         return false;
     }
     return true;
 }
 
 int toolRun::openTeam(const std::string& team) {
-    teamFileManager.listsStale = 1;
-    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    teamFileMgr teams;
+    TNSCollection<teamNameFile>* files = teams.nameFileList();
     const teamNameFile* found = nullptr;
     for (int i = 0; i < files->getCount() && found == nullptr; ++i) {
         if (files->at(i)->name == team) found = files->at(i);
     }
     if (found == nullptr) return fail("unknown team \"" + team + "\"");
-    currentTeamFile.closeTeamFile();
-    if (currentTeamFile.openTeamFile(found->fileName) != 0 || storageFailed_) return toolFailed;
-    currentGameFile.reset();
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+    if (team_.openTeamFile(found->fileName) != 0 || storageFailed_) return toolFailed;
+    games_ = std::make_unique<gameFileMgr>(team_.teamDir, team_.teamFileName);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
@@ -137,7 +141,7 @@ unsigned short toolRun::chosenGameSet(const toolArgs& args, unsigned short store
 
 bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen) {
     schedList games;
-    getGameSetStrings(*currentGFM, gameSet, games);
+    getGameSetStrings(*games_, gameSet, games);
     if (args.games.empty()) {
         if (isSelectGameSet(gameSet)) {
             badArgument("the settings choose selected games: name them with --game");
@@ -165,28 +169,29 @@ bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& 
 }
 
 int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
-    TNSCollection<dateFileEntry>& entries = currentGFM->getDFList();
+    TNSCollection<dateFileEntry>& entries = games_->getDFList();
     const dateFileEntry* found = nullptr;
     for (int i = 0; i < entries.getCount() && found == nullptr; ++i) {
         if (compactForm(entries.at(i)->dateOpnt) == compactForm(args.game)) found = entries.at(i);
     }
     if (found == nullptr) return fail("unknown game \"" + args.game + "\"");
-    currentGameFile = std::make_unique<gameFile>(found->path);
-    if (storageFailed_ || currentGameFile->stale) return toolFailed;
-    if (!currentGameFile->dataEntered()) return nothingToReport(reportNotice::noStatsForGame);
+    game_ = std::make_unique<gameFile>(found->path);
+    if (storageFailed_ || game_->stale) return toolFailed;
+    const gameFile& game = *game_;
+    if (!game.dataEntered()) return nothingToReport(reportNotice::noStatsForGame);
 
-    unsigned short options[gameReport::count];
-    rptMgr.gmRpt.getGameReport(options);
+    tgOptionVector options{};
+    settings_->gmRpt.getGameReport(options);
     unsigned short choice = options[tgOpt::players];
-    if (args.players) choice = *args.players == playersChoice::all ? 0 : 1;
-    if (!args.playerNames.empty()) choice = 2;
+    if (args.players) choice = *args.players == playersChoice::all ? tgPlayersAll : tgPlayersPlayed;
+    if (!args.playerNames.empty()) choice = tgPlayersSelected;
 
-    std::vector<playerRecord*> players;
-    playerRecordList* records = currentGameFile->getPlayerRecList();
-    if (choice == 0) {
+    std::vector<const playerRecord*> players;
+    const playerRecordList* records = game.getPlayerRecList();
+    if (choice == tgPlayersAll) {
         for (int i = 0; i < records->getCount(); ++i) players.push_back(records->at(i));
-    } else if (choice == 1) {
-        players = currentGameFile->playersWhoPlayed();
+    } else if (choice == tgPlayersPlayed) {
+        players = game.playersWhoPlayed();
         if (players.empty()) return nothingToReport(reportNotice::noPlayerData);
     } else {
         if (args.playerNames.empty())
@@ -201,40 +206,38 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
         }
     }
     options[tgOpt::players] = choice;
-    rptMgr.gmRpt.setGameReport(options);
-    writeTGReportText(report, players);
+    writeTGReportText(report, options, settings_->rteRec, team_, game, *games_, players);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
-    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
-    unsigned short options[TSGReport::count];
-    rptMgr.tsgRpt.getTSGReport(options);
+    if (games_->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
+    tsgOptionVector options{};
+    settings_->tsgRpt.getTSGReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[tsgOpt::gameSet]);
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     options[tsgOpt::gameSet] = gameSet;
-    rptMgr.tsgRpt.setTSGReport(options);
-    writeTSGReportText(report, games);
+    writeTSGReportText(report, options, settings_->rteRec, team_, *games_, games);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
-    if (currentGFM->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
-    unsigned short options[TSReport::count];
-    rptMgr.tsRpt.getTSReport(options);
+    if (games_->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
+    tsOptionVector options{};
+    settings_->tsRpt.getTSReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[tsOpt::gameSet]);
     unsigned short playerSet = options[tsOpt::playerSet];
-    if (args.players) playerSet = 0;
-    if (!args.playerNames.empty()) playerSet = 1;
+    if (args.players) playerSet = tsPlayersRoster;
+    if (!args.playerNames.empty()) playerSet = tsPlayersSelected;
 
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     TStringCollection roster;
-    currentTeamFile.getPlayerNames(roster);
+    team_.getPlayerNames(roster);
     TStringCollection names;
-    if (playerSet == 0) {
-        currentTeamFile.getPlayerNames(names);
+    if (playerSet == tsPlayersRoster) {
+        team_.getPlayerNames(names);
     } else {
         if (args.playerNames.empty())
             return badArgument("the settings choose selected players: name them with --player");
@@ -246,32 +249,29 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
     }
     options[tsOpt::gameSet] = gameSet;
     options[tsOpt::playerSet] = playerSet;
-    rptMgr.tsRpt.setTSReport(options);
-    writeTSReportText(report, games, names);
+    writeTSReportText(report, options, settings_->rteRec, team_, *games_, games, names);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     TStringCollection roster;
-    currentTeamFile.getPlayerNames(roster);
+    team_.getPlayerNames(roster);
     if (roster.getCount() == 0) return nothingToReport(reportNotice::noPlayersForTeam);
     int index = 0;
     if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
-    if (currentTeamFile.getDataEntered(args.player) == 0)
-        return nothingToReport(reportNotice::noStatsForPlayer);
+    if (team_.getDataEntered(args.player) == 0) return nothingToReport(reportNotice::noStatsForPlayer);
 
-    unsigned short options[PSReport::count];
-    rptMgr.psRpt.getPSReport(options);
+    psOptionVector options{};
+    settings_->psRpt.getPSReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[psOpt::gameSet]);
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     playerGSList rows;
-    currentGFM->getPlGSList(args.player, games, rows);
+    games_->getPlGSList(args.player, games, rows);
     if (storageFailed_) return toolFailed;
     if (rows.getCount() == 0) return nothingToReport(reportNotice::noStatsInGames);
     options[psOpt::gameSet] = gameSet;
-    rptMgr.psRpt.setPSReport(options);
-    writePSReportText(report, args.player, rows);
+    writePSReportText(report, options, settings_->rteRec, team_, args.player, rows);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-enum class toolReport { teamGame, seasonGames, seasonPlayers, playerSeason };
+#include "core/reports/gameSet.h"
 
-// The game set the --games option names, numbered as the options store it.
-enum : unsigned short { gamesAll = 0, gamesConference = 1, gamesNonconference = 2, gamesTournament = 3 };
+enum class toolReport { teamGame, seasonGames, seasonPlayers, playerSeason };
 
 // The players choice --players names.
 enum class playersChoice { all, played };

@@ -241,7 +241,8 @@ std::vector<std::string_view> linePieces(std::string_view line, int length) {
     return pieces;
 }
 
-reportDestinations destinationsOf(const unsigned short* options) {
+reportDestinations destinationsOf(std::span<const unsigned short> options) {
+    if (options.size() <= destFile) return {};
     return {options[destScreen] != 0, options[destPrinter] != 0, options[destFile] != 0};
 }
 

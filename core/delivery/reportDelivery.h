@@ -10,6 +10,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ struct reportDestinations {
 std::vector<std::string_view> linePieces(std::string_view line, int length);
 
 // Reads the three destination flags at the start of a report option vector.
-reportDestinations destinationsOf(const unsigned short* options);
+reportDestinations destinationsOf(std::span<const unsigned short> options);
 
 // Writes the whole report text (heading, table, key) into `out`.
 using reportBodyWriter = std::function<void(std::ostream& out)>;

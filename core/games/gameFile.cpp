@@ -1,6 +1,7 @@
 #include "core/games/gameFile.h"
 
 #include <sstream>
+#include <utility>
 
 #include "base/fileOps.h"
 #include "base/notice.h"
@@ -32,6 +33,14 @@ playerRecordList* gameFile::getPlayerRecList() {
     return playerRecs.get();
 }
 
+std::vector<const playerRecord*> gameFile::playersWhoPlayed() const {
+    std::vector<const playerRecord*> out;
+    playerRecs->forEach([&](const playerRecord& r) {
+        if (r.played()) out.push_back(&r);
+    });
+    return out;
+}
+
 std::vector<playerRecord*> gameFile::playersWhoPlayed() {
     std::vector<playerRecord*> out;
     fresh();
@@ -41,9 +50,17 @@ std::vector<playerRecord*> gameFile::playersWhoPlayed() {
     return out;
 }
 
+const playerRecord* gameFile::getPlayerRec(const playerName& player) const {
+    return playerRecs->findByName(player);
+}
+
 playerRecord* gameFile::getPlayerRec(const playerName& player) {
     if (!fresh()) return nullptr;
     return playerRecs->findByName(player);
+}
+
+const playerRecord* gameFile::getPlayerRec(std::string_view displayName) const {
+    return playerRecs->findPlayerRec(displayName);
 }
 
 playerRecord* gameFile::getPlayerRec(std::string_view displayName) {
@@ -51,20 +68,28 @@ playerRecord* gameFile::getPlayerRec(std::string_view displayName) {
     return playerRecs->findPlayerRec(displayName);
 }
 
-void gameFile::getStatTotals(statVector& totals) {
-    fresh();
+void gameFile::getStatTotals(statVector& totals) const {
     playerRecs->forEach([&](const playerRecord& r) {
         for (std::size_t i = 0; i < totals.size(); ++i)
             totals[i] = static_cast<std::uint16_t>(totals[i] + r.statRec[i]);
     });
 }
 
-std::uint16_t gameFile::getTotalPts() {
+void gameFile::getStatTotals(statVector& totals) {
     fresh();
+    std::as_const(*this).getStatTotals(totals);
+}
+
+std::uint16_t gameFile::getTotalPts() const {
     std::uint16_t total = 0;
     playerRecs->forEach(
         [&](const playerRecord& r) { total = static_cast<std::uint16_t>(total + playerPoints(r.statRec)); });
     return total;
+}
+
+std::uint16_t gameFile::getTotalPts() {
+    fresh();
+    return std::as_const(*this).getTotalPts();
 }
 
 int gameFile::addPlayer(const playerName& player) {

@@ -28,22 +28,30 @@ public:
     // records are not looked at.
     int dataEntered() const;
 
-    // The operations below read the file again first when `stale` is 1.
+    // Reading the game's data. On a const game the image is read as it is;
+    // the same operations on a game that may have been changed behind its
+    // back (the selected game) first read the file again when `stale` is 1.
     // Those that rewrite the file give up with 2 when that read fails, so a
     // file that could not be read is never replaced by an empty image.
 
     // Never null; empty when the file could not be read.
+    const playerRecordList* getPlayerRecList() const { return playerRecs.get(); }
     playerRecordList* getPlayerRecList();
     // The records with any value entered, in list order; still owned here.
+    std::vector<const playerRecord*> playersWhoPlayed() const;
     std::vector<playerRecord*> playersWhoPlayed();
     // The record with `player`'s last and first name; null when there is
-    // none or the file could not be read.
+    // none or the file could not be read (its image then has no records).
+    const playerRecord* getPlayerRec(const playerName& player) const;
     playerRecord* getPlayerRec(const playerName& player);
     // The record whose display form is exactly `displayName`, or null.
+    const playerRecord* getPlayerRec(std::string_view displayName) const;
     playerRecord* getPlayerRec(std::string_view displayName);
     // Adds every record's values into `totals`.
+    void getStatTotals(statVector& totals) const;
     void getStatTotals(statVector& totals);
     // The players' points together, in 16 bits.
+    std::uint16_t getTotalPts() const;
     std::uint16_t getTotalPts();
 
     // Results: 0, or 2 after the user has been told.

@@ -1,11 +1,15 @@
 #include "core/reports/columnLayout.h"
 
+#include <stdexcept>
+
 namespace columnLayout {
 
-std::vector<block> layoutBlocks(const unsigned short* options, int firstElement,
+std::vector<block> layoutBlocks(std::span<const unsigned short> options, int firstElement,
                                 const std::vector<columnSpec>& specs, int labelWidth, stopRule rule) {
     std::vector<block> blocks;
     const int endElement = firstElement + static_cast<int>(specs.size());
+    if (firstElement < 0 || endElement > static_cast<int>(options.size()))
+        throw std::out_of_range("the report's columns lie outside its option vector");
     const auto selected = [&](int element) { return options[element] != 0; };
     int start = firstElement;
     for (;;) {

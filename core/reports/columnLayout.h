@@ -6,6 +6,7 @@
 // block starts, which repeats the whole table for its columns.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +40,8 @@ enum class stopRule {
 // of `options`; specs[i] describes element firstElement + i, and an element is
 // selected when its option value is not 0. Blocks follow one another until
 // every selected column is placed; with no column selected there is none.
-std::vector<block> layoutBlocks(const unsigned short* options, int firstElement,
+// The columns must lie within `options`.
+std::vector<block> layoutBlocks(std::span<const unsigned short> options, int firstElement,
                                 const std::vector<columnSpec>& specs, int labelWidth,
                                 stopRule rule = stopRule::atSelectedColumn);
 

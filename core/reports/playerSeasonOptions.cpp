@@ -1,26 +1,29 @@
 #include "core/reports/playerSeasonOptions.h"
 
-#include <algorithm>
-
+#include "core/delivery/reportDelivery.h"
 #include "core/reports/optionBits.h"
 
-void getOptionData(const unsigned short* vector, PSOptionData* record) {
-    record->destinations = optionBits::packNonzero(vector, 0, 3);
-    record->games = vector[psOpt::gameSet];
-    record->heading = optionBits::packNonzero(vector, 4, 3);
-    record->columns1 = optionBits::packNonzero(vector, 7, 15);
-    record->columns2 = optionBits::packNonzero(vector, 22, 11);
-    record->totals = optionBits::packNonzero(vector, 33, 2);
-    record->abbrKey = optionBits::packNonzero(vector, 35, 1);
+using namespace psOpt;
+
+void getOptionData(psOptionView vector, PSOptionData& record) {
+    record.destinations = optionBits::packNonzero<destScreen, destFile + 1>(vector);
+    record.games = vector[gameSet];
+    record.heading = optionBits::packNonzero<hdTitle, colQuarters>(vector);
+    record.columns1 = optionBits::packNonzero<colQuarters, colAssists>(vector);
+    record.columns2 = optionBits::packNonzero<colAssists, endColumn>(vector);
+    record.totals = optionBits::packNonzero<showTotals, showAbbrKey>(vector);
+    record.abbrKey = optionBits::packNonzero<showAbbrKey, elementCount>(vector);
 }
 
-void getPSReport(const PSOptionData* record, unsigned short* vector) {
-    std::fill(vector, vector + psOpt::elementCount, 0);
-    optionBits::unpack(record->destinations, vector, 0, 3);
-    vector[psOpt::gameSet] = record->games;
-    optionBits::unpack(record->heading, vector, 4, 3);
-    optionBits::unpack(record->columns1, vector, 7, 15);
-    optionBits::unpack(record->columns2, vector, 22, 11);
-    optionBits::unpack(record->totals, vector, 33, 2);
-    optionBits::unpack(record->abbrKey, vector, 35, 1);
+psOptionVector getPSReport(const PSOptionData& record) {
+    psOptionVector out{};
+    const std::span vector(out);
+    optionBits::unpack<destScreen, destFile + 1>(record.destinations, vector);
+    vector[gameSet] = record.games;
+    optionBits::unpack<hdTitle, colQuarters>(record.heading, vector);
+    optionBits::unpack<colQuarters, colAssists>(record.columns1, vector);
+    optionBits::unpack<colAssists, endColumn>(record.columns2, vector);
+    optionBits::unpack<showTotals, showAbbrKey>(record.totals, vector);
+    optionBits::unpack<showAbbrKey, elementCount>(record.abbrKey, vector);
+    return out;
 }

@@ -2,6 +2,9 @@
 // and the conversions to and from the options dialog's data.
 #pragma once
 
+#include <array>
+#include <span>
+
 namespace psOpt {
 enum : int {
     elementCount = 36,
@@ -42,6 +45,10 @@ enum : int {
 };
 }  // namespace psOpt
 
+// The option vector as the settings store holds it, and a read-only view.
+using psOptionVector = std::array<unsigned short, psOpt::elementCount>;
+using psOptionView = std::span<const unsigned short, psOpt::elementCount>;
+
 struct PSOptionData {
     unsigned short destinations;  // bit 0 screen, bit 1 printer, bit 2 file
     unsigned short games;         // radio index, element 3
@@ -54,5 +61,5 @@ struct PSOptionData {
 static_assert(sizeof(PSOptionData) == 7 * sizeof(unsigned short));
 
 // A bit is set when its element is not 0.
-void getOptionData(const unsigned short* vector, PSOptionData* record);
-void getPSReport(const PSOptionData* record, unsigned short* vector);
+void getOptionData(psOptionView vector, PSOptionData& record);
+psOptionVector getPSReport(const PSOptionData& record);

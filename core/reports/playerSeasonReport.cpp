@@ -21,7 +21,7 @@ const std::vector<columnLayout::columnSpec>& columns() {
     return specs;
 }
 
-std::vector<columnLayout::block> sections(const unsigned short* options) {
+std::vector<columnLayout::block> sections(psOptionView options) {
     return columnLayout::layoutBlocks(options, psOpt::colQuarters, columns(), 17);
 }
 
@@ -36,7 +36,7 @@ bool isQuotient(int e) {
            e == psOpt::colFtPct;
 }
 
-float quotient(int e, const unsigned short* s) {
+float quotient(int e, const statVector& s) {
     switch (e) {
         case psOpt::colPtsQtr:
             return ratio(playerPoints(s), s[plQuarters]);
@@ -51,7 +51,7 @@ float quotient(int e, const unsigned short* s) {
     }
 }
 
-unsigned short count(int e, const unsigned short* s) {
+unsigned short count(int e, const statVector& s) {
     switch (e) {
         case psOpt::colQuarters:
             return s[plQuarters];
@@ -96,8 +96,7 @@ unsigned short count(int e, const unsigned short* s) {
     }
 }
 
-cell lineCell(int e, lineKind kind, const unsigned short* s, const unsigned short* options,
-              const psReportData& d) {
+cell lineCell(int e, lineKind kind, const statVector& s, psOptionView options, const psReportData& d) {
     const float n = static_cast<float>(d.games.size());
     if (isQuotient(e)) {
         // With an averages line below, the totals line leaves the quotients
@@ -115,7 +114,7 @@ cell lineCell(int e, lineKind kind, const unsigned short* s, const unsigned shor
 }
 
 template <class CellOf>
-void writeLine(std::ostream& os, const unsigned short* options, const columnLayout::block& b, CellOf cellOf) {
+void writeLine(std::ostream& os, psOptionView options, const columnLayout::block& b, CellOf cellOf) {
     reportTable::writeCells(os, options, b.first, b.end, psOpt::colQuarters, psLayout::columns(), cellOf);
 }
 
@@ -137,7 +136,7 @@ const char* const abbreviationKey[] = {
 
 }  // namespace
 
-void writeHeading(std::ostream& os, const unsigned short* options, const psReportData& d) {
+void writeHeading(std::ostream& os, psOptionView options, const psReportData& d) {
     os << '\n';
     if (options[psOpt::hdTeamName]) {
         seasonHeading::writeCentred(os, d.teamName);
@@ -155,10 +154,10 @@ void writeHeading(std::ostream& os, const unsigned short* options, const psRepor
     }
 }
 
-void writeFields(std::ostream& os, const unsigned short* options, const psReportData& d) {
+void writeFields(std::ostream& os, psOptionView options, const psReportData& d) {
     const bool totals = options[psOpt::showTotals] != 0;
     const bool averages = options[psOpt::showAverages] != 0;
-    unsigned short sums[16] = {};
+    statVector sums{};
     bool firstSection = true;
     for (const columnLayout::block& b : psLayout::sections(options)) {
         os << '\n';
@@ -166,7 +165,7 @@ void writeFields(std::ostream& os, const unsigned short* options, const psReport
         for (const reportRow& game : d.games) {
             writeLabel(os, game.label, 17);
             writeLine(os, options, b,
-                      [&](int e) { return lineCell(e, lineKind::game, game.stats.data(), options, d); });
+                      [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
             if (firstSection) addStats(sums, game.stats);
         }
         firstSection = false;

@@ -19,10 +19,10 @@ struct psReportData {
 
 namespace psLayout {
 const std::vector<columnLayout::columnSpec>& columns();  // elements 7 to 32
-std::vector<columnLayout::block> sections(const unsigned short* options);
+std::vector<columnLayout::block> sections(psOptionView options);
 }  // namespace psLayout
 
-void writeHeading(std::ostream& os, const unsigned short* options, const psReportData& data);
+void writeHeading(std::ostream& os, psOptionView options, const psReportData& data);
 // The table sections with the game lines, totals and averages.
-void writeFields(std::ostream& os, const unsigned short* options, const psReportData& data);
+void writeFields(std::ostream& os, psOptionView options, const psReportData& data);
 void writePSAbbrKey(std::ostream& os);

@@ -1,20 +1,23 @@
 #include "core/reports/reportMakers.h"
 
-#include <array>
 #include <memory>
 
 #include "core/delivery/reportDelivery.h"
 #include "core/reports/seasonFigures.h"
-#include "core/session.h"
 #include "core/settings/rating.h"
-#include "core/teams/teamFile.h"
 
-ratingFunction currentRating() {
-    return [](const unsigned short* stats) { return calculateRating(stats); };
+// The settings store holds the vectors the writers read.
+static_assert(gameReport::count == tgOpt::elementCount);
+static_assert(TSGReport::count == tsgOpt::elementCount);
+static_assert(PSReport::count == psOpt::elementCount);
+static_assert(TSReport::count == tsOpt::elementCount);
+
+ratingFunction ratingWith(const ratingRecord& weights) {
+    return [&weights](const statVector& stats) { return calculateRating(stats, weights); };
 }
 
-tgReportData gatherTGReport(const unsigned short* options, const std::string& teamName, gameFile& game,
-                            gameFileMgr& gfm, const std::vector<playerRecord*>& players,
+tgReportData gatherTGReport(tgOptionView options, const std::string& teamName, const gameFile& game,
+                            gameFileMgr& gfm, const std::vector<const playerRecord*>& players,
                             ratingFunction rating) {
     tgReportData d;
     d.teamName = teamName;
@@ -40,7 +43,7 @@ tgReportData gatherTGReport(const unsigned short* options, const std::string& te
 
 namespace {
 
-bool seasonHeadingNeeded(const unsigned short* options, int firstRecord, int lastQuarter) {
+bool seasonHeadingNeeded(std::span<const unsigned short> options, int firstRecord, int lastQuarter) {
     for (int e = firstRecord; e <= lastQuarter; ++e)
         if (options[e]) return true;
     return false;
@@ -48,7 +51,7 @@ bool seasonHeadingNeeded(const unsigned short* options, int firstRecord, int las
 
 }  // namespace
 
-tsgReportData gatherTSGReport(const unsigned short* options, const std::string& teamName, gameFileMgr& gfm,
+tsgReportData gatherTSGReport(tsgOptionView options, const std::string& teamName, gameFileMgr& gfm,
                               const schedList& games, ratingFunction rating) {
     tsgReportData d;
     d.teamName = teamName;
@@ -84,7 +87,7 @@ psReportData gatherPSReport(const std::string& teamName, const std::string& disp
     return d;
 }
 
-tsReportData gatherTSReport(const unsigned short* options, const std::string& teamName, gameFileMgr& gfm,
+tsReportData gatherTSReport(tsOptionView options, const std::string& teamName, gameFileMgr& gfm,
                             const schedList& games, const TStringCollection& names, ratingFunction rating) {
     tsReportData d;
     d.teamName = teamName;
@@ -114,103 +117,77 @@ tsReportData gatherTSReport(const unsigned short* options, const std::string& te
     return d;
 }
 
-void writeTGReport(std::ostream& os, const unsigned short* options, const tgReportData& data) {
+void writeTGReport(std::ostream& os, tgOptionView options, const tgReportData& data) {
     writeTGHd(os, options, data);
     writeFields(os, options, data);
 }
 
-void writeTSGReport(std::ostream& os, const unsigned short* options, const tsgReportData& data) {
+void writeTSGReport(std::ostream& os, tsgOptionView options, const tsgReportData& data) {
     writeTSGHd(os, options, data);
     writeTSGFld(os, options, data);
 }
 
-void writePSReport(std::ostream& os, const unsigned short* options, const psReportData& data) {
+void writePSReport(std::ostream& os, psOptionView options, const psReportData& data) {
     writeHeading(os, options, data);
     writeFields(os, options, data);
     if (options[psOpt::showAbbrKey]) writePSAbbrKey(os);
 }
 
-void writeTSReport(std::ostream& os, const unsigned short* options, const tsReportData& data) {
+void writeTSReport(std::ostream& os, tsOptionView options, const tsReportData& data) {
     writeTSHd(os, options, data);
     writeTSPFld(os, options, data);
     if (options[tsOpt::showAbbrKey]) writeTSPRAbbrev(os);
 }
 
-namespace {
-
-std::array<unsigned short, tgOpt::elementCount> tgOptions() {
-    std::array<unsigned short, tgOpt::elementCount> v{};
-    rptMgr.gmRpt.getGameReport(v.data());
-    return v;
-}
-std::array<unsigned short, tsgOpt::elementCount> tsgOptions() {
-    std::array<unsigned short, tsgOpt::elementCount> v{};
-    rptMgr.tsgRpt.getTSGReport(v.data());
-    return v;
-}
-std::array<unsigned short, psOpt::elementCount> psOptions() {
-    std::array<unsigned short, psOpt::elementCount> v{};
-    rptMgr.psRpt.getPSReport(v.data());
-    return v;
-}
-std::array<unsigned short, tsOpt::elementCount> tsOptions() {
-    std::array<unsigned short, tsOpt::elementCount> v{};
-    rptMgr.tsRpt.getTSReport(v.data());
-    return v;
+void writeTGReportText(std::ostream& os, tgOptionView options, const ratingRecord& weights,
+                       const teamFile& team, const gameFile& game, gameFileMgr& gfm,
+                       const std::vector<const playerRecord*>& players) {
+    writeTGReport(os, options,
+                  gatherTGReport(options, team.teamName, game, gfm, players, ratingWith(weights)));
 }
 
-}  // namespace
-
-void writeTGReportText(std::ostream& os, const std::vector<playerRecord*>& players) {
-    if (!currentGameFile || !currentGFM) return;
-    const auto options = tgOptions();
-    writeTGReport(os, options.data(),
-                  gatherTGReport(options.data(), currentTeamFile.teamName, *currentGameFile, *currentGFM,
-                                 players, currentRating()));
+void writeTSGReportText(std::ostream& os, tsgOptionView options, const ratingRecord& weights,
+                        const teamFile& team, gameFileMgr& gfm, const schedList& games) {
+    writeTSGReport(os, options, gatherTSGReport(options, team.teamName, gfm, games, ratingWith(weights)));
 }
 
-void writeTSGReportText(std::ostream& os, const schedList& games) {
-    if (!currentGFM) return;
-    const auto options = tsgOptions();
-    writeTSGReport(
-        os, options.data(),
-        gatherTSGReport(options.data(), currentTeamFile.teamName, *currentGFM, games, currentRating()));
+void writePSReportText(std::ostream& os, psOptionView options, const ratingRecord& weights,
+                       const teamFile& team, const std::string& displayForm, const playerGSList& rows) {
+    writePSReport(os, options, gatherPSReport(team.teamName, displayForm, rows, ratingWith(weights)));
 }
 
-void writePSReportText(std::ostream& os, const std::string& displayForm, const playerGSList& rows) {
-    const auto options = psOptions();
-    writePSReport(os, options.data(),
-                  gatherPSReport(currentTeamFile.teamName, displayForm, rows, currentRating()));
+void writeTSReportText(std::ostream& os, tsOptionView options, const ratingRecord& weights,
+                       const teamFile& team, gameFileMgr& gfm, const schedList& games,
+                       const TStringCollection& names) {
+    writeTSReport(os, options,
+                  gatherTSReport(options, team.teamName, gfm, games, names, ratingWith(weights)));
 }
 
-void writeTSReportText(std::ostream& os, const schedList& games, const TStringCollection& names) {
-    if (!currentGFM) return;
-    const auto options = tsOptions();
-    writeTSReport(
-        os, options.data(),
-        gatherTSReport(options.data(), currentTeamFile.teamName, *currentGFM, games, names, currentRating()));
+int makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
+                 const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
+                 const std::vector<const playerRecord*>& players) {
+    return deliverReport(
+        destinationsOf(options), team.teamDir, tgReportTitle, fileName,
+        [&](std::ostream& out) { writeTGReportText(out, options, weights, team, game, gfm, players); });
 }
 
-int makeTGReport(const std::string& fileName, const std::vector<playerRecord*>& players) {
-    const auto options = tgOptions();
-    return deliverReport(destinationsOf(options.data()), currentTeamFile.teamDir, tgReportTitle, fileName,
-                         [&](std::ostream& out) { writeTGReportText(out, players); });
+int makeTSGReport(tsgOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
+                  const std::string& fileName, const schedList& games) {
+    return deliverReport(
+        destinationsOf(options), team.teamDir, tsgReportTitle, fileName,
+        [&](std::ostream& out) { writeTSGReportText(out, options, weights, team, gfm, games); });
 }
 
-int makeTSGReport(const std::string& fileName, const schedList& games) {
-    const auto options = tsgOptions();
-    return deliverReport(destinationsOf(options.data()), currentTeamFile.teamDir, tsgReportTitle, fileName,
-                         [&](std::ostream& out) { writeTSGReportText(out, games); });
+int makePSReport(psOptionView options, const ratingRecord& weights, const teamFile& team,
+                 const std::string& displayForm, const std::string& fileName, const playerGSList& rows) {
+    return deliverReport(
+        destinationsOf(options), team.teamDir, psReportTitle, fileName,
+        [&](std::ostream& out) { writePSReportText(out, options, weights, team, displayForm, rows); });
 }
 
-int makePSReport(const std::string& displayForm, const std::string& fileName, const playerGSList& rows) {
-    const auto options = psOptions();
-    return deliverReport(destinationsOf(options.data()), currentTeamFile.teamDir, psReportTitle, fileName,
-                         [&](std::ostream& out) { writePSReportText(out, displayForm, rows); });
-}
-
-int makeTSReport(const std::string& fileName, const schedList& games, const TStringCollection& names) {
-    const auto options = tsOptions();
-    return deliverReport(destinationsOf(options.data()), currentTeamFile.teamDir, tsReportTitle, fileName,
-                         [&](std::ostream& out) { writeTSReportText(out, games, names); });
+int makeTSReport(tsOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
+                 const std::string& fileName, const schedList& games, const TStringCollection& names) {
+    return deliverReport(
+        destinationsOf(options), team.teamDir, tsReportTitle, fileName,
+        [&](std::ostream& out) { writeTSReportText(out, options, weights, team, gfm, games, names); });
 }

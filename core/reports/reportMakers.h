@@ -2,10 +2,11 @@
 // files, writing the whole text, and making a report run that delivers it to
 // the chosen destinations.
 //
-// The gather and write functions take everything as arguments, so tests and
-// the report tool can use them on any team. The "Text" functions and the
-// makers work on the program-wide selection: currentTeamFile, currentGFM,
-// currentGameFile and the options and rating weights in rptMgr.
+// Everything a report is made from comes in as an argument: the report's
+// option vector, the rating weights, the team, its game file manager and,
+// for the team game report, the game. The program passes its selected team
+// and the options stored in its settings; the report tool and the tests pass
+// their own.
 #pragma once
 
 #include <ostream>
@@ -21,41 +22,55 @@
 #include "core/reports/teamGameReport.h"
 #include "core/reports/teamSeasonGamesReport.h"
 #include "core/reports/teamSeasonPlayersReport.h"
+#include "core/settings/reportMgr.h"
+#include "core/teams/teamFile.h"
 
-// The rating under the weights held in rptMgr at the moment of each call.
-ratingFunction currentRating();
+// The rating under `weights` as they are at the moment of each call, so a
+// change made in the rating dialog applies to the next report at once. The
+// weights must outlive the function.
+ratingFunction ratingWith(const ratingRecord& weights);
 
 // Gathering. Each reads only the files its chosen options need, and each of
 // them once.
-tgReportData gatherTGReport(const unsigned short* options, const std::string& teamName, gameFile& game,
-                            gameFileMgr& gfm, const std::vector<playerRecord*>& players,
+tgReportData gatherTGReport(tgOptionView options, const std::string& teamName, const gameFile& game,
+                            gameFileMgr& gfm, const std::vector<const playerRecord*>& players,
                             ratingFunction rating);
-tsgReportData gatherTSGReport(const unsigned short* options, const std::string& teamName, gameFileMgr& gfm,
+tsgReportData gatherTSGReport(tsgOptionView options, const std::string& teamName, gameFileMgr& gfm,
                               const schedList& games, ratingFunction rating);
 psReportData gatherPSReport(const std::string& teamName, const std::string& displayForm,
                             const playerGSList& rows, ratingFunction rating);
-tsReportData gatherTSReport(const unsigned short* options, const std::string& teamName, gameFileMgr& gfm,
+tsReportData gatherTSReport(tsOptionView options, const std::string& teamName, gameFileMgr& gfm,
                             const schedList& games, const TStringCollection& names, ratingFunction rating);
 
 // The whole text of a report: heading, table and, when chosen, the key.
-void writeTGReport(std::ostream& os, const unsigned short* options, const tgReportData& data);
-void writeTSGReport(std::ostream& os, const unsigned short* options, const tsgReportData& data);
-void writePSReport(std::ostream& os, const unsigned short* options, const psReportData& data);
-void writeTSReport(std::ostream& os, const unsigned short* options, const tsReportData& data);
+void writeTGReport(std::ostream& os, tgOptionView options, const tgReportData& data);
+void writeTSGReport(std::ostream& os, tsgOptionView options, const tsgReportData& data);
+void writePSReport(std::ostream& os, psOptionView options, const psReportData& data);
+void writeTSReport(std::ostream& os, tsOptionView options, const tsReportData& data);
 
-// The whole text of a report on the selected team (and game), with the
-// options and weights in rptMgr. Nothing is written when no team (or, for
-// the team game report, no game) is selected.
-void writeTGReportText(std::ostream& os, const std::vector<playerRecord*>& players);
-void writeTSGReportText(std::ostream& os, const schedList& games);
-void writePSReportText(std::ostream& os, const std::string& displayForm, const playerGSList& rows);
-void writeTSReportText(std::ostream& os, const schedList& games, const TStringCollection& names);
+// Gathering and writing together: the whole text of a report on `team`,
+// headed by its name.
+void writeTGReportText(std::ostream& os, tgOptionView options, const ratingRecord& weights,
+                       const teamFile& team, const gameFile& game, gameFileMgr& gfm,
+                       const std::vector<const playerRecord*>& players);
+void writeTSGReportText(std::ostream& os, tsgOptionView options, const ratingRecord& weights,
+                        const teamFile& team, gameFileMgr& gfm, const schedList& games);
+void writePSReportText(std::ostream& os, psOptionView options, const ratingRecord& weights,
+                       const teamFile& team, const std::string& displayForm, const playerGSList& rows);
+void writeTSReportText(std::ostream& os, tsOptionView options, const ratingRecord& weights,
+                       const teamFile& team, gameFileMgr& gfm, const schedList& games,
+                       const TStringCollection& names);
 
 // The report makers: the text above goes into a temporary file in the team's
 // directory, then to the printer, the screen and `fileName` (when not empty)
-// as the report's destinations choose; the temporary file is always removed.
+// as the options' destinations choose; the temporary file is always removed.
 // 0 when the report was made, 2 when it could not be (the user was told).
-int makeTGReport(const std::string& fileName, const std::vector<playerRecord*>& players);
-int makeTSGReport(const std::string& fileName, const schedList& games);
-int makePSReport(const std::string& displayForm, const std::string& fileName, const playerGSList& rows);
-int makeTSReport(const std::string& fileName, const schedList& games, const TStringCollection& names);
+int makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
+                 const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
+                 const std::vector<const playerRecord*>& players);
+int makeTSGReport(tsgOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
+                  const std::string& fileName, const schedList& games);
+int makePSReport(psOptionView options, const ratingRecord& weights, const teamFile& team,
+                 const std::string& displayForm, const std::string& fileName, const playerGSList& rows);
+int makeTSReport(tsOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
+                 const std::string& fileName, const schedList& games, const TStringCollection& names);

@@ -15,18 +15,16 @@ struct reportRow {
     unsigned short games = 0;
 };
 
-// The rating of a 16-value statistics vector under the current weights.
-using ratingFunction = std::function<short(const unsigned short* stats)>;
+// The rating of a player statistics vector under the report's weights.
+using ratingFunction = std::function<short(const statVector& stats)>;
 
-// Derived values, in 16-bit arithmetic like the stored ones.
-inline unsigned short playerPoints(const unsigned short* s) {
-    return static_cast<unsigned short>(3 * s[pl3ptMade] + 2 * s[pl2ptMade] + s[plFtMade]);
-}
-inline unsigned short opponentPoints(const unsigned short* o) {
+// Derived values, in 16-bit arithmetic like the stored ones (playerPoints:
+// core/games/statRecords.h).
+inline unsigned short opponentPoints(const opntVector& o) {
     return static_cast<unsigned short>(3 * o[op3ptMade] + 2 * o[op2ptMade] + o[opFtMade]);
 }
 inline unsigned short sum16(unsigned a, unsigned b) { return static_cast<unsigned short>(a + b); }
-// Adds the 16 values of a line to `sums`, in 16-bit arithmetic.
-inline void addStats(unsigned short* sums, const statVector& stats) {
-    for (int k = 0; k < 16; ++k) sums[k] = sum16(sums[k], stats[k]);
+// Adds the values of a line to `sums`, in 16-bit arithmetic.
+inline void addStats(statVector& sums, const statVector& stats) {
+    for (std::size_t k = 0; k < sums.size(); ++k) sums[k] = sum16(sums[k], stats[k]);
 }

@@ -7,7 +7,7 @@ void writeRule(std::ostream& os, int width, char c) {
     os << '\n';
 }
 
-void writeHead(std::ostream& os, const unsigned short* options, const columnLayout::block& b,
+void writeHead(std::ostream& os, std::span<const unsigned short> options, const columnLayout::block& b,
                int firstElement, const std::vector<columnLayout::columnSpec>& specs, int labelWidth) {
     writeRule(os, b.width, '=');
     reportFormat::writeBlanks(os, labelWidth);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "core/reports/columnLayout.h"
@@ -18,14 +19,14 @@ void writeRule(std::ostream& os, int width, char c);
 // The head of block `b`: a rule of '=' as wide as the block, the two header
 // lines of its selected columns after `labelWidth` blanks, a rule of '-'.
 // specs[i] describes option element firstElement + i.
-void writeHead(std::ostream& os, const unsigned short* options, const columnLayout::block& b,
+void writeHead(std::ostream& os, std::span<const unsigned short> options, const columnLayout::block& b,
                int firstElement, const std::vector<columnLayout::columnSpec>& specs, int labelWidth);
 
 // The selected cells of elements [first, end), cellOf(e) each in its
 // column's width, then a line end.
 template <class CellOf>
-void writeCells(std::ostream& os, const unsigned short* options, int first, int end, int firstElement,
-                const std::vector<columnLayout::columnSpec>& specs, CellOf cellOf) {
+void writeCells(std::ostream& os, std::span<const unsigned short> options, int first, int end,
+                int firstElement, const std::vector<columnLayout::columnSpec>& specs, CellOf cellOf) {
     for (int e = first; e < end; ++e)
         if (options[e]) reportFormat::writeCell(os, cellOf(e), specs[e - firstElement].width);
     os << '\n';

@@ -67,13 +67,13 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
 
 void getGameSetStrings(gameFileMgr& gfm, unsigned short gameSet, schedList& games) {
     switch (gameSet) {
-        case 1:
+        case gamesConference:
             gfm.getConfDOStrings(games);
             break;
-        case 2:
+        case gamesNonconference:
             gfm.getNConfDOStrings(games);
             break;
-        case 3:
+        case gamesTournament:
             gfm.getTrmtDOStrings(games);
             break;
         default:

@@ -15,6 +15,7 @@
 #include "core/games/gameFileMgr.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
+#include "core/reports/gameSet.h"
 #include "core/reports/reportRows.h"
 
 struct seasonFigures {
@@ -36,9 +37,7 @@ struct seasonFigureChoice {
 
 seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games, const seasonFigureChoice& choice);
 
-// The date-opponent strings of a season report's game choice: 1 the
-// conference games, 2 the nonconference, 3 the tournament games, anything
-// else every game (Select starts from every game and lets the user pick).
+// The date-opponent strings of a season report's game choice: the
+// conference, the nonconference or the tournament games, or, for any other
+// value, every game (Select starts from every game and lets the user pick).
 void getGameSetStrings(gameFileMgr& gfm, unsigned short gameSet, schedList& games);
-// Whether a game choice is Select: any value outside 0 to 3.
-inline bool isSelectGameSet(unsigned short gameSet) { return gameSet > 3; }

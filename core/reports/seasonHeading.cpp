@@ -1,5 +1,6 @@
 #include "core/reports/seasonHeading.h"
 
+#include "core/reports/gameSet.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportRows.h"
 
@@ -9,7 +10,7 @@ using namespace reportFormat;
 
 std::string title(const std::string& prefix, unsigned short gameSet) {
     static const char* const words[] = {"  All", "  Conference", "  Nonconference", "  Tournament"};
-    return prefix + (gameSet < 4 ? words[gameSet] : "  Selected") + " Games";
+    return prefix + (isSelectGameSet(gameSet) ? "  Selected" : words[gameSet]) + " Games";
 }
 
 void writeCentred(std::ostream& os, const std::string& text) {
@@ -17,7 +18,7 @@ void writeCentred(std::ostream& os, const std::string& text) {
     os << text;
 }
 
-void writeRecordLines(std::ostream& os, recordChoice choice, const unsigned short* winLoss) {
+void writeRecordLines(std::ostream& os, recordChoice choice, const winLossVector& winLoss) {
     if (!choice.conference && !choice.nonconference && !choice.tournament && !choice.total) return;
     os << '\n';
     writeBlanks(os, 35);
@@ -36,7 +37,7 @@ void writeRecordLines(std::ostream& os, recordChoice choice, const unsigned shor
     if (choice.total) line(29, " Season Total", wlTotalWon);
 }
 
-void writeQuarterFigures(std::ostream& os, const unsigned short* scores, int side) {
+void writeQuarterFigures(std::ostream& os, const scoreVector& scores, int side) {
     const auto v = [&](int teamIndex) { return scores[teamIndex + side]; };
     writeUnsigned(os, v(scTeamQ1), 5);
     writeUnsigned(os, v(scTeamQ2), 5);
@@ -48,7 +49,7 @@ void writeQuarterFigures(std::ostream& os, const unsigned short* scores, int sid
     writeUnsigned(os, v(scTeamFinal), 7);
 }
 
-void writeQuarterLines(std::ostream& os, bool team, bool opponents, const unsigned short* scores) {
+void writeQuarterLines(std::ostream& os, bool team, bool opponents, const scoreVector& scores) {
     if (!team && !opponents) return;
     os << '\n' << quarterTitles << '\n';
     if (team) {

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/games/statRecords.h"
+
 namespace seasonHeading {
 
 // `prefix` followed by the set's word and " Games", e.g. "Team Season
@@ -19,16 +21,16 @@ struct recordChoice {
 };
 // When any line is chosen: an empty line, the "Record:" title and the chosen
 // won-lost lines, each ended.
-void writeRecordLines(std::ostream& os, recordChoice choice, const unsigned short* winLoss);
+void writeRecordLines(std::ostream& os, recordChoice choice, const winLossVector& winLoss);
 
 // When either row is chosen: an empty line, the column titles and the chosen
 // season rows (team, opponents), each ended.
-void writeQuarterLines(std::ostream& os, bool team, bool opponents, const unsigned short* scores);
+void writeQuarterLines(std::ostream& os, bool team, bool opponents, const scoreVector& scores);
 
 // Eight quarter and half figures of one side right-aligned under the column
 // titles: 1st, 2nd, first half, 3rd, 4th, overtime, second half, final.
 // `side` 0 takes the team's values, 1 the opponent's.
-void writeQuarterFigures(std::ostream& os, const unsigned short* scores, int side);
+void writeQuarterFigures(std::ostream& os, const scoreVector& scores, int side);
 
 inline constexpr const char* quarterTitles =
     "    Quarter/Half Scores:   1st  2nd  1st H  3rd  4th   OT  2nd H  Final";

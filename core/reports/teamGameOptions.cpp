@@ -1,27 +1,30 @@
 #include "core/reports/teamGameOptions.h"
 
-#include <algorithm>
-
+#include "core/delivery/reportDelivery.h"
 #include "core/reports/optionBits.h"
 
-void getOptionData(const unsigned short* vector, gameOptionData* record) {
+using namespace tgOpt;
+
+void getOptionData(tgOptionView vector, gameOptionData& record) {
     const auto isOne = [](unsigned short v) { return v == 1; };
-    record->destinations = optionBits::pack(vector, 0, 3, isOne);
-    record->players = vector[tgOpt::players];
-    record->heading = optionBits::pack(vector, 4, 9, isOne);
-    record->columns1 = optionBits::pack(vector, 13, 12, isOne);
-    record->columns2 = optionBits::pack(vector, 25, 14, isOne);
-    record->totals = optionBits::pack(vector, 39, 2, isOne);
-    record->abbrKey = optionBits::pack(vector, 41, 1, isOne);
+    record.destinations = optionBits::pack<destScreen, destFile + 1>(vector, isOne);
+    record.players = vector[players];
+    record.heading = optionBits::pack<teamNames, firstColumn>(vector, isOne);
+    record.columns1 = optionBits::pack<firstColumn, colFtAtt>(vector, isOne);
+    record.columns2 = optionBits::pack<colFtAtt, endColumn>(vector, isOne);
+    record.totals = optionBits::pack<teamTotals, abbrKey>(vector, isOne);
+    record.abbrKey = optionBits::pack<abbrKey, elementCount>(vector, isOne);
 }
 
-void getGameReport(const gameOptionData* record, unsigned short* vector) {
-    std::fill(vector, vector + tgOpt::elementCount, 0);
-    optionBits::unpack(record->destinations, vector, 0, 3);
-    vector[tgOpt::players] = record->players;
-    optionBits::unpack(record->heading, vector, 4, 9);
-    optionBits::unpack(record->columns1, vector, 13, 12);
-    optionBits::unpack(record->columns2, vector, 25, 14);
-    optionBits::unpack(record->totals, vector, 39, 2);
-    optionBits::unpack(record->abbrKey, vector, 41, 1);
+tgOptionVector getGameReport(const gameOptionData& record) {
+    tgOptionVector out{};
+    const std::span vector(out);
+    optionBits::unpack<destScreen, destFile + 1>(record.destinations, vector);
+    vector[players] = record.players;
+    optionBits::unpack<teamNames, firstColumn>(record.heading, vector);
+    optionBits::unpack<firstColumn, colFtAtt>(record.columns1, vector);
+    optionBits::unpack<colFtAtt, endColumn>(record.columns2, vector);
+    optionBits::unpack<teamTotals, abbrKey>(record.totals, vector);
+    optionBits::unpack<abbrKey, elementCount>(record.abbrKey, vector);
+    return out;
 }

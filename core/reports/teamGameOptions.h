@@ -2,6 +2,9 @@
 // the conversions between the option vector and the options dialog's data.
 #pragma once
 
+#include <array>
+#include <span>
+
 namespace tgOpt {
 enum : int {
     elementCount = 42,
@@ -16,6 +19,31 @@ enum : int {
     quarterScores = 11,
     seasonQtrScores = 12,
     firstColumn = 13,  // the table columns are elements 13 to 38
+    colQuarters = 13,
+    colTotPts = 14,
+    colPtsQtr = 15,
+    col3ptAtt = 16,
+    col3ptMade = 17,
+    col3ptPct = 18,
+    col2ptAtt = 19,
+    col2ptMade = 20,
+    col2ptPct = 21,
+    col23Att = 22,
+    col23Made = 23,
+    col23Pct = 24,
+    colFtAtt = 25,
+    colFtMade = 26,
+    colFtPct = 27,
+    colAssists = 28,
+    colOffReb = 29,
+    colDefReb = 30,
+    colTotReb = 31,
+    colFouls = 32,
+    colSteals = 33,
+    colTurnovers = 34,
+    colBlkShots = 35,
+    colChgTaken = 36,
+    colPtsAgainst = 37,
     rating = 38,
     endColumn = 39,
     teamTotals = 39,
@@ -23,6 +51,13 @@ enum : int {
     abbrKey = 41,
 };
 }  // namespace tgOpt
+
+// The values of the players choice (element players).
+enum : unsigned short { tgPlayersAll = 0, tgPlayersPlayed = 1, tgPlayersSelected = 2 };
+
+// The option vector as the settings store holds it, and a read-only view.
+using tgOptionVector = std::array<unsigned short, tgOpt::elementCount>;
+using tgOptionView = std::span<const unsigned short, tgOpt::elementCount>;
 
 // The dialog's data record: its data-carrying controls laid end to end.
 struct gameOptionData {
@@ -37,6 +72,6 @@ struct gameOptionData {
 static_assert(sizeof(gameOptionData) == 7 * sizeof(unsigned short));
 
 // A bit is set exactly when its element is 1; any other value leaves it clear.
-void getOptionData(const unsigned short* vector, gameOptionData* record);
+void getOptionData(tgOptionView vector, gameOptionData& record);
 // Every element 0 or 1 from the bits, element 3 the radio index.
-void getGameReport(const gameOptionData* record, unsigned short* vector);
+tgOptionVector getGameReport(const gameOptionData& record);

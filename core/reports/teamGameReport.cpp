@@ -21,7 +21,7 @@ const std::vector<columnLayout::columnSpec>& columns() {
     return specs;
 }
 
-std::vector<columnLayout::block> blocks(const unsigned short* options) {
+std::vector<columnLayout::block> blocks(tgOptionView options) {
     // A block stops at the first column, chosen or not, that would not fit;
     // further blocks follow until every chosen column has been printed.
     return columnLayout::layoutBlocks(options, tgOpt::firstColumn, columns(), 16,
@@ -44,61 +44,61 @@ const char* categoryWord(unsigned short category) {
 }
 
 // A value of a player or of the team totals.
-cell playerCell(int element, const unsigned short* s, bool teamTotals, const ratingFunction& rating) {
+cell playerCell(int element, const statVector& s, bool teamTotals, const ratingFunction& rating) {
     switch (element) {
-        case 13:
+        case tgOpt::colQuarters:
             return cell::of(s[plQuarters]);
-        case 14:
+        case tgOpt::colTotPts:
             return cell::of(playerPoints(s));
-        case 15:
+        case tgOpt::colPtsQtr:
             return cell::ofReal(teamTotals ? ratio(playerPoints(s), 4.0f)
                                            : ratio(playerPoints(s), s[plQuarters]));
-        case 16:
+        case tgOpt::col3ptAtt:
             return cell::of(s[pl3ptAtt]);
-        case 17:
+        case tgOpt::col3ptMade:
             return cell::of(s[pl3ptMade]);
-        case 18:
+        case tgOpt::col3ptPct:
             return cell::ofReal(percentRoundedToSingle(s[pl3ptMade], s[pl3ptAtt]));
-        case 19:
+        case tgOpt::col2ptAtt:
             return cell::of(s[pl2ptAtt]);
-        case 20:
+        case tgOpt::col2ptMade:
             return cell::of(s[pl2ptMade]);
-        case 21:
+        case tgOpt::col2ptPct:
             return cell::ofReal(percentRoundedToSingle(s[pl2ptMade], s[pl2ptAtt]));
-        case 22:
+        case tgOpt::col23Att:
             return cell::of(sum16(s[pl3ptAtt], s[pl2ptAtt]));
-        case 23:
+        case tgOpt::col23Made:
             return cell::of(sum16(s[pl3ptMade], s[pl2ptMade]));
-        case 24:
+        case tgOpt::col23Pct:
             return cell::ofReal(
                 percentRoundedToSingle(sum16(s[pl3ptMade], s[pl2ptMade]), sum16(s[pl3ptAtt], s[pl2ptAtt])));
-        case 25:
+        case tgOpt::colFtAtt:
             return cell::of(s[plFtAtt]);
-        case 26:
+        case tgOpt::colFtMade:
             return cell::of(s[plFtMade]);
-        case 27:
+        case tgOpt::colFtPct:
             return cell::ofReal(percentRoundedToSingle(s[plFtMade], s[plFtAtt]));
-        case 28:
+        case tgOpt::colAssists:
             return cell::of(s[plAssists]);
-        case 29:
+        case tgOpt::colOffReb:
             return cell::of(s[plOffReb]);
-        case 30:
+        case tgOpt::colDefReb:
             return cell::of(s[plDefReb]);
-        case 31:
+        case tgOpt::colTotReb:
             return cell::of(sum16(s[plOffReb], s[plDefReb]));
-        case 32:
+        case tgOpt::colFouls:
             return cell::of(s[plFouls]);
-        case 33:
+        case tgOpt::colSteals:
             return cell::of(s[plSteals]);
-        case 34:
+        case tgOpt::colTurnovers:
             return cell::of(s[plTurnovers]);
-        case 35:
+        case tgOpt::colBlkShots:
             return cell::of(s[plBlkShots]);
-        case 36:
+        case tgOpt::colChgTaken:
             return cell::of(s[plChgTaken]);
-        case 37:
+        case tgOpt::colPtsAgainst:
             return cell::of(s[plPtsAgainst]);
-        case 38:
+        case tgOpt::rating:
             return rating ? cell::ofSigned(rating(s)) : cell::ofSigned(0);
         default:
             return cell::none();
@@ -107,48 +107,48 @@ cell playerCell(int element, const unsigned short* s, bool teamTotals, const rat
 
 // A value of the opponent row; quarters, assists, steals, charges, points
 // against and the rating are not kept for the opponent.
-cell opponentCell(int element, const unsigned short* o) {
+cell opponentCell(int element, const opntVector& o) {
     switch (element) {
-        case 14:
+        case tgOpt::colTotPts:
             return cell::of(opponentPoints(o));
-        case 15:
+        case tgOpt::colPtsQtr:
             return cell::ofReal(ratio(opponentPoints(o), 4.0f));
-        case 16:
+        case tgOpt::col3ptAtt:
             return cell::of(o[op3ptAtt]);
-        case 17:
+        case tgOpt::col3ptMade:
             return cell::of(o[op3ptMade]);
-        case 18:
+        case tgOpt::col3ptPct:
             return cell::ofReal(percentRoundedToSingle(o[op3ptMade], o[op3ptAtt]));
-        case 19:
+        case tgOpt::col2ptAtt:
             return cell::of(o[op2ptAtt]);
-        case 20:
+        case tgOpt::col2ptMade:
             return cell::of(o[op2ptMade]);
-        case 21:
+        case tgOpt::col2ptPct:
             return cell::ofReal(percentRoundedToSingle(o[op2ptMade], o[op2ptAtt]));
-        case 22:
+        case tgOpt::col23Att:
             return cell::of(sum16(o[op3ptAtt], o[op2ptAtt]));
-        case 23:
+        case tgOpt::col23Made:
             return cell::of(sum16(o[op3ptMade], o[op2ptMade]));
-        case 24:
+        case tgOpt::col23Pct:
             return cell::ofReal(
                 percentRoundedToSingle(sum16(o[op3ptMade], o[op2ptMade]), sum16(o[op3ptAtt], o[op2ptAtt])));
-        case 25:
+        case tgOpt::colFtAtt:
             return cell::of(o[opFtAtt]);
-        case 26:
+        case tgOpt::colFtMade:
             return cell::of(o[opFtMade]);
-        case 27:
+        case tgOpt::colFtPct:
             return cell::ofReal(percentRoundedToSingle(o[opFtMade], o[opFtAtt]));
-        case 29:
+        case tgOpt::colOffReb:
             return cell::of(o[opOffReb]);
-        case 30:
+        case tgOpt::colDefReb:
             return cell::of(o[opDefReb]);
-        case 31:
+        case tgOpt::colTotReb:
             return cell::of(sum16(o[opOffReb], o[opDefReb]));
-        case 32:
+        case tgOpt::colFouls:
             return cell::of(o[opFouls]);
-        case 34:
+        case tgOpt::colTurnovers:
             return cell::of(o[opTurnovers]);
-        case 35:
+        case tgOpt::colBlkShots:
             return cell::of(o[opBlkShots]);
         default:
             return cell::none();
@@ -156,7 +156,7 @@ cell opponentCell(int element, const unsigned short* o) {
 }
 
 template <class CellOf>
-void writeRow(std::ostream& os, const unsigned short* options, const columnLayout::block& b, CellOf cellOf) {
+void writeRow(std::ostream& os, tgOptionView options, const columnLayout::block& b, CellOf cellOf) {
     reportTable::writeCells(os, options, b.first, b.end, tgOpt::firstColumn, tgLayout::columns(), cellOf);
 }
 
@@ -178,7 +178,7 @@ const char* const abbreviationKey[] = {
 
 }  // namespace
 
-void writeTGHd(std::ostream& os, const unsigned short* options, const tgReportData& d) {
+void writeTGHd(std::ostream& os, tgOptionView options, const tgReportData& d) {
     os << '\n';
     const bool finalScore = options[tgOpt::finalScore] != 0;
     if (options[tgOpt::teamNames]) {
@@ -235,13 +235,13 @@ void writeTGHd(std::ostream& os, const unsigned short* options, const tgReportDa
         os << seasonHeading::quarterTitles << '\n';
         const auto nameRow = [&](const std::string& name, int side) {
             writeRight(os, cutToWidth(name, 25), 25);
-            seasonHeading::writeQuarterFigures(os, d.scores.data(), side);
+            seasonHeading::writeQuarterFigures(os, d.scores, side);
             os << '\n';
         };
         const auto seasonRow = [&](int blanks, const char* label, int side) {
             writeBlanks(os, blanks);
             os << label;
-            seasonHeading::writeQuarterFigures(os, d.seasonScores.data(), side);
+            seasonHeading::writeQuarterFigures(os, d.seasonScores, side);
             os << '\n';
         };
         if (quarters) nameRow(d.teamName, 0);
@@ -252,10 +252,10 @@ void writeTGHd(std::ostream& os, const unsigned short* options, const tgReportDa
     }
 }
 
-void writeFields(std::ostream& os, const unsigned short* options, const tgReportData& d) {
+void writeFields(std::ostream& os, tgOptionView options, const tgReportData& d) {
     const bool teamRow = options[tgOpt::teamTotals] != 0;
     const bool opntRow = options[tgOpt::opntTotals] != 0;
-    unsigned short totals[16] = {};
+    statVector totals{};
     bool firstBlock = true;
     for (const columnLayout::block& b : tgLayout::blocks(options)) {
         os << '\n';
@@ -263,8 +263,7 @@ void writeFields(std::ostream& os, const unsigned short* options, const tgReport
             reportTable::writeHead(os, options, b, tgOpt::firstColumn, tgLayout::columns(), 16);
         for (const reportRow& player : d.players) {
             writeLabel(os, player.label, 16);
-            writeRow(os, options, b,
-                     [&](int e) { return playerCell(e, player.stats.data(), false, d.rating); });
+            writeRow(os, options, b, [&](int e) { return playerCell(e, player.stats, false, d.rating); });
             if (firstBlock) addStats(totals, player.stats);
         }
         firstBlock = false;
@@ -275,7 +274,7 @@ void writeFields(std::ostream& os, const unsigned short* options, const tgReport
         }
         if (opntRow) {
             writeLabel(os, d.opponent, 16);
-            writeRow(os, options, b, [&](int e) { return opponentCell(e, d.opnt.data()); });
+            writeRow(os, options, b, [&](int e) { return opponentCell(e, d.opnt); });
         }
         if (teamRow || opntRow) reportTable::writeRule(os, b.width, '=');
     }

@@ -28,10 +28,10 @@ namespace tgLayout {
 // The table's columns, elements 13 to 38.
 const std::vector<columnLayout::columnSpec>& columns();
 // The blocks of the table for these options.
-std::vector<columnLayout::block> blocks(const unsigned short* options);
+std::vector<columnLayout::block> blocks(tgOptionView options);
 }  // namespace tgLayout
 
 // The heading: title, date, game line, records and quarter scores as chosen.
-void writeTGHd(std::ostream& os, const unsigned short* options, const tgReportData& data);
+void writeTGHd(std::ostream& os, tgOptionView options, const tgReportData& data);
 // The table blocks (player rows, team and opponent rows) and the key.
-void writeFields(std::ostream& os, const unsigned short* options, const tgReportData& data);
+void writeFields(std::ostream& os, tgOptionView options, const tgReportData& data);

@@ -1,26 +1,29 @@
 #include "core/reports/teamSeasonGamesOptions.h"
 
-#include <algorithm>
-
+#include "core/delivery/reportDelivery.h"
 #include "core/reports/optionBits.h"
 
-void getTSGOptData(const unsigned short* vector, TSGOptionData* record) {
-    record->destinations = optionBits::packNonzero(vector, 0, 3);
-    record->games = vector[tsgOpt::gameSet];
-    record->heading = optionBits::packNonzero(vector, 4, 8);
-    record->columns1 = optionBits::packNonzero(vector, 12, 13);
-    record->columns2 = optionBits::packNonzero(vector, 25, 10);
-    record->totals = optionBits::packNonzero(vector, 35, 4);
-    record->abbrKey = optionBits::packNonzero(vector, 39, 1);
+using namespace tsgOpt;
+
+void getTSGOptData(tsgOptionView vector, TSGOptionData& record) {
+    record.destinations = optionBits::packNonzero<destScreen, destFile + 1>(vector);
+    record.games = vector[gameSet];
+    record.heading = optionBits::packNonzero<teamName, firstColumn>(vector);
+    record.columns1 = optionBits::packNonzero<firstColumn, colAssists>(vector);
+    record.columns2 = optionBits::packNonzero<colAssists, endColumn>(vector);
+    record.totals = optionBits::packNonzero<teamTotals, abbrKey>(vector);
+    record.abbrKey = optionBits::packNonzero<abbrKey, elementCount>(vector);
 }
 
-void getTSGReport(const TSGOptionData* record, unsigned short* vector) {
-    std::fill(vector, vector + tsgOpt::elementCount, 0);
-    optionBits::unpack(record->destinations, vector, 0, 3);
-    vector[tsgOpt::gameSet] = record->games;
-    optionBits::unpack(record->heading, vector, 4, 8);
-    optionBits::unpack(record->columns1, vector, 12, 13);
-    optionBits::unpack(record->columns2, vector, 25, 10);
-    optionBits::unpack(record->totals, vector, 35, 4);
-    optionBits::unpack(record->abbrKey, vector, 39, 1);
+tsgOptionVector getTSGReport(const TSGOptionData& record) {
+    tsgOptionVector out{};
+    const std::span vector(out);
+    optionBits::unpack<destScreen, destFile + 1>(record.destinations, vector);
+    vector[gameSet] = record.games;
+    optionBits::unpack<teamName, firstColumn>(record.heading, vector);
+    optionBits::unpack<firstColumn, colAssists>(record.columns1, vector);
+    optionBits::unpack<colAssists, endColumn>(record.columns2, vector);
+    optionBits::unpack<teamTotals, abbrKey>(record.totals, vector);
+    optionBits::unpack<abbrKey, elementCount>(record.abbrKey, vector);
+    return out;
 }

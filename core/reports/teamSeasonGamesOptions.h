@@ -2,6 +2,9 @@
 // elements and the conversions to and from the options dialog's data.
 #pragma once
 
+#include <array>
+#include <span>
+
 namespace tsgOpt {
 enum : int {
     elementCount = 40,
@@ -15,6 +18,28 @@ enum : int {
     teamQtrScores = 10,
     opntQtrScores = 11,
     firstColumn = 12,  // the table columns are elements 12 to 34
+    colTotPts = 12,
+    col3ptAtt = 13,
+    col3ptMade = 14,
+    col3ptPct = 15,
+    col2ptAtt = 16,
+    col2ptMade = 17,
+    col2ptPct = 18,
+    col23Att = 19,
+    col23Made = 20,
+    col23Pct = 21,
+    colFtAtt = 22,
+    colFtMade = 23,
+    colFtPct = 24,
+    colAssists = 25,
+    colOffReb = 26,
+    colDefReb = 27,
+    colTotReb = 28,
+    colFouls = 29,
+    colSteals = 30,
+    colTurnovers = 31,
+    colBlkShots = 32,
+    colChgTaken = 33,
     rating = 34,
     endColumn = 35,
     teamTotals = 35,
@@ -24,6 +49,10 @@ enum : int {
     abbrKey = 39,
 };
 }  // namespace tsgOpt
+
+// The option vector as the settings store holds it, and a read-only view.
+using tsgOptionVector = std::array<unsigned short, tsgOpt::elementCount>;
+using tsgOptionView = std::span<const unsigned short, tsgOpt::elementCount>;
 
 struct TSGOptionData {
     unsigned short destinations;  // bit 0 screen, bit 1 printer, bit 2 file
@@ -37,5 +66,5 @@ struct TSGOptionData {
 static_assert(sizeof(TSGOptionData) == 7 * sizeof(unsigned short));
 
 // A bit is set when its element is not 0.
-void getTSGOptData(const unsigned short* vector, TSGOptionData* record);
-void getTSGReport(const TSGOptionData* record, unsigned short* vector);
+void getTSGOptData(tsgOptionView vector, TSGOptionData& record);
+tsgOptionVector getTSGReport(const TSGOptionData& record);

@@ -22,7 +22,7 @@ const std::vector<columnLayout::columnSpec>& columns() {
     return specs;
 }
 
-std::vector<columnLayout::block> blocks(const unsigned short* options) {
+std::vector<columnLayout::block> blocks(tsgOptionView options) {
     return columnLayout::layoutBlocks(options, tsgOpt::firstColumn, columns(), 17);
 }
 
@@ -32,60 +32,62 @@ namespace {
 
 enum class rowKind { game, teamTotals, teamAverages, opntTotals, opntAverages };
 
-bool isPercent(int e) { return e == 15 || e == 18 || e == 21 || e == 24; }
+bool isPercent(int e) {
+    return e == tsgOpt::col3ptPct || e == tsgOpt::col2ptPct || e == tsgOpt::col23Pct || e == tsgOpt::colFtPct;
+}
 
 // The count a column shows from a team vector; none for the percentages
 // and the rating.
-std::optional<unsigned short> teamCount(int e, const unsigned short* s) {
+std::optional<unsigned short> teamCount(int e, const statVector& s) {
     switch (e) {
-        case 12:
+        case tsgOpt::colTotPts:
             return playerPoints(s);
-        case 13:
+        case tsgOpt::col3ptAtt:
             return s[pl3ptAtt];
-        case 14:
+        case tsgOpt::col3ptMade:
             return s[pl3ptMade];
-        case 16:
+        case tsgOpt::col2ptAtt:
             return s[pl2ptAtt];
-        case 17:
+        case tsgOpt::col2ptMade:
             return s[pl2ptMade];
-        case 19:
+        case tsgOpt::col23Att:
             return sum16(s[pl3ptAtt], s[pl2ptAtt]);
-        case 20:
+        case tsgOpt::col23Made:
             return sum16(s[pl3ptMade], s[pl2ptMade]);
-        case 22:
+        case tsgOpt::colFtAtt:
             return s[plFtAtt];
-        case 23:
+        case tsgOpt::colFtMade:
             return s[plFtMade];
-        case 25:
+        case tsgOpt::colAssists:
             return s[plAssists];
-        case 26:
+        case tsgOpt::colOffReb:
             return s[plOffReb];
-        case 27:
+        case tsgOpt::colDefReb:
             return s[plDefReb];
-        case 28:
+        case tsgOpt::colTotReb:
             return sum16(s[plOffReb], s[plDefReb]);
-        case 29:
+        case tsgOpt::colFouls:
             return s[plFouls];
-        case 30:
+        case tsgOpt::colSteals:
             return s[plSteals];
-        case 31:
+        case tsgOpt::colTurnovers:
             return s[plTurnovers];
-        case 32:
+        case tsgOpt::colBlkShots:
             return s[plBlkShots];
-        case 33:
+        case tsgOpt::colChgTaken:
             return s[plChgTaken];
         default:
             return std::nullopt;
     }
 }
 
-float teamPercent(int e, const unsigned short* s) {
+float teamPercent(int e, const statVector& s) {
     switch (e) {
-        case 15:
+        case tsgOpt::col3ptPct:
             return percentRoundedToSingle(s[pl3ptMade], s[pl3ptAtt]);
-        case 18:
+        case tsgOpt::col2ptPct:
             return percentRoundedToSingle(s[pl2ptMade], s[pl2ptAtt]);
-        case 21:
+        case tsgOpt::col23Pct:
             return percentRoundedToSingle(sum16(s[pl3ptMade], s[pl2ptMade]), sum16(s[pl3ptAtt], s[pl2ptAtt]));
         default:
             return percentRoundedToSingle(s[plFtMade], s[plFtAtt]);
@@ -93,60 +95,60 @@ float teamPercent(int e, const unsigned short* s) {
 }
 
 // The opponent keeps no assists, steals, charges or rating.
-std::optional<unsigned short> opntCount(int e, const unsigned short* o) {
+std::optional<unsigned short> opntCount(int e, const opntVector& o) {
     switch (e) {
-        case 12:
+        case tsgOpt::colTotPts:
             return opponentPoints(o);
-        case 13:
+        case tsgOpt::col3ptAtt:
             return o[op3ptAtt];
-        case 14:
+        case tsgOpt::col3ptMade:
             return o[op3ptMade];
-        case 16:
+        case tsgOpt::col2ptAtt:
             return o[op2ptAtt];
-        case 17:
+        case tsgOpt::col2ptMade:
             return o[op2ptMade];
-        case 19:
+        case tsgOpt::col23Att:
             return sum16(o[op3ptAtt], o[op2ptAtt]);
-        case 20:
+        case tsgOpt::col23Made:
             return sum16(o[op3ptMade], o[op2ptMade]);
-        case 22:
+        case tsgOpt::colFtAtt:
             return o[opFtAtt];
-        case 23:
+        case tsgOpt::colFtMade:
             return o[opFtMade];
-        case 26:
+        case tsgOpt::colOffReb:
             return o[opOffReb];
-        case 27:
+        case tsgOpt::colDefReb:
             return o[opDefReb];
-        case 28:
+        case tsgOpt::colTotReb:
             return sum16(o[opOffReb], o[opDefReb]);
-        case 29:
+        case tsgOpt::colFouls:
             return o[opFouls];
-        case 31:
+        case tsgOpt::colTurnovers:
             return o[opTurnovers];
-        case 32:
+        case tsgOpt::colBlkShots:
             return o[opBlkShots];
         default:
             return std::nullopt;
     }
 }
 
-float opntPercent(int e, const unsigned short* o) {
+float opntPercent(int e, const opntVector& o) {
     switch (e) {
-        case 15:
+        case tsgOpt::col3ptPct:
             return percentRoundedToSingle(o[op3ptMade], o[op3ptAtt]);
-        case 18:
+        case tsgOpt::col2ptPct:
             return percentRoundedToSingle(o[op2ptMade], o[op2ptAtt]);
-        case 21:
+        case tsgOpt::col23Pct:
             return percentRoundedToSingle(sum16(o[op3ptMade], o[op2ptMade]), sum16(o[op3ptAtt], o[op2ptAtt]));
         default:
             return percentRoundedToSingle(o[opFtMade], o[opFtAtt]);
     }
 }
 
-short ratingOf(const tsgReportData& d, const unsigned short* s) { return d.rating ? d.rating(s) : 0; }
+short ratingOf(const tsgReportData& d, const statVector& s) { return d.rating ? d.rating(s) : 0; }
 
-cell teamCell(int e, rowKind kind, const unsigned short* s, unsigned short divisor,
-              const unsigned short* options, const tsgReportData& d) {
+cell teamCell(int e, rowKind kind, const statVector& s, unsigned short divisor, tsgOptionView options,
+              const tsgReportData& d) {
     if (isPercent(e)) {
         if (kind == rowKind::teamTotals && options[tsgOpt::teamAvgs]) return cell::none();
         return cell::ofReal(teamPercent(e, s));
@@ -160,8 +162,8 @@ cell teamCell(int e, rowKind kind, const unsigned short* s, unsigned short divis
     return cell::of(value);
 }
 
-cell opntCell(int e, rowKind kind, const unsigned short* options, const tsgReportData& d) {
-    const unsigned short* o = d.opntTotals.data();
+cell opntCell(int e, rowKind kind, tsgOptionView options, const tsgReportData& d) {
+    const opntVector& o = d.opntTotals;
     if (isPercent(e)) {
         if (kind == rowKind::opntTotals && options[tsgOpt::opntAvgs]) return cell::none();
         return cell::ofReal(opntPercent(e, o));
@@ -173,8 +175,8 @@ cell opntCell(int e, rowKind kind, const unsigned short* options, const tsgRepor
 }
 
 template <class CellOf>
-void writeRow(std::ostream& os, const char* label, const std::string& text, const unsigned short* options,
-              int first, int end, CellOf cellOf) {
+void writeRow(std::ostream& os, const char* label, const std::string& text, tsgOptionView options, int first,
+              int end, CellOf cellOf) {
     if (label)
         os << label;
     else
@@ -200,7 +202,7 @@ const char* const abbreviationKey[] = {
 
 }  // namespace
 
-void writeTSGHd(std::ostream& os, const unsigned short* options, const tsgReportData& d) {
+void writeTSGHd(std::ostream& os, tsgOptionView options, const tsgReportData& d) {
     os << '\n';
     if (options[tsgOpt::teamName]) {
         seasonHeading::writeCentred(os, d.teamName);
@@ -215,13 +217,12 @@ void writeTSGHd(std::ostream& os, const unsigned short* options, const tsgReport
     seasonHeading::writeRecordLines(os,
                                     {options[tsgOpt::confRecord] != 0, options[tsgOpt::nonconfRecord] != 0,
                                      options[tsgOpt::trmtRecord] != 0, options[tsgOpt::totalRecord] != 0},
-                                    d.winLoss.data());
+                                    d.winLoss);
     seasonHeading::writeQuarterLines(os, options[tsgOpt::teamQtrScores] != 0,
-                                     options[tsgOpt::opntQtrScores] != 0, d.seasonScores.data());
+                                     options[tsgOpt::opntQtrScores] != 0, d.seasonScores);
 }
 
-void writeTSGTotals(std::ostream& os, const unsigned short* options, const tsgReportData& d, int first,
-                    int end) {
+void writeTSGTotals(std::ostream& os, tsgOptionView options, const tsgReportData& d, int first, int end) {
     if (options[tsgOpt::opntTotals])
         writeRow(os, "Opponent Totals  ", {}, options, first, end,
                  [&](int e) { return opntCell(e, rowKind::opntTotals, options, d); });
@@ -230,10 +231,10 @@ void writeTSGTotals(std::ostream& os, const unsigned short* options, const tsgRe
                  [&](int e) { return opntCell(e, rowKind::opntAverages, options, d); });
 }
 
-void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgReportData& d) {
+void writeTSGFld(std::ostream& os, tsgOptionView options, const tsgReportData& d) {
     const bool anyTotals = options[tsgOpt::teamTotals] || options[tsgOpt::teamAvgs] ||
                            options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs];
-    unsigned short totals[16] = {};
+    statVector totals{};
     bool firstBlock = true;
     for (const columnLayout::block& b : tsgLayout::blocks(options)) {
         os << "\n\n";
@@ -241,7 +242,7 @@ void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgRepor
             reportTable::writeHead(os, options, b, tsgOpt::firstColumn, tsgLayout::columns(), 17);
         for (const reportRow& game : d.games) {
             writeRow(os, nullptr, game.label, options, b.first, b.end,
-                     [&](int e) { return teamCell(e, rowKind::game, game.stats.data(), 0, options, d); });
+                     [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
             if (firstBlock) addStats(totals, game.stats);
         }
         firstBlock = false;

@@ -24,12 +24,11 @@ struct tsgReportData {
 
 namespace tsgLayout {
 const std::vector<columnLayout::columnSpec>& columns();  // elements 12 to 34
-std::vector<columnLayout::block> blocks(const unsigned short* options);
+std::vector<columnLayout::block> blocks(tsgOptionView options);
 }  // namespace tsgLayout
 
-void writeTSGHd(std::ostream& os, const unsigned short* options, const tsgReportData& data);
+void writeTSGHd(std::ostream& os, tsgOptionView options, const tsgReportData& data);
 // The table blocks with the game rows and the team rows, then the key.
-void writeTSGFld(std::ostream& os, const unsigned short* options, const tsgReportData& data);
+void writeTSGFld(std::ostream& os, tsgOptionView options, const tsgReportData& data);
 // The opponent totals and averages rows of the block of elements [first, end).
-void writeTSGTotals(std::ostream& os, const unsigned short* options, const tsgReportData& data, int first,
-                    int end);
+void writeTSGTotals(std::ostream& os, tsgOptionView options, const tsgReportData& data, int first, int end);

@@ -1,32 +1,35 @@
 #include "core/reports/teamSeasonPlayersOptions.h"
 
-#include <algorithm>
-
+#include "core/delivery/reportDelivery.h"
 #include "core/reports/optionBits.h"
 
-void getTSOptData(const unsigned short* vector, TSOptionData* record) {
-    record->destinations = optionBits::packNonzero(vector, 0, 3);
-    record->games = vector[tsOpt::gameSet];
-    record->players = vector[tsOpt::playerSet];
-    record->heading = optionBits::packNonzero(vector, 5, 8);
-    record->columns1 = optionBits::packNonzero(vector, 13, 8);
-    record->columns2 = optionBits::packNonzero(vector, 21, 9);
-    record->columns3 = optionBits::packNonzero(vector, 30, 8);
-    record->columns4 = optionBits::packNonzero(vector, 38, 8);
-    record->totals = optionBits::packNonzero(vector, 46, 4);
-    record->abbrKey = optionBits::packNonzero(vector, 50, 1);
+using namespace tsOpt;
+
+void getTSOptData(tsOptionView vector, TSOptionData& record) {
+    record.destinations = optionBits::packNonzero<destScreen, destFile + 1>(vector);
+    record.games = vector[gameSet];
+    record.players = vector[playerSet];
+    record.heading = optionBits::packNonzero<hdTeamName, colGames>(vector);
+    record.columns1 = optionBits::packNonzero<colGames, col2ptAtt>(vector);
+    record.columns2 = optionBits::packNonzero<col2ptAtt, colAssists>(vector);
+    record.columns3 = optionBits::packNonzero<colAssists, colStlGame>(vector);
+    record.columns4 = optionBits::packNonzero<colStlGame, endColumn>(vector);
+    record.totals = optionBits::packNonzero<showTeamTotals, showAbbrKey>(vector);
+    record.abbrKey = optionBits::packNonzero<showAbbrKey, elementCount>(vector);
 }
 
-void getTSReport(const TSOptionData* record, unsigned short* vector) {
-    std::fill(vector, vector + tsOpt::elementCount, 0);
-    optionBits::unpack(record->destinations, vector, 0, 3);
-    vector[tsOpt::gameSet] = record->games;
-    vector[tsOpt::playerSet] = record->players;
-    optionBits::unpack(record->heading, vector, 5, 8);
-    optionBits::unpack(record->columns1, vector, 13, 8);
-    optionBits::unpack(record->columns2, vector, 21, 9);
-    optionBits::unpack(record->columns3, vector, 30, 8);
-    optionBits::unpack(record->columns4, vector, 38, 8);
-    optionBits::unpack(record->totals, vector, 46, 4);
-    optionBits::unpack(record->abbrKey, vector, 50, 1);
+tsOptionVector getTSReport(const TSOptionData& record) {
+    tsOptionVector out{};
+    const std::span vector(out);
+    optionBits::unpack<destScreen, destFile + 1>(record.destinations, vector);
+    vector[gameSet] = record.games;
+    vector[playerSet] = record.players;
+    optionBits::unpack<hdTeamName, colGames>(record.heading, vector);
+    optionBits::unpack<colGames, col2ptAtt>(record.columns1, vector);
+    optionBits::unpack<col2ptAtt, colAssists>(record.columns2, vector);
+    optionBits::unpack<colAssists, colStlGame>(record.columns3, vector);
+    optionBits::unpack<colStlGame, endColumn>(record.columns4, vector);
+    optionBits::unpack<showTeamTotals, showAbbrKey>(record.totals, vector);
+    optionBits::unpack<showAbbrKey, elementCount>(record.abbrKey, vector);
+    return out;
 }

@@ -2,6 +2,9 @@
 // elements and the conversions to and from the options dialog's data.
 #pragma once
 
+#include <array>
+#include <span>
+
 namespace tsOpt {
 enum : int {
     elementCount = 51,
@@ -57,6 +60,13 @@ enum : int {
 };
 }  // namespace tsOpt
 
+// The values of the players choice (element playerSet).
+enum : unsigned short { tsPlayersRoster = 0, tsPlayersSelected = 1 };
+
+// The option vector as the settings store holds it, and a read-only view.
+using tsOptionVector = std::array<unsigned short, tsOpt::elementCount>;
+using tsOptionView = std::span<const unsigned short, tsOpt::elementCount>;
+
 struct TSOptionData {
     unsigned short destinations;  // bit 0 screen, bit 1 printer, bit 2 file
     unsigned short games;         // radio index, element 3
@@ -72,5 +82,5 @@ struct TSOptionData {
 static_assert(sizeof(TSOptionData) == 10 * sizeof(unsigned short));
 
 // A bit is set when its element is not 0.
-void getTSOptData(const unsigned short* vector, TSOptionData* record);
-void getTSReport(const TSOptionData* record, unsigned short* vector);
+void getTSOptData(tsOptionView vector, TSOptionData& record);
+tsOptionVector getTSReport(const TSOptionData& record);

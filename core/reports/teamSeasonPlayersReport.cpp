@@ -25,7 +25,7 @@ const std::vector<columnLayout::columnSpec>& columns() {
     return specs;
 }
 
-std::vector<columnLayout::block> sections(const unsigned short* options) {
+std::vector<columnLayout::block> sections(tsOptionView options) {
     return columnLayout::layoutBlocks(options, tsOpt::colGames, columns(), 17);
 }
 
@@ -36,7 +36,7 @@ namespace {
 enum class lineKind { player, teamTotals, teamAverages, opntTotals, opntAverages };
 
 // The figure a column is built on, from a player or team vector.
-unsigned short teamBase(int e, const unsigned short* s) {
+unsigned short teamBase(int e, const statVector& s) {
     switch (e) {
         case tsOpt::colQuarters:
             return s[plQuarters];
@@ -88,7 +88,7 @@ unsigned short teamBase(int e, const unsigned short* s) {
 }
 
 // The same from the opponent vector; none where the opponent keeps nothing.
-std::optional<unsigned short> opntBase(int e, const unsigned short* o) {
+std::optional<unsigned short> opntBase(int e, const opntVector& o) {
     switch (e) {
         case tsOpt::colTotPts:
         case tsOpt::colPtsQtr:
@@ -129,7 +129,7 @@ std::optional<unsigned short> opntBase(int e, const unsigned short* o) {
     }
 }
 
-float teamPercent(int e, const unsigned short* s) {
+float teamPercent(int e, const statVector& s) {
     switch (e) {
         case tsOpt::col3ptPct:
             return percentInSingle(s[pl3ptMade], s[pl3ptAtt]);
@@ -142,7 +142,7 @@ float teamPercent(int e, const unsigned short* s) {
     }
 }
 
-float opntPercent(int e, const unsigned short* o) {
+float opntPercent(int e, const opntVector& o) {
     switch (e) {
         case tsOpt::col3ptPct:
             return percentInSingle(o[op3ptMade], o[op3ptAtt]);
@@ -180,13 +180,16 @@ int perGameOf(int e) {
     }
 }
 
+// A team or opponent line: the sums it shows and the games they were summed
+// over (N or M).
 struct lineInput {
     lineKind kind;
-    const unsigned short* stats;  // a player's sums, the team's or the opponent's
-    unsigned short games;         // g, N or M
+    const statVector* teamSums;  // the team lines
+    const opntVector* opntSums;  // the opponent lines
+    unsigned short games;
 };
 
-cell playerLineCell(int e, const unsigned short* s, unsigned short g, const tsReportData& d) {
+cell playerLineCell(int e, const statVector& s, unsigned short g, const tsReportData& d) {
     if (e == tsOpt::colGames) return cell::of(g);
     if (e == tsOpt::colRating) return cell::ofSigned(d.rating ? d.rating(s) : 0);
     if (isPercent(e)) return cell::ofReal(teamPercent(e, s));
@@ -195,7 +198,7 @@ cell playerLineCell(int e, const unsigned short* s, unsigned short g, const tsRe
     return cell::of(teamBase(e, s));
 }
 
-cell sideCell(int e, const lineInput& in, const unsigned short* options, const tsReportData& d) {
+cell sideCell(int e, const lineInput& in, tsOptionView options, const tsReportData& d) {
     const bool team = in.kind == lineKind::teamTotals || in.kind == lineKind::teamAverages;
     const bool averages = in.kind == lineKind::teamAverages || in.kind == lineKind::opntAverages;
     const bool avgsShown = options[team ? tsOpt::showTeamAvgs : tsOpt::showOpntAvgs] != 0;
@@ -207,14 +210,14 @@ cell sideCell(int e, const lineInput& in, const unsigned short* options, const t
     if (e == tsOpt::colQuarters) return cell::none();
     if (e == tsOpt::colRating) {
         if (!team) return cell::none();
-        const short r = d.rating ? d.rating(in.stats) : 0;
+        const short r = d.rating ? d.rating(*in.teamSums) : 0;
         return averages ? cell::ofReal(ratio(r, games)) : cell::ofSigned(r);
     }
     if (isPercent(e)) {
         if (quotientBlank) return cell::none();
-        return cell::ofReal(team ? teamPercent(e, in.stats) : opntPercent(e, in.stats));
+        return cell::ofReal(team ? teamPercent(e, *in.teamSums) : opntPercent(e, *in.opntSums));
     }
-    std::optional<unsigned short> base = team ? teamBase(e, in.stats) : opntBase(e, in.stats);
+    std::optional<unsigned short> base = team ? teamBase(e, *in.teamSums) : opntBase(e, *in.opntSums);
     if (!base) return cell::none();
     if (e == tsOpt::colPtsQtr) {
         if (quotientBlank) return cell::none();
@@ -232,7 +235,7 @@ cell sideCell(int e, const lineInput& in, const unsigned short* options, const t
 }
 
 template <class CellOf>
-void writeLine(std::ostream& os, const unsigned short* options, int first, int end, CellOf cellOf) {
+void writeLine(std::ostream& os, tsOptionView options, int first, int end, CellOf cellOf) {
     reportTable::writeCells(os, options, first, end, tsOpt::colGames, tspLayout::columns(), cellOf);
 }
 
@@ -256,14 +259,14 @@ const char* const abbreviationKey[] = {
     "   Foul:     Personal fouls",
 };
 
-bool anyTotals(const unsigned short* options) {
+bool anyTotals(tsOptionView options) {
     return options[tsOpt::showTeamTotals] || options[tsOpt::showTeamAvgs] || options[tsOpt::showOpntTotals] ||
            options[tsOpt::showOpntAvgs];
 }
 
 }  // namespace
 
-void writeTSHd(std::ostream& os, const unsigned short* options, const tsReportData& d) {
+void writeTSHd(std::ostream& os, tsOptionView options, const tsReportData& d) {
     os << '\n';
     if (options[tsOpt::hdTeamName]) {
         seasonHeading::writeCentred(os, d.teamName);
@@ -277,30 +280,29 @@ void writeTSHd(std::ostream& os, const unsigned short* options, const tsReportDa
     seasonHeading::writeRecordLines(os,
                                     {options[tsOpt::hdConfRecord] != 0, options[tsOpt::hdNonconfRecord] != 0,
                                      options[tsOpt::hdTrmtRecord] != 0, options[tsOpt::hdTotalRecord] != 0},
-                                    d.winLoss.data());
+                                    d.winLoss);
     seasonHeading::writeQuarterLines(os, options[tsOpt::hdTeamQtrScores] != 0,
-                                     options[tsOpt::hdOpntQtrScores] != 0, d.seasonScores.data());
+                                     options[tsOpt::hdOpntQtrScores] != 0, d.seasonScores);
 }
 
-void writeTSPOpntTot(std::ostream& os, const unsigned short* options, const tsReportData& d, int first,
-                     int end) {
+void writeTSPOpntTot(std::ostream& os, tsOptionView options, const tsReportData& d, int first, int end) {
     if (options[tsOpt::showOpntTotals]) {
         os << "Opponent Totals  ";
-        const lineInput in{lineKind::opntTotals, d.opntTotals.data(), d.opntGames};
+        const lineInput in{lineKind::opntTotals, nullptr, &d.opntTotals, d.opntGames};
         writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
     }
     if (options[tsOpt::showOpntAvgs]) {
         os << "Opponent Averages";
-        const lineInput in{lineKind::opntAverages, d.opntTotals.data(), d.opntGames};
+        const lineInput in{lineKind::opntAverages, nullptr, &d.opntTotals, d.opntGames};
         writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
     }
 }
 
-void writeTSPlTotals(std::ostream& os, const unsigned short* options, const tsReportData& d,
-                     const unsigned short* teamSums, int first, int end, int width) {
+void writeTSPlTotals(std::ostream& os, tsOptionView options, const tsReportData& d,
+                     const statVector& teamSums, int first, int end, int width) {
     if (options[tsOpt::showTeamAvgs]) {
         os << "    Team Averages";
-        const lineInput in{lineKind::teamAverages, teamSums, d.listedGames};
+        const lineInput in{lineKind::teamAverages, &teamSums, nullptr, d.listedGames};
         writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
     }
     writeTSPOpntTot(os, options, d, first, end);
@@ -308,8 +310,8 @@ void writeTSPlTotals(std::ostream& os, const unsigned short* options, const tsRe
     if (anyTotals(options)) writeRun(os, width, '=');
 }
 
-void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReportData& d) {
-    unsigned short sums[16] = {};
+void writeTSPFld(std::ostream& os, tsOptionView options, const tsReportData& d) {
+    statVector sums{};
     bool firstSection = true;
     for (const columnLayout::block& b : tspLayout::sections(options)) {
         os << "\n\n";
@@ -318,14 +320,14 @@ void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReport
         for (const reportRow& player : d.players) {
             writeLabel(os, player.label, 17);
             writeLine(os, options, b.first, b.end,
-                      [&](int e) { return playerLineCell(e, player.stats.data(), player.games, d); });
+                      [&](int e) { return playerLineCell(e, player.stats, player.games, d); });
             if (firstSection) addStats(sums, player.stats);
         }
         firstSection = false;
         if (!d.players.empty()) reportTable::writeRule(os, b.width, '-');
         if (options[tsOpt::showTeamTotals]) {
             os << "    Team Totals  ";
-            const lineInput in{lineKind::teamTotals, sums, d.listedGames};
+            const lineInput in{lineKind::teamTotals, &sums, nullptr, d.listedGames};
             writeLine(os, options, b.first, b.end, [&](int e) { return sideCell(e, in, options, d); });
         }
         writeTSPlTotals(os, options, d, sums, b.first, b.end, b.width);

@@ -25,16 +25,15 @@ struct tsReportData {
 
 namespace tspLayout {
 const std::vector<columnLayout::columnSpec>& columns();  // elements 13 to 45
-std::vector<columnLayout::block> sections(const unsigned short* options);
+std::vector<columnLayout::block> sections(tsOptionView options);
 }  // namespace tspLayout
 
-void writeTSHd(std::ostream& os, const unsigned short* options, const tsReportData& data);
+void writeTSHd(std::ostream& os, tsOptionView options, const tsReportData& data);
 // The table sections: player lines, team and opponent lines.
-void writeTSPFld(std::ostream& os, const unsigned short* options, const tsReportData& data);
+void writeTSPFld(std::ostream& os, tsOptionView options, const tsReportData& data);
 // The team averages line of one section, then the opponent lines, then the
 // closing "=" line (without a line end) when any totals line is on.
-void writeTSPlTotals(std::ostream& os, const unsigned short* options, const tsReportData& data,
-                     const unsigned short* teamSums, int first, int end, int width);
-void writeTSPOpntTot(std::ostream& os, const unsigned short* options, const tsReportData& data, int first,
-                     int end);
+void writeTSPlTotals(std::ostream& os, tsOptionView options, const tsReportData& data,
+                     const statVector& teamSums, int first, int end, int width);
+void writeTSPOpntTot(std::ostream& os, tsOptionView options, const tsReportData& data, int first, int end);
 void writeTSPRAbbrev(std::ostream& os);

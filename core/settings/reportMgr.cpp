@@ -85,24 +85,34 @@ template class optionValues<unsigned short, 36>;
 template class optionValues<short, 17>;
 
 gameReport::gameReport() { setReportDefaults(values_, 1); }
-void gameReport::getGameReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
-void gameReport::setGameReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+void gameReport::getGameReport(std::span<unsigned short, count> out) const {
+    std::ranges::copy(values_, out.begin());
+}
+void gameReport::setGameReport(view in) { std::ranges::copy(in, values_.begin()); }
 
 TSGReport::TSGReport() { setReportDefaults(values_, 1); }
-void TSGReport::getTSGReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
-void TSGReport::setTSGReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+void TSGReport::getTSGReport(std::span<unsigned short, count> out) const {
+    std::ranges::copy(values_, out.begin());
+}
+void TSGReport::setTSGReport(view in) { std::ranges::copy(in, values_.begin()); }
 
 TSReport::TSReport() { setReportDefaults(values_, 2); }
-void TSReport::getTSReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
-void TSReport::setTSReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+void TSReport::getTSReport(std::span<unsigned short, count> out) const {
+    std::ranges::copy(values_, out.begin());
+}
+void TSReport::setTSReport(view in) { std::ranges::copy(in, values_.begin()); }
 
 PSReport::PSReport() { setReportDefaults(values_, 1); }
-void PSReport::getPSReport(unsigned short* out) const { std::copy(values_.begin(), values_.end(), out); }
-void PSReport::setPSReport(const unsigned short* in) { std::copy(in, in + count, values_.begin()); }
+void PSReport::getPSReport(std::span<unsigned short, count> out) const {
+    std::ranges::copy(values_, out.begin());
+}
+void PSReport::setPSReport(view in) { std::ranges::copy(in, values_.begin()); }
 
 ratingRecord::ratingRecord() { values_ = {0, -1, 0, -1, 0, -1, 1, 0, 0, 1, -1, 1, 1, -1, 1, 1, -1}; }
-void ratingRecord::getRatingRecord(int* out) const { std::copy(values_.begin(), values_.end(), out); }
-void ratingRecord::setRatingRecord(const int* in) {
+void ratingRecord::getRatingRecord(std::span<int, count> out) const {
+    std::ranges::copy(values_, out.begin());
+}
+void ratingRecord::setRatingRecord(std::span<const int, count> in) {
     for (int i = 0; i < count; ++i) values_[i] = static_cast<short>(in[i]);
 }
 

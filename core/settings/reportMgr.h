@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <iosfwd>
+#include <span>
 
 // A fixed-length vector of option values with its text form: one line of
 // decimal numbers separated by one blank.
@@ -16,6 +17,8 @@ template <class Value, int Count>
 class optionValues {
 public:
     static constexpr int count = Count;
+    // The values as a sized, read-only view.
+    using view = std::span<const Value, Count>;
 
     Value at(int index) const { return values_[index]; }
 
@@ -36,41 +39,41 @@ protected:
 class gameReport : public optionValues<unsigned short, 42> {
 public:
     gameReport();
-    void getGameReport(unsigned short* out) const;
-    void setGameReport(const unsigned short* in);
+    void getGameReport(std::span<unsigned short, count> out) const;
+    void setGameReport(view in);
 };
 
 // Team season games report options.
 class TSGReport : public optionValues<unsigned short, 40> {
 public:
     TSGReport();
-    void getTSGReport(unsigned short* out) const;
-    void setTSGReport(const unsigned short* in);
+    void getTSGReport(std::span<unsigned short, count> out) const;
+    void setTSGReport(view in);
 };
 
 // Team season players report options.
 class TSReport : public optionValues<unsigned short, 51> {
 public:
     TSReport();
-    void getTSReport(unsigned short* out) const;
-    void setTSReport(const unsigned short* in);
+    void getTSReport(std::span<unsigned short, count> out) const;
+    void setTSReport(view in);
 };
 
 // Player season report options.
 class PSReport : public optionValues<unsigned short, 36> {
 public:
     PSReport();
-    void getPSReport(unsigned short* out) const;
-    void setPSReport(const unsigned short* in);
+    void getPSReport(std::span<unsigned short, count> out) const;
+    void setPSReport(view in);
 };
 
 // The 17 rating weights.
 class ratingRecord : public optionValues<short, 17> {
 public:
     ratingRecord();
-    void getRatingRecord(int* out) const;
+    void getRatingRecord(std::span<int, count> out) const;
     // Each weight keeps the low 16 bits of the value given.
-    void setRatingRecord(const int* in);
+    void setRatingRecord(std::span<const int, count> in);
 };
 
 // The name of the settings file.

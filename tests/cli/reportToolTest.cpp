@@ -8,6 +8,7 @@
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
+#include "tests/support/selectionReports.h"
 #include "tests/support/toolFixture.h"
 
 namespace {
@@ -283,24 +284,26 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"team-game", "Eagles", "Jan 5 Lincoln HOME"},
          [&] {
              selectTeam("Jan  5  Lincoln");
-             std::vector<playerRecord*> players;
+             std::vector<const playerRecord*> players;
              playerRecordList* recs = currentGameFile->getPlayerRecList();
              for (int i = 0; i < recs->getCount(); ++i) players.push_back(recs->at(i));
-             return makeTGReport(reportFile, players);
+             return selection::makeTGReport(reportFile, players);
          }},
         {"team game, players who played",
          {"--players", "played", "team-game", "Eagles", "Jan 12 Central AWAY"},
          [&] {
              selectTeam("Jan 12  Central");
              changeOptions(rptMgr.gmRpt, {{3, 1}});
-             return makeTGReport(reportFile, currentGameFile->playersWhoPlayed());
+             return selection::makeTGReport(reportFile,
+                                            selection::records(currentGameFile->playersWhoPlayed()));
          }},
         {"team game, one chosen player",
          {"--player", "Baker, Al", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
          [&] {
              selectTeam("Jan  5  Lincoln");
              changeOptions(rptMgr.gmRpt, {{3, 2}});
-             return makeTGReport(reportFile, {currentGameFile->getPlayerRec(std::string_view("Baker, Al"))});
+             return selection::makeTGReport(reportFile,
+                                            {currentGameFile->getPlayerRec(std::string_view("Baker, Al"))});
          }},
         {"season games, all",
          {"season-games", "Eagles"},
@@ -308,7 +311,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              selectTeam("");
              schedList games;
              allGames(games);
-             return makeTSGReport(reportFile, games);
+             return selection::makeTSGReport(reportFile, games);
          }},
         {"season games, conference",
          {"--games", "conf", "season-games", "Eagles"},
@@ -317,7 +320,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              changeOptions(rptMgr.tsgRpt, {{3, 1}});
              schedList games;
              currentGFM->getConfDOStrings(games);
-             return makeTSGReport(reportFile, games);
+             return selection::makeTSGReport(reportFile, games);
          }},
         {"season games, chosen games in date order",
          {"--game", "Feb 9 Northridge AWAY", "--game", "Jan 5 Lincoln HOME", "season-games", "Eagles"},
@@ -329,7 +332,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              schedList games;
              games.insert(*all.at(0));
              games.insert(*all.at(3));
-             return makeTSGReport(reportFile, games);
+             return selection::makeTSGReport(reportFile, games);
          }},
         {"season players, the roster",
          {"season-players", "Eagles"},
@@ -339,7 +342,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              allGames(games);
              TStringCollection names;
              currentTeamFile.getPlayerNames(names);
-             return makeTSReport(reportFile, games, names);
+             return selection::makeTSReport(reportFile, games, names);
          }},
         {"season players, chosen players and games",
          {"--player", "Cole, Ed", "--player", "Adams, Tom", "--games", "nonconf", "season-players", "Eagles"},
@@ -351,7 +354,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              TStringCollection names;
              names.insert(std::string("Cole, Ed"));
              names.insert(std::string("Adams, Tom"));
-             return makeTSReport(reportFile, games, names);
+             return selection::makeTSReport(reportFile, games, names);
          }},
         {"player season, all games",
          {"player-season", "Eagles", "Adams, Tom"},
@@ -361,7 +364,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              allGames(games);
              playerGSList rows;
              currentGFM->getPlGSList("Adams, Tom", games, rows);
-             return makePSReport("Adams, Tom", reportFile, rows);
+             return selection::makePSReport("Adams, Tom", reportFile, rows);
          }},
     };
     NoticeRecorder notices;

@@ -11,6 +11,7 @@
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
+#include "tests/support/selectionReports.h"
 #include "tests/support/toolFixture.h"
 
 namespace {
@@ -112,22 +113,23 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
                 EXPECT_EQ(r.out, "");
                 continue;
             }
-            std::vector<playerRecord*> players;
+            std::vector<const playerRecord*> players;
             playerRecordList* recs = currentGameFile->getPlayerRecList();
             for (int i = 0; i < recs->getCount(); ++i) players.push_back(recs->at(i));
             expectSame({"team-game", team, compactForm(game)},
-                       made([&](const std::string& file) { return makeTGReport(file, players); }));
+                       made([&](const std::string& file) { return selection::makeTGReport(file, players); }));
             ++reportsCompared;
         }
 
         selectTeam(teamFile);
         expectSame({"season-games", team},
-                   made([&](const std::string& file) { return makeTSGReport(file, games); }));
+                   made([&](const std::string& file) { return selection::makeTSGReport(file, games); }));
         selectTeam(teamFile);
         TStringCollection names;
         currentTeamFile.getPlayerNames(names);
-        expectSame({"season-players", team},
-                   made([&](const std::string& file) { return makeTSReport(file, games, names); }));
+        expectSame({"season-players", team}, made([&](const std::string& file) {
+                       return selection::makeTSReport(file, games, names);
+                   }));
         reportsCompared += 2;
 
         for (int p = 0; p < names.getCount(); ++p) {
@@ -136,8 +138,9 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
             playerGSList rows;
             currentGFM->getPlGSList(player, games, rows);
             if (currentTeamFile.getDataEntered(player) == 0 || rows.getCount() == 0) continue;
-            expectSame({"player-season", team, player},
-                       made([&](const std::string& file) { return makePSReport(player, file, rows); }));
+            expectSame({"player-season", team, player}, made([&](const std::string& file) {
+                           return selection::makePSReport(player, file, rows);
+                       }));
             ++reportsCompared;
         }
     }

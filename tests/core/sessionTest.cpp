@@ -19,7 +19,7 @@ TEST(ProgramObjectsTest, ResetReturnsEveryObjectToItsStartState) {
     ASSERT_EQ(currentTeamFile.openTeamFile("TEAM001.HTT"), 0);
     currentGFM = std::make_unique<gameFileMgr>(scratch.path(), "TEAM001.HTT");
     currentGameFile = std::make_unique<gameFile>(scratch.path() / "T001G001.HTG");
-    rptMgr.rteRec.setRatingRecord(std::array<int, 17>{9, 9, 9}.data());
+    rptMgr.rteRec.setRatingRecord(std::array<int, 17>{9, 9, 9});
     teamFileManager.listsStale = 0;
     writeBytes(scratch.path() / "HTSTAT.RPT", "1 0\r\n");
 

@@ -51,12 +51,12 @@ inline std::string settingsWith(const psVector& ps, const tsVector& ts) {
 
 inline psVector storedPSOptions() {
     psVector v{};
-    rptMgr.psRpt.getPSReport(v.data());
+    rptMgr.psRpt.getPSReport(v);
     return v;
 }
 inline tsVector storedTSOptions() {
     tsVector v{};
-    rptMgr.tsRpt.getTSReport(v.data());
+    rptMgr.tsRpt.getTSReport(v);
     return v;
 }
 

@@ -60,9 +60,9 @@ using optionChanges = std::initializer_list<std::pair<int, unsigned short>>;
 template <class Report, class Get, class Set>
 inline void changeElements(Report& rpt, Get get, Set set, optionChanges changes) {
     std::array<unsigned short, Report::count> values{};
-    (rpt.*get)(values.data());
+    (rpt.*get)(values);
     for (const auto& [element, value] : changes) values[element] = value;
-    (rpt.*set)(values.data());
+    (rpt.*set)(values);
 }
 inline void changeOptions(gameReport& rpt, optionChanges changes) {
     changeElements(rpt, &gameReport::getGameReport, &gameReport::setGameReport, changes);

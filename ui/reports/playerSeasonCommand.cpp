@@ -78,17 +78,16 @@ unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
     psOptionsDialog d;
     if (!d.make(displayForm)) return cmError;
 
-    std::array<unsigned short, psOpt::elementCount> options{};
-    rptMgr.psRpt.getPSReport(options.data());
+    psOptionVector options{};
+    rptMgr.psRpt.getPSReport(options);
     PSOptionData data{};
-    getOptionData(options.data(), &data);
+    getOptionData(options, data);
     d.dialog->setData(&data);
 
     const unsigned short command = runReportOptions(deskTop, *d.dialog, d.destinations, &data);
     if (command == cmCancel) return command;
-    getPSReport(&data, options.data());
     PSReport rpt;
-    rpt.setPSReport(options.data());
+    rpt.setPSReport(getPSReport(data));
     rptMgr.setPSRpt(&rpt);
     return command;
 }
@@ -115,10 +114,10 @@ void playerSeasonReport(TDeskTop* owner) {
 
     if (getPSRptSpec(owner, displayForm) == cmCancel) return;
 
-    std::array<unsigned short, psOpt::elementCount> options{};
-    rptMgr.psRpt.getPSReport(options.data());
+    psOptionVector options{};
+    rptMgr.psRpt.getPSReport(options);
     std::string fileName;
-    unsigned short command = askReportFileName(owner, options.data(), fileName);
+    unsigned short command = askReportFileName(owner, options, fileName);
     if (command == cmCancel || !currentGFM) return;
 
     schedList games;
@@ -136,5 +135,7 @@ void playerSeasonReport(TDeskTop* owner) {
     if (command == cmCancel) return;
     if (options[psOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] { return makePSReport(displayForm, fileName, rows); });
+    makeWithNotice(owner, [&] {
+        return makePSReport(options, rptMgr.rteRec, currentTeamFile, displayForm, fileName, rows);
+    });
 }

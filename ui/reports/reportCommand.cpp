@@ -10,9 +10,10 @@
 #include "ui/controls/fileNameDialog.h"
 #include "ui/reports/msg.h"
 
-unsigned short askReportFileName(TDeskTop* owner, const unsigned short* options, std::string& fileName) {
+unsigned short askReportFileName(TDeskTop* owner, std::span<const unsigned short> options,
+                                 std::string& fileName) {
     fileName.clear();
-    if (options[destFile] != 1) return cmOK;
+    if (options.size() <= destFile || options[destFile] != 1) return cmOK;
     return getFileName(owner, fileName);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 class TDeskTop;
@@ -25,7 +26,8 @@ unsigned short runReportOptions(TDeskTop* owner, TDialog& dialog, TView* destina
 // option vector) is 1, asks for the name with getFileName. cmCancel means
 // the command is to end; anything else goes on (an empty name writes no
 // file).
-unsigned short askReportFileName(TDeskTop* owner, const unsigned short* options, std::string& fileName);
+unsigned short askReportFileName(TDeskTop* owner, std::span<const unsigned short> options,
+                                 std::string& fileName);
 
 // Puts the "One moment please" notice on the desktop, runs `make` (a report
 // maker) and takes the notice away again, all without returning to the

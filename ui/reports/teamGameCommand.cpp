@@ -24,10 +24,10 @@
 unsigned short getReportSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(9, 0, 71, 23), "Game Report Options");
 
-    std::array<unsigned short, tgOpt::elementCount> options{};
-    rptMgr.gmRpt.getGameReport(options.data());
+    tgOptionVector options{};
+    rptMgr.gmRpt.getGameReport(options);
     gameOptionData data{};
-    getOptionData(options.data(), &data);
+    getOptionData(options, data);
 
     auto* destinations = d->insert(
         std::make_unique<TCheckBoxes>(TRect(2, 3, 25, 6), TSItems{"~S~creen", "~P~rinter", "~F~ile..."}));
@@ -62,9 +62,8 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
     d->helpCtx = hcGameReportOptions;
     const unsigned short command = runReportOptions(deskTop, *d, destinations, &data);
     if (command == cmCancel) return command;
-    getGameReport(&data, options.data());
     gameReport rpt;
-    rpt.setGameReport(options.data());
+    rpt.setGameReport(getGameReport(data));
     rptMgr.setGmRpt(&rpt);
     return cmOK;
 }
@@ -76,21 +75,21 @@ void teamGameReport(TDeskTop* owner) {
     }
     if (getReportSpec(owner) == cmCancel) return;
 
-    std::array<unsigned short, tgOpt::elementCount> options{};
-    rptMgr.gmRpt.getGameReport(options.data());
+    tgOptionVector options{};
+    rptMgr.gmRpt.getGameReport(options);
     std::string fileName;
-    if (askReportFileName(owner, options.data(), fileName) == cmCancel) return;
+    if (askReportFileName(owner, options, fileName) == cmCancel) return;
 
     // The records stay the game file's; the list only points to them.
-    std::vector<playerRecord*> players;
+    std::vector<const playerRecord*> players;
     switch (options[tgOpt::players]) {
-        case 0: {
+        case tgPlayersAll: {
             playerRecordList* records = currentGameFile->getPlayerRecList();
             for (int i = 0; i < records->getCount(); ++i) players.push_back(records->at(i));
             break;
         }
-        case 1:
-            players = currentGameFile->playersWhoPlayed();
+        case tgPlayersPlayed:
+            for (const playerRecord* record : currentGameFile->playersWhoPlayed()) players.push_back(record);
             if (players.empty()) {
                 messageBox(reportNotice::noPlayerData, mfInformation | mfOKButton);
                 return;
@@ -113,5 +112,8 @@ void teamGameReport(TDeskTop* owner) {
     }
     if (options[tgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] { return makeTGReport(fileName, players); });
+    makeWithNotice(owner, [&] {
+        return makeTGReport(options, rptMgr.rteRec, currentTeamFile, *currentGameFile, *currentGFM, fileName,
+                            players);
+    });
 }

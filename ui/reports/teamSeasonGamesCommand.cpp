@@ -23,10 +23,10 @@
 unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(3, 1, 77, 22), "Team Season Games Report Options");
 
-    std::array<unsigned short, tsgOpt::elementCount> options{};
-    rptMgr.tsgRpt.getTSGReport(options.data());
+    tsgOptionVector options{};
+    rptMgr.tsgRpt.getTSGReport(options);
     TSGOptionData data{};
-    getTSGOptData(options.data(), &data);
+    getTSGOptData(options, data);
 
     auto* destinations = d->insert(
         std::make_unique<TCheckBoxes>(TRect(2, 3, 18, 6), TSItems{"~S~creen", "~P~rinter", "~F~ile..."}));
@@ -60,9 +60,8 @@ unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     d->helpCtx = hcTeamSeasonGamesOptions;
     const unsigned short command = runReportOptions(deskTop, *d, destinations, &data);
     if (command == cmCancel) return command;
-    getTSGReport(&data, options.data());
     TSGReport rpt;
-    rpt.setTSGReport(options.data());
+    rpt.setTSGReport(getTSGReport(data));
     rptMgr.setTSGRpt(&rpt);
     return cmOK;
 }
@@ -74,10 +73,10 @@ void teamSeasonGmRpt(TDeskTop* owner) {
     }
     if (getTSGRptSpec(owner) == cmCancel) return;
 
-    std::array<unsigned short, tsgOpt::elementCount> options{};
-    rptMgr.tsgRpt.getTSGReport(options.data());
+    tsgOptionVector options{};
+    rptMgr.tsgRpt.getTSGReport(options);
     std::string fileName;
-    if (askReportFileName(owner, options.data(), fileName) == cmCancel) return;
+    if (askReportFileName(owner, options, fileName) == cmCancel) return;
 
     // The list and its strings go with this command, on every path.
     schedList games;
@@ -89,5 +88,7 @@ void teamSeasonGmRpt(TDeskTop* owner) {
     }
     if (options[tsgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] { return makeTSGReport(fileName, games); });
+    makeWithNotice(owner, [&] {
+        return makeTSGReport(options, rptMgr.rteRec, currentTeamFile, *currentGFM, fileName, games);
+    });
 }

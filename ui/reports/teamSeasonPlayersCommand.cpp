@@ -81,17 +81,16 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
     tsOptionsDialog d;
     if (!d.make()) return cmError;
 
-    std::array<unsigned short, tsOpt::elementCount> options{};
-    rptMgr.tsRpt.getTSReport(options.data());
+    tsOptionVector options{};
+    rptMgr.tsRpt.getTSReport(options);
     TSOptionData data{};
-    getTSOptData(options.data(), &data);
+    getTSOptData(options, data);
     d.dialog->setData(&data);
 
     const unsigned short command = runReportOptions(deskTop, *d.dialog, d.destinations, &data);
     if (command == cmCancel) return command;
-    getTSReport(&data, options.data());
     TSReport rpt;
-    rpt.setTSReport(options.data());
+    rpt.setTSReport(getTSReport(data));
     rptMgr.setTSRpt(&rpt);
     return command;
 }
@@ -103,10 +102,10 @@ void teamSeasonReport(TDeskTop* owner) {
     }
     if (getTSRptSpec(owner) == cmCancel) return;
 
-    std::array<unsigned short, tsOpt::elementCount> options{};
-    rptMgr.tsRpt.getTSReport(options.data());
+    tsOptionVector options{};
+    rptMgr.tsRpt.getTSReport(options);
     std::string fileName;
-    unsigned short command = askReportFileName(owner, options.data(), fileName);
+    unsigned short command = askReportFileName(owner, options, fileName);
     if (command == cmCancel) return;
 
     schedList games;
@@ -115,12 +114,14 @@ void teamSeasonReport(TDeskTop* owner) {
     if (command == cmCancel) return;
 
     TStringCollection names(25);
-    if (options[tsOpt::playerSet] != 0)
+    if (options[tsOpt::playerSet] != tsPlayersRoster)
         command = getPlNames(owner, &names);
     else
         currentTeamFile.getPlayerNames(names);
     if (command == cmCancel) return;
     if (options[tsOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] { return makeTSReport(fileName, games, names); });
+    makeWithNotice(owner, [&] {
+        return makeTSReport(options, rptMgr.rteRec, currentTeamFile, *currentGFM, fileName, games, names);
+    });
 }

@@ -11,7 +11,12 @@
 
 namespace {
 
-std::vector<unsigned short> allOn(int count) { return std::vector<unsigned short>(count, 1); }
+template <class Vector>
+Vector allOn() {
+    Vector v;
+    v.fill(1);
+    return v;
+}
 
 std::vector<int> widths(const std::vector<columnLayout::block>& blocks) {
     std::vector<int> out;
@@ -28,52 +33,52 @@ std::vector<int> firsts(const std::vector<columnLayout::block>& blocks) {
 }  // namespace
 
 TEST(ColumnLayout, EveryColumnOnGivesTheStatedBlocks) {
-    auto tg = allOn(tgOpt::elementCount);
-    auto tsg = allOn(tsgOpt::elementCount);
-    auto ps = allOn(psOpt::elementCount);
-    auto ts = allOn(tsOpt::elementCount);
-    EXPECT_EQ(widths(tgLayout::blocks(tg.data())), (std::vector<int>{79, 77, 27}));
-    EXPECT_EQ(firsts(tgLayout::blocks(tg.data())), (std::vector<int>{13, 25, 37}));
-    EXPECT_EQ(widths(tsgLayout::blocks(tsg.data())), (std::vector<int>{80, 74}));
-    EXPECT_EQ(firsts(tsgLayout::blocks(tsg.data())), (std::vector<int>{12, 24}));
-    EXPECT_EQ(widths(psLayout::sections(ps.data())), (std::vector<int>{80, 78, 28}));
-    EXPECT_EQ(firsts(psLayout::sections(ps.data())), (std::vector<int>{7, 19, 31}));
-    EXPECT_EQ(widths(tspLayout::sections(ts.data())), (std::vector<int>{79, 79, 63}));
-    EXPECT_EQ(firsts(tspLayout::sections(ts.data())), (std::vector<int>{13, 25, 37}));
+    auto tg = allOn<tgOptionVector>();
+    auto tsg = allOn<tsgOptionVector>();
+    auto ps = allOn<psOptionVector>();
+    auto ts = allOn<tsOptionVector>();
+    EXPECT_EQ(widths(tgLayout::blocks(tg)), (std::vector<int>{79, 77, 27}));
+    EXPECT_EQ(firsts(tgLayout::blocks(tg)), (std::vector<int>{13, 25, 37}));
+    EXPECT_EQ(widths(tsgLayout::blocks(tsg)), (std::vector<int>{80, 74}));
+    EXPECT_EQ(firsts(tsgLayout::blocks(tsg)), (std::vector<int>{12, 24}));
+    EXPECT_EQ(widths(psLayout::sections(ps)), (std::vector<int>{80, 78, 28}));
+    EXPECT_EQ(firsts(psLayout::sections(ps)), (std::vector<int>{7, 19, 31}));
+    EXPECT_EQ(widths(tspLayout::sections(ts)), (std::vector<int>{79, 79, 63}));
+    EXPECT_EQ(firsts(tspLayout::sections(ts)), (std::vector<int>{13, 25, 37}));
 }
 
 TEST(ColumnLayout, NoColumnGivesNoBlock) {
-    auto tg = allOn(tgOpt::elementCount);
+    auto tg = allOn<tgOptionVector>();
     for (int e = tgOpt::firstColumn; e < tgOpt::endColumn; ++e) tg[e] = 0;
-    EXPECT_TRUE(tgLayout::blocks(tg.data()).empty());
-    auto ps = allOn(psOpt::elementCount);
+    EXPECT_TRUE(tgLayout::blocks(tg).empty());
+    auto ps = allOn<psOptionVector>();
     for (int e = psOpt::colQuarters; e < psOpt::endColumn; ++e) ps[e] = 0;
-    EXPECT_TRUE(psLayout::sections(ps.data()).empty());
+    EXPECT_TRUE(psLayout::sections(ps).empty());
 }
 
 TEST(ColumnLayout, ASectionOfExactlyEightyColumnsIsAllowed) {
     // 17 + 63 = 80: the first twelve columns of the player season report.
-    auto ps = allOn(psOpt::elementCount);
-    const auto sections = psLayout::sections(ps.data());
+    auto ps = allOn<psOptionVector>();
+    const auto sections = psLayout::sections(ps);
     ASSERT_FALSE(sections.empty());
     EXPECT_EQ(sections[0].end, 19);
     EXPECT_EQ(sections[0].width, 80);
 }
 
 TEST(ColumnLayout, OnlyTheRatingGivesOneNarrowSection) {
-    std::vector<unsigned short> ps(psOpt::elementCount, 0);
+    psOptionVector ps{};
     ps[psOpt::colRating] = 1;
-    EXPECT_EQ(widths(psLayout::sections(ps.data())), (std::vector<int>{23}));
+    EXPECT_EQ(widths(psLayout::sections(ps)), (std::vector<int>{23}));
 }
 
 TEST(ColumnLayout, TeamGameBlocksGoOnUntilEveryChosenColumnIsPrinted) {
     // Twelve columns, five of them 6 wide: 16 + 7 x 5 + 5 x 6 = 81, so they
     // do not fit one block. Counting twelve columns to a block would make one
     // block and drop the rating; the width rule gives it a second block.
-    std::vector<unsigned short> tg(tgOpt::elementCount, 0);
-    for (int e = 17; e <= 27; ++e) tg[e] = 1;
+    tgOptionVector tg{};
+    for (int e = tgOpt::col3ptMade; e <= tgOpt::colFtPct; ++e) tg[e] = 1;
     tg[tgOpt::rating] = 1;
-    const auto blocks = tgLayout::blocks(tg.data());
+    const auto blocks = tgLayout::blocks(tg);
     EXPECT_EQ(firsts(blocks), (std::vector<int>{13, 38}));
     EXPECT_EQ(widths(blocks), (std::vector<int>{75, 22}));
     EXPECT_EQ(blocks.back().end, 39);

@@ -22,22 +22,22 @@ reportRow game(const char* opponent, std::initializer_list<std::pair<int, unsign
 
 class PlayerSeasonReport : public ::testing::Test {
 protected:
-    PlayerSeasonReport() : options(psOpt::elementCount, 0) {
+    PlayerSeasonReport() : options{} {
         data.teamName = "Central Tigers";
         data.displayForm = "Adams, Tom";
-        data.rating = [](const unsigned short* s) { return calculateRating(s, ratingRecord()); };
+        data.rating = [](const statVector& s) { return calculateRating(s, ratingRecord()); };
     }
     std::string fields() {
         std::ostringstream os;
-        writeFields(os, options.data(), data);
+        writeFields(os, options, data);
         return os.str();
     }
     std::string heading() {
         std::ostringstream os;
-        writeHeading(os, options.data(), data);
+        writeHeading(os, options, data);
         return os.str();
     }
-    std::vector<unsigned short> options;
+    psOptionVector options{};
     psReportData data;
 };
 

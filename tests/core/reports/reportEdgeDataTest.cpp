@@ -48,48 +48,48 @@ TEST(ReportEdgeData, EachReportKeepsItsOwnPercentagePrecision) {
     const Case cases[] = {
         {"team game",
          [] {
-             std::vector<unsigned short> o(tgOpt::elementCount, 0);
+             tgOptionVector o{};
              o[27] = 1;
              tgReportData d;
              d.players = {row("Adams, Tom", 0, {{plFtAtt, 80}, {plFtMade, 21}})};
              std::ostringstream os;
-             writeFields(os, o.data(), d);
+             writeFields(os, o, d);
              return os.str();
          },
          lines({"", run(22, '='), blanks(16) + "    FT", blanks(16) + "    % ", run(22, '-'),
                 "Adams, Tom        26.3", run(22, '-')})},
         {"team season games",
          [] {
-             std::vector<unsigned short> o(tsgOpt::elementCount, 0);
+             tsgOptionVector o{};
              o[24] = 1;
              tsgReportData d;
              d.listCount = 1;
              d.listedGames = 1;
              d.games = {row("Lincoln", 0, {{plFtAtt, 80}, {plFtMade, 21}})};
              std::ostringstream os;
-             writeTSGFld(os, o.data(), d);
+             writeTSGFld(os, o, d);
              return os.str();
          },
          lines({"", "", run(23, '='), hd17, pct17, run(23, '-'), "Lincoln            26.3", run(23, '-')})},
         {"player season",
          [] {
-             std::vector<unsigned short> o(psOpt::elementCount, 0);
+             psOptionVector o{};
              o[psOpt::colFtPct] = 1;
              psReportData d;
              d.games = {row("Lincoln", 0, {{plQuarters, 4}, {plFtAtt, 80}, {plFtMade, 21}})};
              std::ostringstream os;
-             writeFields(os, o.data(), d);
+             writeFields(os, o, d);
              return os.str();
          },
          lines({"", run(23, '='), hd17, pct17, run(23, '-'), "Lincoln            26.2", run(23, '=')})},
         {"team season players",
          [] {
-             std::vector<unsigned short> o(tsOpt::elementCount, 0);
+             tsOptionVector o{};
              o[tsOpt::colFtPct] = 1;
              tsReportData d;
              d.players = {row("Adams, Tom", 1, {{plQuarters, 4}, {plFtAtt, 80}, {plFtMade, 21}})};
              std::ostringstream os;
-             writeTSPFld(os, o.data(), d);
+             writeTSPFld(os, o, d);
              return os.str();
          },
          lines({"", "", run(23, '='), hd17, pct17, run(23, '-'), "Adams, Tom         26.2", run(23, '-')})},
@@ -129,13 +129,13 @@ TEST(ReportEdgeData, NamesOutsideAsciiAlignByTheirDisplayColumns) {
         row("M\xC3\xBCller-L\xC3\xBC"
             "denscheidt, \xC3\x85se",
             0, {{plFtMade, 3}})};
-    std::vector<unsigned short> options(tgOpt::elementCount, 0);
+    tgOptionVector options{};
     for (int e : std::initializer_list<int>{tgOpt::teamNames, tgOpt::teamRecord, tgOpt::opntRecord,
                                             tgOpt::quarterScores, 14, tgOpt::teamTotals, tgOpt::opntTotals})
         options[e] = 1;
     std::ostringstream os;
-    writeTGHd(os, options.data(), d);
-    writeFields(os, options.data(), d);
+    writeTGHd(os, options, d);
+    writeFields(os, options, d);
     EXPECT_TRUE(sameReport(lines({
                                "",
                                // (80 - (18 + 26 + 4)) / 2
@@ -170,10 +170,10 @@ TEST(ReportEdgeData, NamesOutsideAsciiAlignByTheirDisplayColumns) {
     p.displayForm =
         "\xC3\x86r\xC3\xB8sk\xC3\xB8"
         "bing, \xC3\x85se";  // 15 columns
-    std::vector<unsigned short> ps(psOpt::elementCount, 0);
+    psOptionVector ps{};
     ps[psOpt::hdTeamName] = ps[psOpt::hdPlayerName] = 1;
     std::ostringstream heading;
-    writeHeading(heading, ps.data(), p);
+    writeHeading(heading, ps, p);
     EXPECT_TRUE(
         sameReport(lines({"", blanks(31) + team, "", blanks(25) + "Player name:  " + p.displayForm, ""}),
                    heading.str()));
@@ -185,10 +185,10 @@ TEST(ReportEdgeData, LargestValuesWrapTheirSumsAndWidenTheirColumns) {
     tgReportData d;
     d.teamName = "Central Tigers";
     d.players = {allAt("Max, Value", 65535), allAt("Most, Value", 65535)};
-    std::vector<unsigned short> options(tgOpt::elementCount, 0);
+    tgOptionVector options{};
     for (int e : std::initializer_list<int>{13, 14, 15, 27, tgOpt::teamTotals}) options[e] = 1;
     std::ostringstream os;
-    writeFields(os, options.data(), d);
+    writeFields(os, options, d);
     // 6 x 65535 points wrap to 65530; two players' 65535s sum to 65534,
     // their points to 65524, which over 4 quarters is 16381.0.
     EXPECT_TRUE(sameReport(lines({

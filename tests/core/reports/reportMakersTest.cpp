@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "base/clock.h"
@@ -13,8 +14,10 @@
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
+#include "tests/support/optionVectors.h"
 #include "tests/support/reportText.h"
 #include "tests/support/scratchDir.h"
+#include "tests/support/selectionReports.h"
 
 using reportText::sameReport;
 
@@ -51,8 +54,8 @@ protected:
         currentTeamFile.teamDir.clear();
         setCurrentYear(0);
     }
-    std::vector<unsigned short> tsgAllOn() {
-        std::vector<unsigned short> v(tsgOpt::elementCount, 1);
+    tsgOptionVector tsgAllOn() {
+        tsgOptionVector v = filledWith<tsgOptionVector>(1);
         v[tsgOpt::gameSet] = 0;
         return v;
     }
@@ -64,7 +67,7 @@ protected:
 
 TEST_F(ReportMakers, SeasonGamesGatherTheRowsWithDataAndBothDivisors) {
     const auto options = tsgAllOn();
-    const tsgReportData d = gatherTSGReport(options.data(), "Central Tigers", *currentGFM, games, nullptr);
+    const tsgReportData d = gatherTSGReport(options, "Central Tigers", *currentGFM, games, nullptr);
     EXPECT_EQ(d.listCount, 3);
     ASSERT_EQ(d.games.size(), 2u);
     EXPECT_EQ(d.games[0].label, "Lincoln");
@@ -79,14 +82,13 @@ TEST_F(ReportMakers, SeasonGamesGatherTheRowsWithDataAndBothDivisors) {
 }
 
 TEST_F(ReportMakers, SeasonPlayersCountOnlyGamesWithQuarters) {
-    std::vector<unsigned short> options(tsOpt::elementCount, 1);
+    tsOptionVector options = filledWith<tsOptionVector>(1);
     options[tsOpt::gameSet] = options[tsOpt::playerSet] = 0;
     TStringCollection names;
     names.insert("Baker, Al");
     names.insert("Adams, Tom");
     names.insert("Cole, Ed");  // on no game file: a line of zeros
-    const tsReportData d =
-        gatherTSReport(options.data(), "Central Tigers", *currentGFM, games, names, nullptr);
+    const tsReportData d = gatherTSReport(options, "Central Tigers", *currentGFM, games, names, nullptr);
     ASSERT_EQ(d.players.size(), 3u);
     EXPECT_EQ(d.players[0].label, "Adams, Tom");
     EXPECT_EQ(d.players[0].games, 3);
@@ -100,9 +102,9 @@ TEST_F(ReportMakers, SeasonPlayersCountOnlyGamesWithQuarters) {
 
 TEST_F(ReportMakers, TeamGameTakesTheGameAndItsPlayers) {
     gameFile game(scratch.path() / "T001G001.HTG");
-    std::vector<unsigned short> options(tgOpt::elementCount, 1);
-    const tgReportData d =
-        gatherTGReport(options.data(), "Central Tigers", game, *currentGFM, game.playersWhoPlayed(), nullptr);
+    tgOptionVector options = filledWith<tgOptionVector>(1);
+    const tgReportData d = gatherTGReport(options, "Central Tigers", game, *currentGFM,
+                                          std::as_const(game).playersWhoPlayed(), nullptr);
     EXPECT_EQ(d.opponent, "Lincoln");
     EXPECT_EQ(d.longDate, "January 5, 1994");
     EXPECT_EQ(d.category, 0);
@@ -200,14 +202,14 @@ TEST_F(ReportMakers, AnUnreadableGameIsReportedOnceAndCountsAsEmpty) {
 }
 
 TEST_F(ReportMakers, SeasonGamesReportOfTheTeamsFiles) {
-    std::vector<unsigned short> options(tsgOpt::elementCount, 0);
+    tsgOptionVector options{};
     options[destPrinter] = 1;
     for (int e : {int(tsgOpt::teamName), int(tsgOpt::title), int(tsgOpt::totalRecord), 12, 24,
                   int(tsgOpt::teamTotals), int(tsgOpt::teamAvgs), int(tsgOpt::opntTotals)})
         options[e] = 1;
-    rptMgr.tsgRpt.setTSGReport(options.data());
+    rptMgr.tsgRpt.setTSGReport(options);
     std::ostringstream os;
-    writeTSGReportText(os, games);
+    selection::writeTSGReportText(os, games);
     // Washington Heights has nothing entered: no row, and the team averages
     // divide by the two games with data.
     EXPECT_TRUE(sameReport(reportText::lines({
@@ -238,10 +240,10 @@ TEST_F(ReportMakers, TheReportFileHoldsExactlyTheTextAndNoTemporaryFileRemains) 
     auto options = tsgAllOn();
     options[destScreen] = options[destPrinter] = 0;
     options[destFile] = 1;
-    rptMgr.tsgRpt.setTSGReport(options.data());
+    rptMgr.tsgRpt.setTSGReport(options);
     std::ostringstream expected;
-    writeTSGReportText(expected, games);
-    EXPECT_EQ(makeTSGReport("season.txt", games), 0);
+    selection::writeTSGReportText(expected, games);
+    EXPECT_EQ(selection::makeTSGReport("season.txt", games), 0);
     EXPECT_TRUE(sameReport(expected.str(), fileBytes("season.txt")));
     EXPECT_NE(expected.str().find("    Team Averages"), std::string::npos);
     EXPECT_EQ(dirEntries(),
@@ -255,20 +257,23 @@ TEST_F(ReportMakers, EachMakerHandsItsTitleAndTextToTheScreen) {
         setReportScreenHandler([&](const std::string& title, const std::filesystem::path& file) {
             shown.emplace_back(title, fileBytes(file));
         });
-    std::vector<unsigned short> tg(tgOpt::elementCount), tsg(tsgOpt::elementCount), ps(psOpt::elementCount),
-        ts(tsOpt::elementCount);
-    rptMgr.gmRpt.getGameReport(tg.data());
-    rptMgr.tsgRpt.getTSGReport(tsg.data());
-    rptMgr.psRpt.getPSReport(ps.data());
-    rptMgr.tsRpt.getTSReport(ts.data());
-    for (auto* v : {&tg, &tsg, &ps, &ts}) (*v)[destScreen] = 1, (*v)[destPrinter] = 0;
-    rptMgr.gmRpt.setGameReport(tg.data());
-    rptMgr.tsgRpt.setTSGReport(tsg.data());
-    rptMgr.psRpt.setPSReport(ps.data());
-    rptMgr.tsRpt.setTSReport(ts.data());
+    tgOptionVector tg{};
+    tsgOptionVector tsg{};
+    psOptionVector ps{};
+    tsOptionVector ts{};
+    rptMgr.gmRpt.getGameReport(tg);
+    rptMgr.tsgRpt.getTSGReport(tsg);
+    rptMgr.psRpt.getPSReport(ps);
+    rptMgr.tsRpt.getTSReport(ts);
+    tg[destScreen] = tsg[destScreen] = ps[destScreen] = ts[destScreen] = 1;
+    tg[destPrinter] = tsg[destPrinter] = ps[destPrinter] = ts[destPrinter] = 0;
+    rptMgr.gmRpt.setGameReport(tg);
+    rptMgr.tsgRpt.setTSGReport(tsg);
+    rptMgr.psRpt.setPSReport(ps);
+    rptMgr.tsRpt.setTSReport(ts);
 
     currentGameFile = std::make_unique<gameFile>(scratch.path() / "T001G001.HTG");
-    const std::vector<playerRecord*> players = currentGameFile->playersWhoPlayed();
+    const std::vector<const playerRecord*> players = selection::records(currentGameFile->playersWhoPlayed());
     playerGSList rows;
     currentGFM->getPlGSList("Adams, Tom", games, rows);
     TStringCollection names;
@@ -276,14 +281,14 @@ TEST_F(ReportMakers, EachMakerHandsItsTitleAndTextToTheScreen) {
     names.insert("Adams, Tom");
 
     std::ostringstream tgText, tsgText, psText, tsText;
-    writeTGReportText(tgText, players);
-    writeTSGReportText(tsgText, games);
-    writePSReportText(psText, "Adams, Tom", rows);
-    writeTSReportText(tsText, games, names);
-    EXPECT_EQ(makeTGReport("", players), 0);
-    EXPECT_EQ(makeTSGReport("", games), 0);
-    EXPECT_EQ(makePSReport("Adams, Tom", "", rows), 0);
-    EXPECT_EQ(makeTSReport("", games, names), 0);
+    selection::writeTGReportText(tgText, players);
+    selection::writeTSGReportText(tsgText, games);
+    selection::writePSReportText(psText, "Adams, Tom", rows);
+    selection::writeTSReportText(tsText, games, names);
+    EXPECT_EQ(selection::makeTGReport("", players), 0);
+    EXPECT_EQ(selection::makeTSGReport("", games), 0);
+    EXPECT_EQ(selection::makePSReport("Adams, Tom", "", rows), 0);
+    EXPECT_EQ(selection::makeTSReport("", games, names), 0);
     setReportScreenHandler(previous);
 
     ASSERT_EQ(shown.size(), 4u);
@@ -303,12 +308,4 @@ TEST_F(ReportMakers, EachMakerHandsItsTitleAndTextToTheScreen) {
     }
     EXPECT_NE(shown[2].second.find("Player name:  Adams, Tom"), std::string::npos);
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T001G002.HTG", "T001G003.HTG"}));
-}
-
-TEST_F(ReportMakers, WithoutASelectedTeamNothingIsWritten) {
-    currentGFM.reset();
-    std::ostringstream os;
-    writeTSGReportText(os, games);
-    writeTGReportText(os, {});
-    EXPECT_EQ(os.str(), "");
 }

@@ -7,12 +7,13 @@
 #include "core/reports/teamSeasonGamesOptions.h"
 #include "core/reports/teamSeasonPlayersOptions.h"
 #include "core/settings/reportMgr.h"
+#include "tests/support/optionVectors.h"
 
 TEST(TeamGameOptions, DefaultsGiveTheDialogRecordAndComeBack) {
-    std::vector<unsigned short> vector(tgOpt::elementCount);
-    gameReport().getGameReport(vector.data());
+    tgOptionVector vector{};
+    gameReport().getGameReport(vector);
     gameOptionData record{};
-    getOptionData(vector.data(), &record);
+    getOptionData(vector, record);
     EXPECT_EQ(record.destinations, 0x2);  // printer only
     EXPECT_EQ(record.players, 0);
     EXPECT_EQ(record.heading, 0x1FF);
@@ -20,32 +21,32 @@ TEST(TeamGameOptions, DefaultsGiveTheDialogRecordAndComeBack) {
     EXPECT_EQ(record.columns2, 0x3FFF);
     EXPECT_EQ(record.totals, 0x3);
     EXPECT_EQ(record.abbrKey, 0x1);
-    std::vector<unsigned short> back(tgOpt::elementCount, 7);
-    getGameReport(&record, back.data());
+    tgOptionVector back = filledWith<tgOptionVector>(7);
+    back = getGameReport(record);
     EXPECT_EQ(back, vector);
 }
 
 TEST(TeamGameOptions, OnlyAValueOfOneChecksItsBox) {
-    std::vector<unsigned short> vector(tgOpt::elementCount, 0);
+    tgOptionVector vector{};
     vector[1] = 1;
     vector[tgOpt::date] = 2;     // damaged: shown unchecked
     vector[tgOpt::rating] = 1;   // bit 13 of the second column
     vector[tgOpt::players] = 2;  // the radio index is copied
     vector[tgOpt::opntTotals] = 1;
     gameOptionData record{};
-    getOptionData(vector.data(), &record);
+    getOptionData(vector, record);
     EXPECT_EQ(record.heading, 0);
     EXPECT_EQ(record.columns2, 1u << 13);
     EXPECT_EQ(record.players, 2);
     EXPECT_EQ(record.totals, 0x2);
-    std::vector<unsigned short> back(tgOpt::elementCount, 9);
-    getGameReport(&record, back.data());
+    tgOptionVector back = filledWith<tgOptionVector>(9);
+    back = getGameReport(record);
     vector[tgOpt::date] = 0;  // stored as 0 after OK
     EXPECT_EQ(back, vector);
 }
 
 TEST(TeamSeasonGamesOptions, AnyNonzeroValueChecksItsBoxAndIsStoredAsOne) {
-    std::vector<unsigned short> vector(tsgOpt::elementCount, 0);
+    tsgOptionVector vector{};
     vector[0] = 3;
     vector[tsgOpt::gameSet] = 4;
     vector[tsgOpt::opntQtrScores] = 5;  // heading bit 7
@@ -55,7 +56,7 @@ TEST(TeamSeasonGamesOptions, AnyNonzeroValueChecksItsBoxAndIsStoredAsOne) {
     vector[tsgOpt::opntAvgs] = 1;       // totals bit 3
     vector[tsgOpt::abbrKey] = 1;
     TSGOptionData record{};
-    getTSGOptData(vector.data(), &record);
+    getTSGOptData(vector, record);
     EXPECT_EQ(record.destinations, 0x1);
     EXPECT_EQ(record.games, 4);
     EXPECT_EQ(record.heading, 0x80);
@@ -63,9 +64,9 @@ TEST(TeamSeasonGamesOptions, AnyNonzeroValueChecksItsBoxAndIsStoredAsOne) {
     EXPECT_EQ(record.columns2, 0x200);
     EXPECT_EQ(record.totals, 0x8);
     EXPECT_EQ(record.abbrKey, 0x1);
-    std::vector<unsigned short> back(tsgOpt::elementCount, 9);
-    getTSGReport(&record, back.data());
-    std::vector<unsigned short> expected(tsgOpt::elementCount, 0);
+    tsgOptionVector back = filledWith<tsgOptionVector>(9);
+    back = getTSGReport(record);
+    tsgOptionVector expected{};
     expected[0] = 1;
     expected[tsgOpt::gameSet] = 4;
     expected[tsgOpt::opntQtrScores] = expected[12] = expected[24] = expected[tsgOpt::rating] = 1;
@@ -74,10 +75,10 @@ TEST(TeamSeasonGamesOptions, AnyNonzeroValueChecksItsBoxAndIsStoredAsOne) {
 }
 
 TEST(PlayerSeasonOptions, RecordBitsFollowTheDialogColumns) {
-    std::vector<unsigned short> vector(psOpt::elementCount);
-    PSReport().getPSReport(vector.data());
+    psOptionVector vector{};
+    PSReport().getPSReport(vector);
     PSOptionData record{};
-    getOptionData(vector.data(), &record);
+    getOptionData(vector, record);
     EXPECT_EQ(record.destinations, 0x2);
     EXPECT_EQ(record.games, 0);
     EXPECT_EQ(record.heading, 0x7);
@@ -89,8 +90,8 @@ TEST(PlayerSeasonOptions, RecordBitsFollowTheDialogColumns) {
     // Bits beyond a cluster's boxes are ignored; a game set above 4 is kept.
     record.columns1 = 0xFFFF;
     record.games = 9;
-    std::vector<unsigned short> back(psOpt::elementCount, 5);
-    getPSReport(&record, back.data());
+    psOptionVector back = filledWith<psOptionVector>(5);
+    back = getPSReport(record);
     EXPECT_EQ(back[psOpt::gameSet], 9);
     EXPECT_EQ(back[psOpt::colFtPct], 1);
     EXPECT_EQ(back[psOpt::colAssists], 1);
@@ -99,7 +100,7 @@ TEST(PlayerSeasonOptions, RecordBitsFollowTheDialogColumns) {
 }
 
 TEST(TeamSeasonPlayersOptions, RecordBitsFollowTheFourColumnClusters) {
-    std::vector<unsigned short> vector(tsOpt::elementCount, 0);
+    tsOptionVector vector{};
     vector[2] = 1;
     vector[tsOpt::gameSet] = 3;
     vector[tsOpt::playerSet] = 1;
@@ -113,7 +114,7 @@ TEST(TeamSeasonPlayersOptions, RecordBitsFollowTheFourColumnClusters) {
     vector[tsOpt::showOpntTotals] = 1;
     vector[tsOpt::showAbbrKey] = 1;
     TSOptionData record{};
-    getTSOptData(vector.data(), &record);
+    getTSOptData(vector, record);
     EXPECT_EQ(record.destinations, 0x4);
     EXPECT_EQ(record.games, 3);
     EXPECT_EQ(record.players, 1);
@@ -124,14 +125,14 @@ TEST(TeamSeasonPlayersOptions, RecordBitsFollowTheFourColumnClusters) {
     EXPECT_EQ(record.columns4, 0x81);
     EXPECT_EQ(record.totals, 0x4);
     EXPECT_EQ(record.abbrKey, 0x1);
-    std::vector<unsigned short> back(tsOpt::elementCount, 9);
-    getTSReport(&record, back.data());
+    tsOptionVector back = filledWith<tsOptionVector>(9);
+    back = getTSReport(record);
     vector[tsOpt::hdOpntQtrScores] = 1;
     EXPECT_EQ(back, vector);
 
-    std::vector<unsigned short> defaults(tsOpt::elementCount);
-    TSReport().getTSReport(defaults.data());
-    getTSOptData(defaults.data(), &record);
-    getTSReport(&record, back.data());
+    tsOptionVector defaults{};
+    TSReport().getTSReport(defaults);
+    getTSOptData(defaults, record);
+    back = getTSReport(record);
     EXPECT_EQ(back, defaults);
 }

@@ -8,6 +8,7 @@
 #include "core/reports/teamSeasonGamesReport.h"
 #include "core/reports/teamSeasonPlayersReport.h"
 #include "core/settings/rating.h"
+#include "tests/support/optionVectors.h"
 #include "tests/support/reportText.h"
 
 using reportText::blanks;
@@ -20,14 +21,14 @@ namespace {
 
 const scoreVector seasonScores = {40, 35, 45, 40, 50, 44, 38, 30, 3, 2, 176, 151};
 const winLossVector winLoss = {2, 0, 0, 1, 1, 0, 3, 1};
-short defaultRating(const unsigned short* s) { return calculateRating(s, ratingRecord()); }
+short defaultRating(const statVector& s) { return calculateRating(s, ratingRecord()); }
 
 }  // namespace
 
 TEST(SeasonHeadings, BothSeasonReportsWriteTheSameHeading) {
-    std::vector<unsigned short> tsg(tsgOpt::elementCount, 0);
+    tsgOptionVector tsg{};
     for (int e = tsgOpt::teamName; e <= tsgOpt::opntQtrScores; ++e) tsg[e] = 1;
-    std::vector<unsigned short> ts(tsOpt::elementCount, 0);
+    tsOptionVector ts{};
     for (int e = tsOpt::hdTeamName; e <= tsOpt::hdOpntQtrScores; ++e) ts[e] = 1;
     tsgReportData g;
     g.teamName = "Central Tigers";
@@ -54,8 +55,8 @@ TEST(SeasonHeadings, BothSeasonReportsWriteTheSameHeading) {
         blanks(9) + "Opponents Season   35   40     75   44   30    2     76    151",
     });
     std::ostringstream a, b;
-    writeTSGHd(a, tsg.data(), g);
-    writeTSHd(b, ts.data(), p);
+    writeTSGHd(a, tsg, g);
+    writeTSHd(b, ts, p);
     EXPECT_TRUE(sameReport(expected, a.str()));
     EXPECT_TRUE(sameReport(expected, b.str()));
 }
@@ -74,25 +75,25 @@ TEST(SeasonHeadings, ChosenLinesOnlyAndTheSetsTitle) {
     p.winLoss = {5, 3, 0, 0, 0, 0, 5, 3};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        std::vector<unsigned short> ts(tsOpt::elementCount, 0);
+        tsOptionVector ts{};
         ts[tsOpt::gameSet] = c.gameSet;
         ts[tsOpt::hdTitle] = ts[tsOpt::hdConfRecord] = 1;
         std::ostringstream os;
-        writeTSHd(os, ts.data(), p);
+        writeTSHd(os, ts, p);
         const int titleBlanks = (80 - static_cast<int>(std::string(c.title).size())) / 2;
         EXPECT_TRUE(sameReport(lines({"", "", blanks(titleBlanks) + c.title, "",
                                       blanks(35) + "Record:   W  L", blanks(32) + "Conference   5  3"}),
                                os.str()));
     }
-    std::vector<unsigned short> none(tsOpt::elementCount, 0);
+    tsOptionVector none{};
     std::ostringstream os;
-    writeTSHd(os, none.data(), p);
+    writeTSHd(os, none, p);
     EXPECT_EQ(os.str(), "\n");
 }
 
 class TeamSeasonGames : public ::testing::Test {
 protected:
-    TeamSeasonGames() : options(tsgOpt::elementCount, 0) {
+    TeamSeasonGames() : options{} {
         d.teamName = "Central Tigers";
         d.rating = defaultRating;
         options[12] = options[24] = options[25] = options[tsgOpt::rating] = 1;
@@ -110,10 +111,10 @@ protected:
     }
     std::string fields() {
         std::ostringstream os;
-        writeTSGFld(os, options.data(), d);
+        writeTSGFld(os, options, d);
         return os.str();
     }
-    std::vector<unsigned short> options;
+    tsgOptionVector options{};
     tsgReportData d;
 };
 
@@ -210,13 +211,13 @@ TEST_F(TeamSeasonGames, NegativeAverageRatingRoundsAwayFromZero) {
 }
 
 TEST(TeamSeasonGamesLayout, EveryColumnGivesTwoBlocksWithTheirHeaders) {
-    std::vector<unsigned short> options(tsgOpt::elementCount, 1);
+    tsgOptionVector options = filledWith<tsgOptionVector>(1);
     options[tsgOpt::gameSet] = 0;
     tsgReportData d;
     d.listCount = 1;
     std::ostringstream os;
     for (int e = tsgOpt::teamTotals; e <= tsgOpt::abbrKey; ++e) options[e] = 0;
-    writeTSGFld(os, options.data(), d);
+    writeTSGFld(os, options, d);
     EXPECT_TRUE(sameReport(
         lines({"", "", run(80, '='),
                blanks(17) + "  Tot  3pt  3pt   3pt  2pt  2pt   2pt  2&3  2&3   2&3   FT   FT",
@@ -228,16 +229,16 @@ TEST(TeamSeasonGamesLayout, EveryColumnGivesTwoBlocksWithTheirHeaders) {
 
 class TeamSeasonPlayers : public ::testing::Test {
 protected:
-    TeamSeasonPlayers() : options(tsOpt::elementCount, 0) {
+    TeamSeasonPlayers() : options{} {
         d.teamName = "Central Tigers";
         d.rating = defaultRating;
     }
     std::string fields() {
         std::ostringstream os;
-        writeTSPFld(os, options.data(), d);
+        writeTSPFld(os, options, d);
         return os.str();
     }
-    std::vector<unsigned short> options;
+    tsOptionVector options{};
     tsReportData d;
 };
 

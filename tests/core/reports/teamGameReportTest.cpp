@@ -22,7 +22,7 @@ reportRow player(const char* name, std::initializer_list<std::pair<int, unsigned
 
 class TeamGameReport : public ::testing::Test {
 protected:
-    TeamGameReport() : options(tgOpt::elementCount, 0) {
+    TeamGameReport() : options{} {
         d.teamName = "Central Tigers";
         d.opponent = "Lincoln";
         d.longDate = "January 5, 1994";
@@ -33,19 +33,19 @@ protected:
         d.winLoss = {2, 0, 0, 1, 1, 0, 3, 1};
         d.opnt[opGamesWon] = 9;
         d.opnt[opGamesLost] = 7;
-        d.rating = [](const unsigned short* s) { return calculateRating(s, ratingRecord()); };
+        d.rating = [](const statVector& s) { return calculateRating(s, ratingRecord()); };
     }
     std::string heading() {
         std::ostringstream os;
-        writeTGHd(os, options.data(), d);
+        writeTGHd(os, options, d);
         return os.str();
     }
     std::string fields() {
         std::ostringstream os;
-        writeFields(os, options.data(), d);
+        writeFields(os, options, d);
         return os.str();
     }
-    std::vector<unsigned short> options;
+    tgOptionVector options{};
     tgReportData d;
 };
 

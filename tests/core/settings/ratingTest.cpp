@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/reports/reportMakers.h"
 #include "core/session.h"
 #include "tests/support/scratchDir.h"
 
@@ -17,12 +18,12 @@ const statLine exampleLine = {4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6};
 
 ratingRecord weightsOf(const std::array<int, 17>& w) {
     ratingRecord rec;
-    rec.setRatingRecord(w.data());
+    rec.setRatingRecord(w);
     return rec;
 }
 
 TEST(CalculateRatingTest, DefaultWeightsOnTheWorkedLine) {
-    EXPECT_EQ(calculateRating(exampleLine.data(), ratingRecord()), 15);
+    EXPECT_EQ(calculateRating(exampleLine, ratingRecord()), 15);
 }
 
 TEST(CalculateRatingTest, TableOfWeightsAndLines) {
@@ -61,16 +62,17 @@ TEST(CalculateRatingTest, TableOfWeightsAndLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(calculateRating(c.stats.data(), weightsOf(c.weights)), c.rating);
+        EXPECT_EQ(calculateRating(c.stats, weightsOf(c.weights)), c.rating);
     }
 }
 
-TEST(CalculateRatingTest, TakesTheWeightsHeldInTheSettingsAtEachCall) {
+TEST(CalculateRatingTest, AReportRatesWithTheWeightsHeldInTheSettingsAtEachCall) {
     ScratchDir scratch;
     resetProgramObjects(scratch.path() / "HTSTAT.RPT");
-    EXPECT_EQ(calculateRating(exampleLine.data()), 15);
+    const ratingFunction rating = ratingWith(rptMgr.rteRec);
+    EXPECT_EQ(rating(exampleLine), 15);
     rptMgr.rteRec = weightsOf({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(calculateRating(exampleLine.data()), 34);
+    EXPECT_EQ(rating(exampleLine), 34);
     resetProgramObjects(scratch.path() / "HTSTAT.RPT");
 }
 

@@ -115,10 +115,10 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
     unsigned short values[51];
     for (int i = 0; i < 51; ++i) values[i] = static_cast<unsigned short>(i * 1300);  // up to 65000
     values[0] = 65535;
-    gm.setGameReport(values);
-    tsg.setTSGReport(values);
+    gm.setGameReport(std::span(values).first<gameReport::count>());
+    tsg.setTSGReport(std::span(values).first<TSGReport::count>());
     ts.setTSReport(values);
-    ps.setPSReport(values);
+    ps.setPSReport(std::span(values).first<PSReport::count>());
     int weights[17] = {9, -9, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, -7, -8, -9};
     rte.setRatingRecord(weights);
     EXPECT_EQ(mgr.setGmRpt(&gm), 0);

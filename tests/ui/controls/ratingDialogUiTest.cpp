@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,9 @@ std::string settingsWith(const std::string& ratingLine) {
 }
 
 std::vector<int> storedWeights() {
-    std::vector<int> w(ratingRecord::count);
-    rptMgr.rteRec.getRatingRecord(w.data());
-    return w;
+    std::array<int, ratingRecord::count> w{};
+    rptMgr.rteRec.getRatingRecord(w);
+    return {w.begin(), w.end()};
 }
 
 class RatingDialogTest : public ControlHarness {
@@ -240,7 +242,8 @@ TEST_F(RatingDialogTest, OkStoresTheWeightsAndRewritesTheSettingsFile) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(settings);
         resetProgramObjects(settings);
-        rptMgr.rteRec.setRatingRecord(c.before.data());
+        rptMgr.rteRec.setRatingRecord(
+            std::span<const int, ratingRecord::count>(c.before.data(), c.before.size()));
         std::vector<std::string> shown;
         pushReadTexts(shown);
         for (const TEvent& e : c.typed) screen.pushEvent(e);

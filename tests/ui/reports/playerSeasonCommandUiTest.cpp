@@ -9,6 +9,7 @@
 
 #include "core/reports/reportMakers.h"
 #include "tests/support/seasonReportHarness.h"
+#include "tests/support/selectionReports.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         playerGSList rows(40);
         currentGFM->getPlGSList(displayForm, games, rows);
         std::ostringstream os;
-        writePSReportText(os, displayForm, rows);
+        selection::writePSReportText(os, displayForm, rows);
         return os.str();
     }
 

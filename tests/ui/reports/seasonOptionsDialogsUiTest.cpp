@@ -229,7 +229,7 @@ TEST_F(SeasonOptionsTest, PlayerSeasonOkStoresTheOptionsAndRewritesTheSettings) 
         SCOPED_TRACE(c.name);
         freshStore();
         notices.clear();
-        rptMgr.psRpt.setPSReport(c.before.data());
+        rptMgr.psRpt.setPSReport(c.before);
         for (const TEvent& e : c.typed) screen.pushEvent(e);
         pushClickIn(TRect(10, 0, 69, 23), 12, 20);
         EXPECT_EQ(getPSRptSpec(desk(), "Adams, Tom"), cmOK);
@@ -283,7 +283,7 @@ TEST_F(SeasonOptionsTest, TeamSeasonPlayersOkStoresTheOptionsAndRewritesTheSetti
         SCOPED_TRACE(c.name);
         freshStore();
         notices.clear();
-        rptMgr.tsRpt.setTSReport(c.before.data());
+        rptMgr.tsRpt.setTSReport(c.before);
         for (const TEvent& e : c.typed) screen.pushEvent(e);
         pushClickIn(TRect(3, 0, 77, 23), 10, 20);
         EXPECT_EQ(getTSRptSpec(desk()), cmOK);

@@ -12,6 +12,7 @@
 #include "core/reports/teamGameOptions.h"
 #include "tests/support/reportText.h"
 #include "tests/support/reportUiHarness.h"
+#include "tests/support/selectionReports.h"
 #include "ui/reports/reportCommand.h"
 
 using reportText::sameReport;
@@ -22,7 +23,7 @@ using tgVector = std::array<unsigned short, tgOpt::elementCount>;
 
 tgVector storedOptions() {
     tgVector v{};
-    rptMgr.gmRpt.getGameReport(v.data());
+    rptMgr.gmRpt.getGameReport(v);
     return v;
 }
 
@@ -35,7 +36,7 @@ tgVector defaultOptions() {
 
 void storeOptions(const tgVector& v) {
     gameReport rpt;
-    rpt.setGameReport(v.data());
+    rpt.setGameReport(v);
     rptMgr.gmRpt = rpt;
 }
 
@@ -71,11 +72,11 @@ protected:
 
     // What the report maker writes for these players of the selected game.
     static std::string expectedReport(const std::vector<std::string>& names) {
-        std::vector<playerRecord*> players;
+        std::vector<const playerRecord*> players;
         for (const std::string& name : names)
             players.push_back(currentGameFile->getPlayerRecList()->findPlayerRec(name));
         std::ostringstream os;
-        writeTGReportText(os, players);
+        selection::writeTGReportText(os, players);
         return os.str();
     }
 };

@@ -13,6 +13,7 @@
 #include "core/reports/teamSeasonGamesOptions.h"
 #include "tests/support/reportText.h"
 #include "tests/support/reportUiHarness.h"
+#include "tests/support/selectionReports.h"
 #include "ui/reports/reportCommand.h"
 
 using reportText::sameReport;
@@ -23,7 +24,7 @@ using tsgVector = std::array<unsigned short, tsgOpt::elementCount>;
 
 tsgVector storedOptions() {
     tsgVector v{};
-    rptMgr.tsgRpt.getTSGReport(v.data());
+    rptMgr.tsgRpt.getTSGReport(v);
     return v;
 }
 
@@ -36,7 +37,7 @@ tsgVector defaultOptions() {
 
 void storeOptions(const tsgVector& v) {
     TSGReport rpt;
-    rpt.setTSGReport(v.data());
+    rpt.setTSGReport(v);
     rptMgr.tsgRpt = rpt;
 }
 
@@ -64,7 +65,7 @@ protected:
         schedList games;
         for (int i : indexes) games.insert(*all.at(i));
         std::ostringstream os;
-        writeTSGReportText(os, games);
+        selection::writeTSGReportText(os, games);
         return os.str();
     }
 };

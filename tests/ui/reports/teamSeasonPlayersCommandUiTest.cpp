@@ -9,6 +9,7 @@
 
 #include "core/reports/reportMakers.h"
 #include "tests/support/seasonReportHarness.h"
+#include "tests/support/selectionReports.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         TStringCollection names(25);
         for (int i : players) names.insert(std::string(kNames[i]));
         std::ostringstream os;
-        writeTSReportText(os, games, names);
+        selection::writeTSReportText(os, games, names);
         return os.str();
     }
 
