@@ -102,6 +102,8 @@ struct tableRow {
 
     // Fixed-width text layout: the label exactly as printed (cut and padded).
     std::string printedLabel;
+    // html: the label links here (a relative address) when not empty.
+    std::string link;
 };
 
 // One won-lost line of the heading.
@@ -162,6 +164,8 @@ struct reportDocument {
     // "team-game", "season-games", "player-season", "season-players", or a
     // table's own name.
     std::string report;
+    // Its name for people: "Team Game Report".
+    std::string reportName;
     std::string team;
     // The title line when shown.
     std::optional<std::string> title;
