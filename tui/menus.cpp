@@ -160,145 +160,168 @@ void TMenuBar::handleEvent(TEvent& event) {
     }
 }
 
+struct TMenuBar::Loop {
+    bool open = false;      // the highlighted title's submenu is to be open
+    bool useMouse = false;  // the submenu starts following mouseEv
+    TEvent mouseEv;
+    unsigned short result = 0;
+    bool done = false;
+};
+
 unsigned short TMenuBar::executeMenu(int start, bool open, const TEvent* mouseStart) {
     if (menu.items.empty() || owner == nullptr) return 0;
     ActiveMenu guard(this);
-    int n = static_cast<int>(menu.items.size());
-    current = std::clamp(start, 0, n - 1);
+    current = std::clamp(start, 0, static_cast<int>(menu.items.size()) - 1);
     drawView();
-    unsigned short result = 0;
-    TEvent mouseEv;
-    bool useMouse = mouseStart != nullptr;
-    if (useMouse) mouseEv = *mouseStart;
-    bool done = false;
-    auto step = [&](int dir) {
-        current = (current + dir + n) % n;
-        drawView();
-    };
-    auto findHot = [&](char32_t c) {
-        for (int k = 0; k < n; ++k)
-            if (hotKey(menu.items[static_cast<std::size_t>(k)].name) == upperAscii(c)) return k;
-        return -1;
-    };
-    while (!done) {
-        const TMenuItem& item = menu.items[static_cast<std::size_t>(current)];
-        if (open && item.isSubMenu()) {
-            TPoint at{origin.x + itemX(current) - 1, origin.y + 1};
-            TRect r(at.x, at.y, owner->size.x, owner->size.y);
-            TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
-            TMenuResult res = box->run(useMouse ? &mouseEv : nullptr);
-            owner->destroy(box);
-            useMouse = false;
-            switch (res.kind) {
-                case TMenuResult::Chosen:
-                    result = res.command;
-                    done = true;
-                    break;
-                case TMenuResult::Cancelled:
-                    open = false;
-                    break;
-                case TMenuResult::Left:
-                    step(-1);
-                    break;
-                case TMenuResult::Right:
-                    step(1);
-                    break;
-                case TMenuResult::CloseAll:
-                    done = true;
-                    break;
-                case TMenuResult::Reroute: {
-                    const TEvent& e = res.event;
-                    if (e.what & evMouse) {
-                        int i = itemAt(makeLocal(e.mouse.where));
-                        if (i >= 0) {
-                            current = i;
-                            useMouse = true;
-                            mouseEv = e;
-                            drawView();
-                        } else {
-                            done = true;
-                        }
-                    } else if (e.what == evKeyDown) {
-                        char alt = getAltChar(e.keyDown.keyCode);
-                        int i = alt != 0 ? findHot(static_cast<char32_t>(alt)) : -1;
-                        if (i >= 0) {
-                            current = i;
-                            drawView();
-                        } else {
-                            done = true;
-                        }
-                    } else {
-                        done = true;
-                    }
-                    break;
-                }
-            }
+    Loop loop;
+    loop.open = open;
+    loop.useMouse = mouseStart != nullptr;
+    if (loop.useMouse) loop.mouseEv = *mouseStart;
+    while (!loop.done) {
+        if (loop.open && menu.items[static_cast<std::size_t>(current)].isSubMenu()) {
+            runSubMenu(loop);
             continue;
         }
         TEvent e;
         getEvent(e);
-        switch (e.what) {
-            case evNothing:
-                if (inputExhausted()) done = true;
-                break;
-            case evKeyDown: {
-                unsigned short k = e.keyDown.keyCode;
-                if (k == kbLeft) {
-                    step(-1);
-                } else if (k == kbRight) {
-                    step(1);
-                } else if (k == kbEnter || k == kbDown) {
-                    if (item.isSubMenu()) {
-                        open = true;
-                    } else if (itemEnabled(item)) {
-                        result = item.command;
-                        done = true;
-                    }
-                } else if (k == kbEsc) {
-                    done = true;
-                } else {
-                    char alt = getAltChar(k);
-                    char32_t c =
-                        alt != 0 ? static_cast<char32_t>(alt) : (k == kbCharKey ? e.keyDown.charCode : 0);
-                    int i = c != 0 ? findHot(c) : -1;
-                    if (i >= 0) {
-                        current = i;
-                        drawView();
-                        const TMenuItem& hit = menu.items[static_cast<std::size_t>(i)];
-                        if (hit.isSubMenu()) {
-                            open = true;
-                        } else if (itemEnabled(hit)) {
-                            result = hit.command;
-                            done = true;
-                        }
-                    }
-                }
-                break;
-            }
-            case evCommand:
-                if (e.message.command != cmMenu) putEvent(e);
-                done = true;
-                break;
-            case evMouseDown: {
-                int i = mouseInView(e.mouse.where) ? itemAt(makeLocal(e.mouse.where)) : -1;
-                if (i >= 0) {
-                    current = i;
-                    open = true;
-                    useMouse = true;
-                    mouseEv = e;
-                    drawView();
-                } else {
-                    done = true;
-                }
-                break;
-            }
-            default:
-                break;
-        }
+        dispatch(loop, e);
     }
     current = -1;
     drawView();
-    return result;
+    return loop.result;
+}
+
+void TMenuBar::runSubMenu(Loop& loop) {
+    const TMenuItem& item = menu.items[static_cast<std::size_t>(current)];
+    TPoint at{origin.x + itemX(current) - 1, origin.y + 1};
+    TRect r(at.x, at.y, owner->size.x, owner->size.y);
+    TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
+    TMenuResult res = box->run(loop.useMouse ? &loop.mouseEv : nullptr);
+    owner->destroy(box);
+    loop.useMouse = false;
+    switch (res.kind) {
+        case TMenuResult::Chosen:
+            loop.result = res.command;
+            loop.done = true;
+            break;
+        case TMenuResult::Cancelled:
+            loop.open = false;
+            break;
+        case TMenuResult::Left:
+            stepTitle(-1);
+            break;
+        case TMenuResult::Right:
+            stepTitle(1);
+            break;
+        case TMenuResult::CloseAll:
+            loop.done = true;
+            break;
+        case TMenuResult::Reroute:
+            loop.done = !reroute(loop, res.event);
+            break;
+    }
+}
+
+// A click on a title or an Alt key that left the submenu: true when the loop
+// goes on at the title it names.
+bool TMenuBar::reroute(Loop& loop, const TEvent& e) {
+    const bool mouse = (e.what & evMouse) != 0;
+    int i = -1;
+    if (mouse) {
+        i = itemAt(makeLocal(e.mouse.where));
+    } else if (e.what == evKeyDown) {
+        char alt = getAltChar(e.keyDown.keyCode);
+        i = alt != 0 ? titleWithHotKey(static_cast<char32_t>(alt)) : -1;
+    }
+    if (i < 0) return false;
+    current = i;
+    if (mouse) {
+        loop.useMouse = true;
+        loop.mouseEv = e;
+    }
+    drawView();
+    return true;
+}
+
+void TMenuBar::dispatch(Loop& loop, TEvent& e) {
+    switch (e.what) {
+        case evNothing:
+            if (inputExhausted()) loop.done = true;
+            break;
+        case evKeyDown:
+            keyDown(loop, e);
+            break;
+        case evCommand:
+            if (e.message.command != cmMenu) putEvent(e);
+            loop.done = true;
+            break;
+        case evMouseDown:
+            mouseDown(loop, e);
+            break;
+        default:
+            break;
+    }
+}
+
+void TMenuBar::keyDown(Loop& loop, const TEvent& e) {
+    unsigned short k = e.keyDown.keyCode;
+    if (k == kbLeft) {
+        stepTitle(-1);
+    } else if (k == kbRight) {
+        stepTitle(1);
+    } else if (k == kbEnter || k == kbDown) {
+        enterItem(loop, current);
+    } else if (k == kbEsc) {
+        loop.done = true;
+    } else {
+        letterKey(loop, e);
+    }
+}
+
+void TMenuBar::letterKey(Loop& loop, const TEvent& e) {
+    unsigned short k = e.keyDown.keyCode;
+    char alt = getAltChar(k);
+    char32_t c = alt != 0 ? static_cast<char32_t>(alt) : (k == kbCharKey ? e.keyDown.charCode : 0);
+    int i = c != 0 ? titleWithHotKey(c) : -1;
+    if (i < 0) return;
+    current = i;
+    drawView();
+    enterItem(loop, i);
+}
+
+void TMenuBar::mouseDown(Loop& loop, const TEvent& e) {
+    int i = mouseInView(e.mouse.where) ? itemAt(makeLocal(e.mouse.where)) : -1;
+    if (i < 0) {
+        loop.done = true;
+        return;
+    }
+    current = i;
+    loop.open = true;
+    loop.useMouse = true;
+    loop.mouseEv = e;
+    drawView();
+}
+
+void TMenuBar::enterItem(Loop& loop, int i) {
+    const TMenuItem& item = menu.items[static_cast<std::size_t>(i)];
+    if (item.isSubMenu()) {
+        loop.open = true;
+    } else if (itemEnabled(item)) {
+        loop.result = item.command;
+        loop.done = true;
+    }
+}
+
+void TMenuBar::stepTitle(int dir) {
+    int n = static_cast<int>(menu.items.size());
+    current = (current + dir + n) % n;
+    drawView();
+}
+
+int TMenuBar::titleWithHotKey(char32_t c) const {
+    for (std::size_t k = 0; k < menu.items.size(); ++k)
+        if (hotKey(menu.items[k].name) == upperAscii(c)) return static_cast<int>(k);
+    return -1;
 }
 
 // --- menu box -----------------------------------------------------------------

@@ -106,6 +106,22 @@ public:
     // Column where item i's title starts.
     int itemX(int i) const;
     int itemAt(TPoint local) const;
+
+private:
+    struct Loop;  // the state of one executeMenu
+    // The loop's steps: the open submenu's run, then one per kind of event.
+    void runSubMenu(Loop& loop);
+    bool reroute(Loop& loop, const TEvent& e);
+    void dispatch(Loop& loop, TEvent& e);
+    void keyDown(Loop& loop, const TEvent& e);
+    void letterKey(Loop& loop, const TEvent& e);
+    void mouseDown(Loop& loop, const TEvent& e);
+    // Opens item i's submenu or ends with its command.
+    void enterItem(Loop& loop, int i);
+    // Moves the highlight to the neighbouring title, round the ends.
+    void stepTitle(int dir);
+    // The title whose hot letter is c, -1 for none.
+    int titleWithHotKey(char32_t c) const;
 };
 
 class TMenuBox : public TMenuView {
