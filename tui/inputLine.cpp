@@ -10,6 +10,22 @@ constexpr char32_t rightArrow = U'\u25BA';
 
 bool isWordChar(char32_t c) { return c != U' ' && c != U'\t'; }
 
+// The start of the word before position p (over blanks first).
+int wordLeft(const std::u32string& text, int p) {
+    while (p > 0 && !isWordChar(text[static_cast<std::size_t>(p - 1)])) --p;
+    while (p > 0 && isWordChar(text[static_cast<std::size_t>(p - 1)])) --p;
+    return p;
+}
+
+// The start of the word after position p (over the rest of this word and
+// the blanks after it).
+int wordRight(const std::u32string& text, int p) {
+    const int len = static_cast<int>(text.size());
+    while (p < len && isWordChar(text[static_cast<std::size_t>(p)])) ++p;
+    while (p < len && !isWordChar(text[static_cast<std::size_t>(p)])) ++p;
+    return p;
+}
+
 // The text of a data record: UTF-8 when the bytes are valid UTF-8,
 // otherwise their code page 437 reading (records filled by older code).
 std::string recordText(std::string_view bytes) {
@@ -142,122 +158,126 @@ void TInputLine::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (!(state & sfSelected)) return;
     if (event.what == evMouseDown) {
-        if (event.mouse.doubleClick) {
-            selectAll(true);
-        } else {
-            anchor_ = curPos = mousePos(event);
-            selStart = selEnd = curPos;
-            adjustFirst();
-            drawView();
-            while (mouseEvent(event, evMouseMove | evMouseAuto)) {
-                const TPoint mouse = makeLocal(event.mouse.where);
-                // Held beyond either end, the text scrolls that way.
-                if (event.what == evMouseAuto) {
-                    if (mouse.x < 1 && firstPos > 0) --firstPos;
-                    if (mouse.x >= size.x - 1 && firstPos + size.x - 2 < length()) ++firstPos;
-                }
-                curPos = mousePos(event);
-                selStart = std::min(anchor_, curPos);
-                selEnd = std::max(anchor_, curPos);
-                adjustFirst();
-                drawView();
-            }
-        }
+        mouseDown(event);
         clearEvent(event);
         return;
     }
     if (event.what != evKeyDown) return;
+    if (!cursorKey(event.keyDown.keyCode) && !editKey(event)) return;
+    adjustFirst();
+    drawView();
+    clearEvent(event);
+}
 
+void TInputLine::mouseDown(TEvent& event) {
+    if (event.mouse.doubleClick) {
+        selectAll(true);
+        return;
+    }
+    anchor_ = curPos = mousePos(event);
+    selStart = selEnd = curPos;
+    adjustFirst();
+    drawView();
+    while (mouseEvent(event, evMouseMove | evMouseAuto)) dragTo(event);
+}
+
+void TInputLine::dragTo(const TEvent& event) {
+    const TPoint mouse = makeLocal(event.mouse.where);
+    // Held beyond either end, the text scrolls that way.
+    if (event.what == evMouseAuto) {
+        if (mouse.x < 1 && firstPos > 0) --firstPos;
+        if (mouse.x >= size.x - 1 && firstPos + size.x - 2 < length()) ++firstPos;
+    }
+    curPos = mousePos(event);
+    selStart = std::min(anchor_, curPos);
+    selEnd = std::max(anchor_, curPos);
+    adjustFirst();
+    drawView();
+}
+
+bool TInputLine::cursorKey(unsigned short keyCode) {
     const int len = length();
-    const std::u32string text = utf8ToU32(data);
-    auto wordLeft = [&](int p) {
-        while (p > 0 && !isWordChar(text[static_cast<std::size_t>(p - 1)])) --p;
-        while (p > 0 && isWordChar(text[static_cast<std::size_t>(p - 1)])) --p;
-        return p;
-    };
-    auto wordRight = [&](int p) {
-        while (p < len && isWordChar(text[static_cast<std::size_t>(p)])) ++p;
-        while (p < len && !isWordChar(text[static_cast<std::size_t>(p)])) ++p;
-        return p;
-    };
-    // Moves the cursor; with extend the selection runs from the anchor.
-    auto moveTo = [&](int p, bool extend) {
-        if (extend) {
-            if (selStart >= selEnd) anchor_ = curPos;
-            curPos = p;
-            selStart = std::min(anchor_, curPos);
-            selEnd = std::max(anchor_, curPos);
-        } else {
-            curPos = p;
-            selStart = selEnd = 0;
-        }
-    };
-
-    switch (event.keyDown.keyCode) {
+    switch (keyCode) {
         case kbLeft:
-            moveTo(std::max(curPos - 1, 0), false);
-            break;
+            moveCursor(std::max(curPos - 1, 0), false);
+            return true;
         case kbRight:
-            moveTo(std::min(curPos + 1, len), false);
-            break;
+            moveCursor(std::min(curPos + 1, len), false);
+            return true;
         case kbHome:
-            moveTo(0, false);
-            break;
+            moveCursor(0, false);
+            return true;
         case kbEnd:
-            moveTo(len, false);
-            break;
+            moveCursor(len, false);
+            return true;
         case kbCtrlLeft:
-            moveTo(wordLeft(curPos), false);
-            break;
+            moveCursor(wordLeft(utf8ToU32(data), curPos), false);
+            return true;
         case kbCtrlRight:
-            moveTo(wordRight(curPos), false);
-            break;
+            moveCursor(wordRight(utf8ToU32(data), curPos), false);
+            return true;
         case kbShiftLeft:
-            moveTo(std::max(curPos - 1, 0), true);
-            break;
+            moveCursor(std::max(curPos - 1, 0), true);
+            return true;
         case kbShiftRight:
-            moveTo(std::min(curPos + 1, len), true);
-            break;
+            moveCursor(std::min(curPos + 1, len), true);
+            return true;
         case kbShiftHome:
-            moveTo(0, true);
-            break;
+            moveCursor(0, true);
+            return true;
         case kbShiftEnd:
-            moveTo(len, true);
-            break;
+            moveCursor(len, true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TInputLine::editKey(const TEvent& event) {
+    switch (event.keyDown.keyCode) {
         case kbBack:
             if (!deleteSelect() && curPos > 0) {
-                std::u32string t = text;
+                std::u32string t = utf8ToU32(data);
                 t.erase(static_cast<std::size_t>(curPos - 1), 1);
                 data = u32ToUtf8(t);
                 --curPos;
             }
-            break;
+            return true;
         case kbDel:
-            if (!deleteSelect() && curPos < len) {
-                std::u32string t = text;
+            if (!deleteSelect() && curPos < length()) {
+                std::u32string t = utf8ToU32(data);
                 t.erase(static_cast<std::size_t>(curPos), 1);
                 data = u32ToUtf8(t);
             }
-            break;
+            return true;
         case kbIns:
             setState(sfCursorIns, !(state & sfCursorIns));
-            break;
+            return true;
         case kbCtrlY:
             data.clear();
             curPos = 0;
             selStart = selEnd = 0;
-            break;
+            return true;
         case kbCharKey:
-            if (!acceptChar(event.keyDown.charCode)) return;
+            if (!acceptChar(event.keyDown.charCode)) return false;
             deleteSelect();
             insertChar(event.keyDown.charCode);
-            break;
+            return true;
         default:
-            return;
+            return false;
     }
-    adjustFirst();
-    drawView();
-    clearEvent(event);
+}
+
+void TInputLine::moveCursor(int p, bool extend) {
+    if (extend) {
+        if (selStart >= selEnd) anchor_ = curPos;
+        curPos = p;
+        selStart = std::min(anchor_, curPos);
+        selEnd = std::max(anchor_, curPos);
+    } else {
+        curPos = p;
+        selStart = selEnd = 0;
+    }
 }
 
 std::size_t TInputLine::dataSize() { return inputLineDataSize(maxLen); }

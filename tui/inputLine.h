@@ -74,5 +74,15 @@ protected:
     int mousePos(const TEvent& event) const;
 
 private:
+    // The steps of handleEvent: a press (and the drag that follows), a key
+    // that moves the cursor, a key that edits; the keys answer whether they
+    // were theirs.
+    void mouseDown(TEvent& event);
+    void dragTo(const TEvent& event);
+    bool cursorKey(unsigned short keyCode);
+    bool editKey(const TEvent& event);
+    // Moves the cursor; with extend the selection runs from the anchor.
+    void moveCursor(int p, bool extend);
+
     int anchor_ = 0;  // fixed end of a selection made with Shift or the mouse
 };
