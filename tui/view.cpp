@@ -211,117 +211,138 @@ bool TView::containsMouse(const TEvent& event) const {
 
 namespace {
 
-void moveGrow(TView* v, TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
-              unsigned char mode) {
-    s.x = std::clamp(s.x, minSize.x, std::max(minSize.x, maxSize.x));
-    s.y = std::clamp(s.y, minSize.y, std::max(minSize.y, maxSize.y));
+// What a drag may do: the dm* mode bits, the area and the size range.
+struct DragRules {
+    unsigned char mode;
+    TRect limits;
+    TPoint minSize;
+    TPoint maxSize;
+};
+
+void moveGrow(TView* v, TPoint p, TPoint s, const DragRules& rules) {
+    const TRect& limits = rules.limits;
+    s.x = std::clamp(s.x, rules.minSize.x, std::max(rules.minSize.x, rules.maxSize.x));
+    s.y = std::clamp(s.y, rules.minSize.y, std::max(rules.minSize.y, rules.maxSize.y));
     // Without a limit the view may leave the area, but never entirely.
     p.x = std::min(std::max(p.x, limits.a.x - s.x + 1), limits.b.x - 1);
     p.y = std::min(std::max(p.y, limits.a.y - s.y + 1), limits.b.y - 1);
-    if (mode & dmLimitLoX) p.x = std::max(p.x, limits.a.x);
-    if (mode & dmLimitLoY) p.y = std::max(p.y, limits.a.y);
-    if (mode & dmLimitHiX) p.x = std::min(p.x, limits.b.x - s.x);
-    if (mode & dmLimitHiY) p.y = std::min(p.y, limits.b.y - s.y);
+    if (rules.mode & dmLimitLoX) p.x = std::max(p.x, limits.a.x);
+    if (rules.mode & dmLimitLoY) p.y = std::max(p.y, limits.a.y);
+    if (rules.mode & dmLimitHiX) p.x = std::min(p.x, limits.b.x - s.x);
+    if (rules.mode & dmLimitHiY) p.y = std::min(p.y, limits.b.y - s.y);
     v->locate(TRect(p.x, p.y, p.x + s.x, p.y + s.y));
+}
+
+// Follows the mouse from the press in event until the button is released.
+void dragByMouse(TView* v, TEvent& event, const DragRules& rules) {
+    if (rules.mode & dmDragMove) {
+        TPoint offset = v->origin - event.mouse.where;
+        do {
+            moveGrow(v, event.mouse.where + offset, v->size, rules);
+        } while (v->mouseEvent(event, evMouseMove));
+    } else {
+        TPoint offset = v->size - event.mouse.where;
+        do {
+            moveGrow(v, v->origin, event.mouse.where + offset, rules);
+        } while (v->mouseEvent(event, evMouseMove));
+    }
+}
+
+enum class DragKey { Move, Grow, Accept, Cancel, Other };
+
+// What a key does while moving or resizing from the keyboard: a Move or Grow
+// key changes the position p or the size s.
+DragKey dragKey(const TEvent& e, const TRect& limits, TPoint& p, TPoint& s) {
+    const bool shift = (e.keyDown.controlKeyState & kbShift) != 0;
+    switch (e.keyDown.keyCode) {
+        case kbShiftLeft:
+            --s.x;
+            return DragKey::Grow;
+        case kbShiftRight:
+            ++s.x;
+            return DragKey::Grow;
+        case kbShiftUp:
+            --s.y;
+            return DragKey::Grow;
+        case kbShiftDown:
+            ++s.y;
+            return DragKey::Grow;
+        case kbLeft:
+            return shift ? (--s.x, DragKey::Grow) : (--p.x, DragKey::Move);
+        case kbRight:
+            return shift ? (++s.x, DragKey::Grow) : (++p.x, DragKey::Move);
+        case kbUp:
+            return shift ? (--s.y, DragKey::Grow) : (--p.y, DragKey::Move);
+        case kbDown:
+            return shift ? (++s.y, DragKey::Grow) : (++p.y, DragKey::Move);
+        case kbCtrlLeft:
+            p.x -= 8;
+            return DragKey::Move;
+        case kbCtrlRight:
+            p.x += 8;
+            return DragKey::Move;
+        case kbHome:
+            p.x = limits.a.x;
+            return DragKey::Move;
+        case kbEnd:
+            p.x = limits.b.x - s.x;
+            return DragKey::Move;
+        case kbPgUp:
+            p.y = limits.a.y;
+            return DragKey::Move;
+        case kbPgDn:
+            p.y = limits.b.y - s.y;
+            return DragKey::Move;
+        case kbEnter:
+            return DragKey::Accept;
+        case kbEsc:
+            return DragKey::Cancel;
+        default:
+            return DragKey::Other;
+    }
+}
+
+// Moves or resizes by keys until Enter keeps or Esc undoes the change (as
+// does the end of scripted input).
+void dragByKeys(TView* v, const DragRules& rules) {
+    const TRect saved = v->getBounds();
+    for (;;) {
+        TEvent e;
+        v->getEvent(e);
+        if (e.what == evNothing && TScreen::current() != nullptr && TScreen::current()->ranDry()) {
+            v->locate(saved);
+            return;
+        }
+        if (e.what != evKeyDown) continue;
+        TPoint p = v->origin;
+        TPoint s = v->size;
+        switch (dragKey(e, rules.limits, p, s)) {
+            case DragKey::Grow:
+                if (rules.mode & dmDragGrow) moveGrow(v, v->origin, s, rules);
+                break;
+            case DragKey::Move:
+                if (rules.mode & dmDragMove) moveGrow(v, p, v->size, rules);
+                break;
+            case DragKey::Accept:
+                return;
+            case DragKey::Cancel:
+                v->locate(saved);
+                return;
+            case DragKey::Other:
+                break;
+        }
+    }
 }
 
 }  // namespace
 
 void TView::dragView(TEvent& event, unsigned char mode, TRect limits, TPoint minSize, TPoint maxSize) {
     setState(sfDragging, true);
-    if (event.what == evMouseDown) {
-        if (mode & dmDragMove) {
-            TPoint offset = origin - event.mouse.where;
-            do {
-                moveGrow(this, event.mouse.where + offset, size, limits, minSize, maxSize, mode);
-            } while (mouseEvent(event, evMouseMove));
-        } else {
-            TPoint offset = size - event.mouse.where;
-            do {
-                moveGrow(this, origin, event.mouse.where + offset, limits, minSize, maxSize, mode);
-            } while (mouseEvent(event, evMouseMove));
-        }
-    } else {
-        TRect saved = getBounds();
-        for (;;) {
-            TEvent e;
-            getEvent(e);
-            if (e.what == evNothing) {
-                if (TScreen::current() != nullptr && TScreen::current()->ranDry()) {
-                    locate(saved);
-                    break;
-                }
-                continue;
-            }
-            if (e.what != evKeyDown) continue;
-            unsigned short k = e.keyDown.keyCode;
-            bool shift = (e.keyDown.controlKeyState & kbShift) != 0;
-            TPoint p = origin;
-            TPoint s = size;
-            bool grow = false;
-            switch (k) {
-                case kbShiftLeft:
-                    grow = true;
-                    --s.x;
-                    break;
-                case kbShiftRight:
-                    grow = true;
-                    ++s.x;
-                    break;
-                case kbShiftUp:
-                    grow = true;
-                    --s.y;
-                    break;
-                case kbShiftDown:
-                    grow = true;
-                    ++s.y;
-                    break;
-                case kbLeft:
-                    shift ? (grow = true, --s.x) : --p.x;
-                    break;
-                case kbRight:
-                    shift ? (grow = true, ++s.x) : ++p.x;
-                    break;
-                case kbUp:
-                    shift ? (grow = true, --s.y) : --p.y;
-                    break;
-                case kbDown:
-                    shift ? (grow = true, ++s.y) : ++p.y;
-                    break;
-                case kbCtrlLeft:
-                    p.x -= 8;
-                    break;
-                case kbCtrlRight:
-                    p.x += 8;
-                    break;
-                case kbHome:
-                    p.x = limits.a.x;
-                    break;
-                case kbEnd:
-                    p.x = limits.b.x - s.x;
-                    break;
-                case kbPgUp:
-                    p.y = limits.a.y;
-                    break;
-                case kbPgDn:
-                    p.y = limits.b.y - s.y;
-                    break;
-                case kbEnter:
-                    setState(sfDragging, false);
-                    return;
-                case kbEsc:
-                    locate(saved);
-                    setState(sfDragging, false);
-                    return;
-                default:
-                    continue;
-            }
-            if (grow && (mode & dmDragGrow))
-                moveGrow(this, origin, s, limits, minSize, maxSize, mode);
-            else if (!grow && (mode & dmDragMove))
-                moveGrow(this, p, size, limits, minSize, maxSize, mode);
-        }
-    }
+    const DragRules rules{mode, limits, minSize, maxSize};
+    if (event.what == evMouseDown)
+        dragByMouse(this, event, rules);
+    else
+        dragByKeys(this, rules);
     setState(sfDragging, false);
 }
 
