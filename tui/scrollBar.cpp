@@ -88,96 +88,96 @@ void TScrollBar::setValue(int aValue) { setParams(aValue, minVal, maxVal, pgStep
 void TScrollBar::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     switch (event.what) {
-        case evMouseDown: {
-            message(owner, evBroadcast, cmScrollBarClicked, this);
-            int part = partAt(makeLocal(event.mouse.where));
-            if (part < 0) {
-                clearEvent(event);
-                break;
-            }
-            if (part != sbIndicator) {
-                // The first step at once, then one for every repeat while the
-                // button stays down on the same part.
-                do {
-                    if (partAt(makeLocal(event.mouse.where)) == part) setValue(value + scrollStep(part));
-                } while (mouseEvent(event, evMouseAuto));
-            } else {
-                int len = pageLength();
-                do {
-                    TPoint m = makeLocal(event.mouse.where);
-                    int pos = std::clamp((vertical() ? m.y : m.x) - 1, 0, std::max(0, len - 1));
-                    if (len > 1) {
-                        long long range = static_cast<long long>(maxVal) - minVal;
-                        setValue(minVal + static_cast<int>((pos * range + (len - 1) / 2) / (len - 1)));
-                    }
-                } while (mouseEvent(event, evMouseMove));
-            }
+        case evMouseDown:
+            mouseDown(event);
             clearEvent(event);
             break;
-        }
         case evMouseWheel:
-            if (event.mouse.wheel == mwUp)
-                setValue(value - 3 * arStep);
-            else if (event.mouse.wheel == mwDown)
-                setValue(value + 3 * arStep);
+            wheel(event);
             clearEvent(event);
             break;
-        case evKeyDown: {
+        case evKeyDown:
             if (!(state & sfVisible)) break;
-            int v = value;
-            unsigned short k = event.keyDown.keyCode;
-            if (vertical()) {
-                switch (k) {
-                    case kbUp:
-                        v -= arStep;
-                        break;
-                    case kbDown:
-                        v += arStep;
-                        break;
-                    case kbPgUp:
-                        v -= pgStep;
-                        break;
-                    case kbPgDn:
-                        v += pgStep;
-                        break;
-                    case kbCtrlPgUp:
-                        v = minVal;
-                        break;
-                    case kbCtrlPgDn:
-                        v = maxVal;
-                        break;
-                    default:
-                        return;
-                }
-            } else {
-                switch (k) {
-                    case kbLeft:
-                        v -= arStep;
-                        break;
-                    case kbRight:
-                        v += arStep;
-                        break;
-                    case kbCtrlLeft:
-                        v -= pgStep;
-                        break;
-                    case kbCtrlRight:
-                        v += pgStep;
-                        break;
-                    case kbHome:
-                        v = minVal;
-                        break;
-                    case kbEnd:
-                        v = maxVal;
-                        break;
-                    default:
-                        return;
-                }
+            if (std::optional<int> v = keyValue(event.keyDown.keyCode)) {
+                setValue(*v);
+                clearEvent(event);
             }
-            setValue(v);
-            clearEvent(event);
             break;
-        }
         default:
             break;
+    }
+}
+
+void TScrollBar::mouseDown(TEvent& event) {
+    message(owner, evBroadcast, cmScrollBarClicked, this);
+    int part = partAt(makeLocal(event.mouse.where));
+    if (part < 0) return;
+    if (part != sbIndicator)
+        repeatPart(event, part);
+    else
+        dragIndicator(event);
+}
+
+void TScrollBar::repeatPart(TEvent& event, int part) {
+    // The first step at once, then one for every repeat while the button
+    // stays down on the same part.
+    do {
+        if (partAt(makeLocal(event.mouse.where)) == part) setValue(value + scrollStep(part));
+    } while (mouseEvent(event, evMouseAuto));
+}
+
+void TScrollBar::dragIndicator(TEvent& event) {
+    int len = pageLength();
+    do {
+        TPoint m = makeLocal(event.mouse.where);
+        int pos = std::clamp((vertical() ? m.y : m.x) - 1, 0, std::max(0, len - 1));
+        if (len > 1) {
+            long long range = static_cast<long long>(maxVal) - minVal;
+            setValue(minVal + static_cast<int>((pos * range + (len - 1) / 2) / (len - 1)));
+        }
+    } while (mouseEvent(event, evMouseMove));
+}
+
+void TScrollBar::wheel(const TEvent& event) {
+    if (event.mouse.wheel == mwUp)
+        setValue(value - 3 * arStep);
+    else if (event.mouse.wheel == mwDown)
+        setValue(value + 3 * arStep);
+}
+
+std::optional<int> TScrollBar::keyValue(unsigned short keyCode) const {
+    if (vertical()) {
+        switch (keyCode) {
+            case kbUp:
+                return value - arStep;
+            case kbDown:
+                return value + arStep;
+            case kbPgUp:
+                return value - pgStep;
+            case kbPgDn:
+                return value + pgStep;
+            case kbCtrlPgUp:
+                return minVal;
+            case kbCtrlPgDn:
+                return maxVal;
+            default:
+                return std::nullopt;
+        }
+    }
+    switch (keyCode) {
+        case kbLeft:
+            return value - arStep;
+        case kbRight:
+            return value + arStep;
+        case kbCtrlLeft:
+            return value - pgStep;
+        case kbCtrlRight:
+            return value + pgStep;
+        case kbHome:
+            return minVal;
+        case kbEnd:
+            return maxVal;
+        default:
+            return std::nullopt;
     }
 }

@@ -4,6 +4,8 @@
 // mouse press broadcasts cmScrollBarClicked first.
 #pragma once
 
+#include <optional>
+
 #include "tui/view.h"
 
 // Parts of a bar, as scrollStep receives them.
@@ -58,4 +60,12 @@ private:
     int indicatorPos() const;  // cell of the indicator within the page area
     int pageLength() const;    // cells between the arrows
     int partAt(TPoint local) const;
+    // The steps of handleEvent: a press on an arrow or the page area repeats
+    // while held, a press on the indicator drags it.
+    void mouseDown(TEvent& event);
+    void repeatPart(TEvent& event, int part);
+    void dragIndicator(TEvent& event);
+    void wheel(const TEvent& event);
+    // The value a key gives, or none when the key is not the bar's.
+    std::optional<int> keyValue(unsigned short keyCode) const;
 };
