@@ -121,72 +121,78 @@ void TCluster::handleEvent(TEvent& event) {
     TView::handleEvent(event);
     if (!(options & ofSelectable)) return;
     if (event.what == evMouseDown) {
-        const int downItem = findSel(makeLocal(event.mouse.where));
-        if (downItem >= 0 && buttonState(downItem)) {
-            sel = downItem;
-            drawView();
-        }
-        while (mouseEvent(event, evMouseMove | evMouseAuto)) {
-        }
-        // Pressed only when released on the item the button went down on.
-        const int item = event.what == evMouseUp ? findSel(makeLocal(event.mouse.where)) : downItem;
-        if (item >= 0 && item == downItem && buttonState(item)) {
-            press(sel);
-            drawView();
-        }
+        mouseDown(event);
         clearEvent(event);
         return;
     }
     if (event.what != evKeyDown || count() == 0) return;
-
-    const bool focused = (state & sfFocused) != 0;
-    // Steps through the items in one direction, over disabled ones.
-    auto step = [&](int from, int delta) {
-        int s = from;
-        for (int n = 0; n < count(); ++n) {
-            s = (s + delta + count()) % count();
-            if (buttonState(s)) return s;
-        }
-        return from;
-    };
-    const int rows = std::max(size.y, 1);
     switch (event.keyDown.keyCode) {
         case kbUp:
-            if (!focused) return;
-            moveSel(step(sel, -1));
-            clearEvent(event);
-            return;
         case kbDown:
-            if (!focused) return;
-            moveSel(step(sel, 1));
-            clearEvent(event);
-            return;
         case kbRight:
-        case kbLeft: {
-            if (!focused) return;
-            const int columns = (count() + rows - 1) / rows;
-            if (columns <= 1) {
-                moveSel(step(sel, event.keyDown.keyCode == kbRight ? 1 : -1));
-            } else {
-                // Same row in the next (previous) column that has one there,
-                // wrapping round to the other end.
-                const int dir = event.keyDown.keyCode == kbRight ? 1 : -1;
-                int c = sel / rows;
-                for (int n = 0; n < columns; ++n) {
-                    c = (c + dir + columns) % columns;
-                    const int item = c * rows + row(sel);
-                    if (item < count() && buttonState(item)) {
-                        moveSel(item);
-                        break;
-                    }
-                }
-            }
+        case kbLeft:
+            // The arrows belong to the focused cluster only.
+            if (!(state & sfFocused)) return;
+            arrowKey(event.keyDown.keyCode);
             clearEvent(event);
             return;
-        }
         default:
             break;
     }
+    if (hotLetter(event) || spaceKey(event)) clearEvent(event);
+}
+
+void TCluster::mouseDown(TEvent& event) {
+    const int downItem = findSel(makeLocal(event.mouse.where));
+    if (downItem >= 0 && buttonState(downItem)) {
+        sel = downItem;
+        drawView();
+    }
+    while (mouseEvent(event, evMouseMove | evMouseAuto)) {
+    }
+    // Pressed only when released on the item the button went down on.
+    const int item = event.what == evMouseUp ? findSel(makeLocal(event.mouse.where)) : downItem;
+    if (item >= 0 && item == downItem && buttonState(item)) {
+        press(sel);
+        drawView();
+    }
+}
+
+void TCluster::arrowKey(unsigned short keyCode) {
+    switch (keyCode) {
+        case kbUp:
+            moveSel(nextEnabled(sel, -1));
+            break;
+        case kbDown:
+            moveSel(nextEnabled(sel, 1));
+            break;
+        default:
+            sideways(keyCode == kbRight ? 1 : -1);
+            break;
+    }
+}
+
+void TCluster::sideways(int dir) {
+    const int rows = std::max(size.y, 1);
+    const int columns = (count() + rows - 1) / rows;
+    if (columns <= 1) {
+        moveSel(nextEnabled(sel, dir));
+        return;
+    }
+    // Same row in the next (previous) column that has one there, wrapping
+    // round to the other end.
+    int c = sel / rows;
+    for (int n = 0; n < columns; ++n) {
+        c = (c + dir + columns) % columns;
+        const int item = c * rows + row(sel);
+        if (item < count() && buttonState(item)) {
+            moveSel(item);
+            return;
+        }
+    }
+}
+
+bool TCluster::hotLetter(const TEvent& event) {
     for (int i = 0; i < count(); ++i) {
         if (buttonState(i) && hotKeyFor(event, i)) {
             if (focus()) {
@@ -195,15 +201,27 @@ void TCluster::handleEvent(TEvent& event) {
                 press(sel);
                 drawView();
             }
-            clearEvent(event);
-            return;
+            return true;
         }
     }
-    if (focused && event.keyDown.keyCode == kbCharKey && event.keyDown.charCode == U' ') {
-        if (buttonState(sel)) press(sel);
-        drawView();
-        clearEvent(event);
+    return false;
+}
+
+bool TCluster::spaceKey(const TEvent& event) {
+    if (!(state & sfFocused) || event.keyDown.keyCode != kbCharKey || event.keyDown.charCode != U' ')
+        return false;
+    if (buttonState(sel)) press(sel);
+    drawView();
+    return true;
+}
+
+int TCluster::nextEnabled(int from, int delta) const {
+    int s = from;
+    for (int n = 0; n < count(); ++n) {
+        s = (s + delta + count()) % count();
+        if (buttonState(s)) return s;
     }
+    return from;
 }
 
 void TCluster::setState(unsigned short aState, bool enable) {

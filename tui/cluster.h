@@ -71,6 +71,19 @@ protected:
     // Hot letter of an item typed (Alt+letter, or the bare letter when it
     // reaches this cluster).
     bool hotKeyFor(const TEvent& event, int item) const;
+
+private:
+    // The steps of handleEvent: a press (pressing the item when released on
+    // it), the arrows, a hot letter, Space; the last two answer whether the
+    // key was theirs.
+    void mouseDown(TEvent& event);
+    void arrowKey(unsigned short keyCode);
+    void sideways(int dir);
+    bool hotLetter(const TEvent& event);
+    bool spaceKey(const TEvent& event);
+    // The next enabled item from `from` in direction delta, round the ends;
+    // `from` when there is none.
+    int nextEnabled(int from, int delta) const;
 };
 
 class TCheckBoxes : public TCluster {
