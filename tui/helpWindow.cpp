@@ -142,50 +142,10 @@ void THelpViewer::followSelected() {
 
 void THelpViewer::handleEvent(TEvent& event) {
     if (event.what == evKeyDown) {
-        const int last = std::max(limit.y - size.y, 0);
-        const auto scroll = [&](int top) { scrollTo(0, std::clamp(top, 0, last)); };
-        switch (event.keyDown.keyCode) {
-            case kbUp:
-                scroll(delta.y - 1);
-                break;
-            case kbDown:
-                scroll(delta.y + 1);
-                break;
-            case kbPgUp:
-                scroll(delta.y - size.y);
-                break;
-            case kbPgDn:
-                scroll(delta.y + size.y);
-                break;
-            case kbHome:
-            case kbCtrlPgUp:
-                scroll(0);
-                break;
-            case kbEnd:
-            case kbCtrlPgDn:
-                scroll(last);
-                break;
-            case kbTab:
-                selectNextLink(false);
-                break;
-            case kbShiftTab:
-                selectNextLink(true);
-                break;
-            case kbEnter:
-                followSelected();
-                break;
-            case kbBack:
-            case kbAltF1:
-                goBack();
-                break;
-            case kbF1:
-                // A help request while help is open does nothing further.
-                break;
-            default:
-                TScroller::handleEvent(event);
-                return;
-        }
-        clearEvent(event);
+        if (keyDown(event))
+            clearEvent(event);
+        else
+            TScroller::handleEvent(event);
         return;
     }
     if (event.what == evCommand && event.message.command == cmHelp) {
@@ -195,29 +155,80 @@ void THelpViewer::handleEvent(TEvent& event) {
         return;
     }
     if (event.what == evMouseWheel) {
-        const int last = std::max(limit.y - size.y, 0);
-        const int step = event.mouse.wheel == mwUp ? -wheelLines : wheelLines;
-        scrollTo(0, std::clamp(delta.y + step, 0, last));
+        wheel(event);
         clearEvent(event);
         return;
     }
-    if (event.what == evMouseDown && (event.mouse.buttons & mbLeftButton) != 0) {
-        const TPoint p = makeLocal(event.mouse.where);
-        const int i = delta.y + p.y;
-        if (i >= 0 && i < static_cast<int>(lines_.size())) {
-            for (const THelpLinkSpan& span : lines_[static_cast<std::size_t>(i)].spans) {
-                const int x = p.x - 1;
-                if (x >= span.column && x < span.column + span.width) {
-                    selected_ = static_cast<int>(span.link);
-                    followSelected();
-                    clearEvent(event);
-                    return;
-                }
-            }
-        }
+    if (event.what == evMouseDown && (event.mouse.buttons & mbLeftButton) != 0 && clickOnLink(event)) {
+        clearEvent(event);
+        return;
     }
     TScroller::handleEvent(event);
 }
+
+bool THelpViewer::keyDown(const TEvent& event) {
+    switch (event.keyDown.keyCode) {
+        case kbUp:
+            scrollToLine(delta.y - 1);
+            return true;
+        case kbDown:
+            scrollToLine(delta.y + 1);
+            return true;
+        case kbPgUp:
+            scrollToLine(delta.y - size.y);
+            return true;
+        case kbPgDn:
+            scrollToLine(delta.y + size.y);
+            return true;
+        case kbHome:
+        case kbCtrlPgUp:
+            scrollToLine(0);
+            return true;
+        case kbEnd:
+        case kbCtrlPgDn:
+            scrollToLine(std::max(limit.y - size.y, 0));
+            return true;
+        case kbTab:
+            selectNextLink(false);
+            return true;
+        case kbShiftTab:
+            selectNextLink(true);
+            return true;
+        case kbEnter:
+            followSelected();
+            return true;
+        case kbBack:
+        case kbAltF1:
+            goBack();
+            return true;
+        case kbF1:
+            // A help request while help is open does nothing further.
+            return true;
+        default:
+            return false;
+    }
+}
+
+void THelpViewer::wheel(const TEvent& event) {
+    scrollToLine(delta.y + (event.mouse.wheel == mwUp ? -wheelLines : wheelLines));
+}
+
+bool THelpViewer::clickOnLink(const TEvent& event) {
+    const TPoint p = makeLocal(event.mouse.where);
+    const int i = delta.y + p.y;
+    if (i < 0 || i >= static_cast<int>(lines_.size())) return false;
+    const int x = p.x - 1;
+    for (const THelpLinkSpan& span : lines_[static_cast<std::size_t>(i)].spans) {
+        if (x >= span.column && x < span.column + span.width) {
+            selected_ = static_cast<int>(span.link);
+            followSelected();
+            return true;
+        }
+    }
+    return false;
+}
+
+void THelpViewer::scrollToLine(int top) { scrollTo(0, std::clamp(top, 0, std::max(limit.y - size.y, 0))); }
 
 THelpWindow::THelpWindow(THelpFile* file, unsigned short context)
     : TWindow(TRect(0, 0, 76, 21), "Help", wnNoNumber) {

@@ -60,6 +60,12 @@ private:
     void selectNextLink(bool backwards);
     void followSelected();
     int textWidth() const;
+    // The steps of handleEvent; each answers whether the event was its own.
+    bool keyDown(const TEvent& event);
+    void wheel(const TEvent& event);
+    bool clickOnLink(const TEvent& event);
+    // Scrolls to show line `top` first, kept within the text.
+    void scrollToLine(int top);
 
     THelpFile* file_;
     unsigned short context_ = 0;
