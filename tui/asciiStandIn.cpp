@@ -1,250 +1,97 @@
 #include "tui/asciiStandIn.h"
 
+#include <string_view>
+
+namespace {
+
+// Each stand-in with the characters it stands in for.
+struct StandIn {
+    char ascii;
+    std::u32string_view chars;
+};
+
+constexpr StandIn standIns[] = {
+    // Lines: single and double verticals, horizontals, and every corner,
+    // tee and cross.
+    {'|', U"│║"},
+    {'-', U"─"},
+    {'=', U"═"},
+    {'+', U"┌┐└┘├┤┬┴┼╔╗╚╝╠╣╦╩╬╒╓╕╖╘╙╛╜╞╟╡╢╤╥╧╨╪╫"},
+    // Shades and blocks: the desktop and scroll bar track, the button
+    // shadow (half blocks above and below it).
+    {'.', U"░"},
+    {'#', U"▒▓█"},
+    {'_', U"▄"},
+    {'-', U"▀"},
+    {'|', U"▌▐"},
+    // Marks and arrows: close icon and scroll bar thumb, radio button,
+    // zoom icon, list and input line markers, menu and button marks.
+    {'*', U"■•"},
+    {'^', U"▲↑"},
+    {'v', U"▼↓"},
+    {'<', U"◄←«"},
+    {'>', U"►→»"},
+    {'|', U"↕↨"},
+    {'-', U"↔▬"},
+    {'+', U"∟"},
+    {'^', U"⌂"},
+    // The other symbols of the low half of the code page.
+    {'o', U"☺☻○"},
+    {'#', U"◘◙"},
+    {'*', U"♥♦♣♠♂♀♪♫☼"},
+    {'!', U"‼"},
+    {'P', U"¶"},
+    {'S', U"§"},
+    // Letters: the bare letter.
+    {'C', U"Ç"},
+    {'c', U"ç¢"},
+    {'u', U"üûùúµ"},
+    {'U', U"Ü"},
+    {'e', U"éêëèε"},
+    {'E', U"É"},
+    {'a', U"âäàåáæªα"},
+    {'A', U"ÄÅÆ"},
+    {'i', U"ïîìí"},
+    {'o', U"ôöòóº°"},
+    {'O', U"ÖΘΩ"},
+    {'y', U"ÿ"},
+    {'n', U"ñⁿ∩"},
+    {'N', U"Ñ"},
+    {'L', U"£"},
+    {'Y', U"¥"},
+    {'P', U"₧"},
+    {'f', U"ƒφ"},
+    {'F', U"Φ"},
+    {'B', U"ß"},
+    {'G', U"Γ"},
+    {'p', U"π"},
+    {'S', U"Σ"},
+    {'s', U"σ"},
+    {'t', U"τ"},
+    {'d', U"δ"},
+    // Punctuation and mathematics.
+    {'?', U"¿"},
+    {'!', U"¡"},
+    {'-', U"⌐¬"},
+    {'/', U"½¼÷"},
+    {'8', U"∞"},
+    {'=', U"≡"},
+    {'+', U"±"},
+    {'>', U"≥"},
+    {'<', U"≤"},
+    {'|', U"⌠⌡"},
+    {'~', U"≈"},
+    {'.', U"∙·"},
+    {'v', U"√"},
+    {'2', U"²"},
+    {' ', U"\u00A0"},
+};
+
+}  // namespace
+
 char asciiStandIn(char32_t c) {
     if (c < 0x80) return static_cast<char>(c);
-    switch (c) {
-        // Lines: single and double verticals, horizontals, and every corner,
-        // tee and cross.
-        case U'│':
-        case U'║':
-            return '|';
-        case U'─':
-            return '-';
-        case U'═':
-            return '=';
-        case U'┌':
-        case U'┐':
-        case U'└':
-        case U'┘':
-        case U'├':
-        case U'┤':
-        case U'┬':
-        case U'┴':
-        case U'┼':
-        case U'╔':
-        case U'╗':
-        case U'╚':
-        case U'╝':
-        case U'╠':
-        case U'╣':
-        case U'╦':
-        case U'╩':
-        case U'╬':
-        case U'╒':
-        case U'╓':
-        case U'╕':
-        case U'╖':
-        case U'╘':
-        case U'╙':
-        case U'╛':
-        case U'╜':
-        case U'╞':
-        case U'╟':
-        case U'╡':
-        case U'╢':
-        case U'╤':
-        case U'╥':
-        case U'╧':
-        case U'╨':
-        case U'╪':
-        case U'╫':
-            return '+';
-
-        // Shades and blocks: the desktop and scroll bar track, the button
-        // shadow (half blocks above and below it).
-        case U'░':
-            return '.';
-        case U'▒':
-        case U'▓':
-        case U'█':
-            return '#';
-        case U'▄':
-            return '_';
-        case U'▀':
-            return '-';
-        case U'▌':
-        case U'▐':
-            return '|';
-
-        // Marks and arrows: close icon and scroll bar thumb, radio button,
-        // zoom icon, list and input line markers, menu and button marks.
-        case U'■':
-            return '*';
-        case U'•':
-            return '*';
-        case U'▲':
-        case U'↑':
-            return '^';
-        case U'▼':
-        case U'↓':
-            return 'v';
-        case U'◄':
-        case U'←':
-        case U'«':
-            return '<';
-        case U'►':
-        case U'→':
-        case U'»':
-            return '>';
-        case U'↕':
-        case U'↨':
-            return '|';
-        case U'↔':
-            return '-';
-        case U'▬':
-            return '-';
-        case U'∟':
-            return '+';
-        case U'⌂':
-            return '^';
-
-        // The other symbols of the low half of the code page.
-        case U'☺':
-        case U'☻':
-        case U'○':
-            return 'o';
-        case U'◘':
-        case U'◙':
-            return '#';
-        case U'♥':
-        case U'♦':
-        case U'♣':
-        case U'♠':
-        case U'♂':
-        case U'♀':
-        case U'♪':
-        case U'♫':
-        case U'☼':
-            return '*';
-        case U'‼':
-            return '!';
-        case U'¶':
-            return 'P';
-        case U'§':
-            return 'S';
-
-        // Letters: the bare letter.
-        case U'Ç':
-            return 'C';
-        case U'ç':
-        case U'¢':
-            return 'c';
-        case U'ü':
-        case U'û':
-        case U'ù':
-        case U'ú':
-        case U'µ':
-            return 'u';
-        case U'Ü':
-            return 'U';
-        case U'é':
-        case U'ê':
-        case U'ë':
-        case U'è':
-        case U'ε':
-            return 'e';
-        case U'É':
-            return 'E';
-        case U'â':
-        case U'ä':
-        case U'à':
-        case U'å':
-        case U'á':
-        case U'æ':
-        case U'ª':
-        case U'α':
-            return 'a';
-        case U'Ä':
-        case U'Å':
-        case U'Æ':
-            return 'A';
-        case U'ï':
-        case U'î':
-        case U'ì':
-        case U'í':
-            return 'i';
-        case U'ô':
-        case U'ö':
-        case U'ò':
-        case U'ó':
-        case U'º':
-        case U'°':
-            return 'o';
-        case U'Ö':
-        case U'Θ':
-        case U'Ω':
-            return 'O';
-        case U'ÿ':
-            return 'y';
-        case U'ñ':
-        case U'ⁿ':
-        case U'∩':
-            return 'n';
-        case U'Ñ':
-            return 'N';
-        case U'£':
-            return 'L';
-        case U'¥':
-            return 'Y';
-        case U'₧':
-            return 'P';
-        case U'ƒ':
-        case U'φ':
-            return 'f';
-        case U'Φ':
-            return 'F';
-        case U'ß':
-            return 'B';
-        case U'Γ':
-            return 'G';
-        case U'π':
-            return 'p';
-        case U'Σ':
-            return 'S';
-        case U'σ':
-            return 's';
-        case U'τ':
-            return 't';
-        case U'δ':
-            return 'd';
-
-        // Punctuation and mathematics.
-        case U'¿':
-            return '?';
-        case U'¡':
-            return '!';
-        case U'⌐':
-        case U'¬':
-            return '-';
-        case U'½':
-        case U'¼':
-        case U'÷':
-            return '/';
-        case U'∞':
-            return '8';
-        case U'≡':
-            return '=';
-        case U'±':
-            return '+';
-        case U'≥':
-            return '>';
-        case U'≤':
-            return '<';
-        case U'⌠':
-        case U'⌡':
-            return '|';
-        case U'≈':
-            return '~';
-        case U'∙':
-        case U'·':
-            return '.';
-        case U'√':
-            return 'v';
-        case U'²':
-            return '2';
-        case U'\u00A0':
-            return ' ';
-        default:
-            return '?';
-    }
+    for (const StandIn& s : standIns)
+        if (s.chars.find(c) != std::u32string_view::npos) return s.ascii;
+    return '?';
 }
