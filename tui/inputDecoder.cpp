@@ -102,81 +102,54 @@ unsigned short fnKey(int n, const Mods& m) {
     return static_cast<unsigned short>(kbF1 + k);
 }
 
+// The curses key codes of keys with a name of their own.
+struct NamedKey {
+    int code;
+    unsigned short keyCode;
+};
+
+constexpr NamedKey namedKeys[] = {
+    {rawkey::down, kbDown},
+    {rawkey::up, kbUp},
+    {rawkey::left, kbLeft},
+    {rawkey::right, kbRight},
+    {rawkey::home, kbHome},
+    {rawkey::end, kbEnd},
+    {rawkey::backspace, kbBack},
+    {rawkey::dc, kbDel},
+    {rawkey::ic, kbIns},
+    {rawkey::npage, kbPgDn},
+    {rawkey::ppage, kbPgUp},
+    {rawkey::enter, kbEnter},
+    {rawkey::btab, kbShiftTab},
+    {rawkey::sf, kbShiftDown},
+    {rawkey::sr, kbShiftUp},
+    {rawkey::sdc, kbShiftDel},
+    {rawkey::send, kbShiftEnd},
+    {rawkey::shome, kbShiftHome},
+    {rawkey::sic, kbShiftIns},
+    {rawkey::sleft, kbShiftLeft},
+    {rawkey::sright, kbShiftRight},
+    {rawkey::snext, kbShiftPgDn},
+    {rawkey::sprevious, kbShiftPgUp},
+    {rawkey::ctrlLeft, kbCtrlLeft},
+    {rawkey::ctrlRight, kbCtrlRight},
+    {rawkey::ctrlUp, kbCtrlUp},
+    {rawkey::ctrlDown, kbCtrlDown},
+    {rawkey::ctrlHome, kbCtrlHome},
+    {rawkey::ctrlEnd, kbCtrlEnd},
+    {rawkey::ctrlPgUp, kbCtrlPgUp},
+    {rawkey::ctrlPgDn, kbCtrlPgDn},
+    {rawkey::ctrlDel, kbCtrlDel},
+    {rawkey::shiftUp, kbShiftUp},
+    {rawkey::shiftDown, kbShiftDown},
+};
+
 // A curses key code.
 unsigned short fromKeyCode(int code) {
-    using namespace rawkey;
-    switch (code) {
-        case rawkey::down:
-            return kbDown;
-        case rawkey::up:
-            return kbUp;
-        case rawkey::left:
-            return kbLeft;
-        case rawkey::right:
-            return kbRight;
-        case rawkey::home:
-            return kbHome;
-        case rawkey::end:
-            return kbEnd;
-        case backspace:
-            return kbBack;
-        case dc:
-            return kbDel;
-        case ic:
-            return kbIns;
-        case npage:
-            return kbPgDn;
-        case ppage:
-            return kbPgUp;
-        case rawkey::enter:
-            return kbEnter;
-        case btab:
-            return kbShiftTab;
-        case sf:
-            return kbShiftDown;
-        case sr:
-            return kbShiftUp;
-        case sdc:
-            return kbShiftDel;
-        case send:
-            return kbShiftEnd;
-        case shome:
-            return kbShiftHome;
-        case sic:
-            return kbShiftIns;
-        case sleft:
-            return kbShiftLeft;
-        case sright:
-            return kbShiftRight;
-        case snext:
-            return kbShiftPgDn;
-        case sprevious:
-            return kbShiftPgUp;
-        case ctrlLeft:
-            return kbCtrlLeft;
-        case ctrlRight:
-            return kbCtrlRight;
-        case ctrlUp:
-            return kbCtrlUp;
-        case ctrlDown:
-            return kbCtrlDown;
-        case ctrlHome:
-            return kbCtrlHome;
-        case ctrlEnd:
-            return kbCtrlEnd;
-        case ctrlPgUp:
-            return kbCtrlPgUp;
-        case ctrlPgDn:
-            return kbCtrlPgDn;
-        case ctrlDel:
-            return kbCtrlDel;
-        case shiftUp:
-            return kbShiftUp;
-        case shiftDown:
-            return kbShiftDown;
-        default:
-            break;
-    }
+    using rawkey::f0;
+    for (const NamedKey& k : namedKeys)
+        if (k.code == code) return k.keyCode;
     // curses numbers shifted function keys on: F13-F24 Shift, F25-F36 Ctrl,
     // F49-F60 Alt.
     if (code > f0 && code <= f0 + 12) return fnKey(code - f0, Mods{false, false, false});
