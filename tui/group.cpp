@@ -55,11 +55,13 @@ const std::vector<TView*>& TGroup::modalViews() { return modalStack(); }
 
 void TGroup::insertView(std::unique_ptr<TView> p, TView* target) {
     if (!p) return;
-    TView* raw = p.release();
-    if (raw->owner != nullptr) raw->owner->detach(raw);
+    if (p->owner != nullptr) p->owner->detach(p.get());
     int at = target != nullptr ? indexOf(target) : -1;
     if (at < 0) at = static_cast<int>(children_.size());
-    children_.insert(children_.begin() + at, Child{raw, true});
+    // The list may have to grow and run out of memory: the view stays
+    // owned by p until the list holds it.
+    children_.insert(children_.begin() + at, Child{p.get(), true});
+    TView* raw = p.release();
     raw->owner = this;
     if (raw->options & ofCenterX) raw->origin.x = (size.x - raw->size.x) / 2;
     if (raw->options & ofCenterY) raw->origin.y = (size.y - raw->size.y) / 2;
