@@ -51,6 +51,8 @@ public:
     std::size_t pending() const { return script_.size(); }
     // Forget the dry state (for the next part of a test).
     void resetDry() { ranDry_ = false; }
+    // Forget the steps not yet delivered (for the next part of a test).
+    void clearScript() { script_.clear(); }
 
     // A row as UTF-8 text, trailing blanks included.
     std::string rowText(int y) const;

@@ -1,7 +1,6 @@
 #include "ui/controls/ratingDialog.h"
 
 #include <memory>
-#include <new>
 
 #include "core/session.h"
 #include "core/settings/reportMgr.h"
@@ -10,6 +9,7 @@
 #include "tui/dialog.h"
 #include "tui/label.h"
 #include "ui/controls/numInputLine.h"
+#include "ui/dialogBuild.h"
 
 namespace {
 
@@ -47,28 +47,26 @@ constexpr weightField weightFields[ratingRecord::count] = {
 
 unsigned short getRating(TDeskTop* deskTop) {
     std::unique_ptr<TDialog> d;
-    try {
+    TNumInputLine* first = nullptr;
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(18, 1, 62, 22), "Enter Rating Values");
-    } catch (const std::bad_alloc&) {
-        return cmOK;
-    }
+        for (const weightField& f : weightFields) {
+            auto* field = d->insert(std::make_unique<TNumInputLine>(TRect(24, f.y, 29, f.y + 1), f.maxLen,
+                                                                    f.minValue, f.maxValue));
+            d->insert(std::make_unique<TLabel>(TRect(f.labelX, f.y, 23, f.y + 1), f.label, field));
+            if (first == nullptr) first = field;
+        }
+        // Neither button is the default: Enter in a field must not end the
+        // dialog by accident.
+        d->insert(std::make_unique<TButton>(TRect(30, 7, 40, 9), "~O~K", cmOK, bfNormal));
+        d->insert(std::make_unique<TButton>(TRect(30, 12, 40, 14), "~C~ancel", cmCancel, bfNormal));
+    });
+    if (!built) return cmOK;
 
     int stored[ratingRecord::count];
     rptMgr.rteRec.getRatingRecord(stored);
     short weights[ratingRecord::count];
     for (int i = 0; i < ratingRecord::count; ++i) weights[i] = static_cast<short>(stored[i]);
-
-    TNumInputLine* first = nullptr;
-    for (const weightField& f : weightFields) {
-        auto* field = d->insert(
-            std::make_unique<TNumInputLine>(TRect(24, f.y, 29, f.y + 1), f.maxLen, f.minValue, f.maxValue));
-        d->insert(std::make_unique<TLabel>(TRect(f.labelX, f.y, 23, f.y + 1), f.label, field));
-        if (first == nullptr) first = field;
-    }
-    // Neither button is the default: Enter in a field must not end the
-    // dialog by accident.
-    d->insert(std::make_unique<TButton>(TRect(30, 7, 40, 9), "~O~K", cmOK, bfNormal));
-    d->insert(std::make_unique<TButton>(TRect(30, 12, 40, 14), "~C~ancel", cmCancel, bfNormal));
 
     d->setData(weights);
     first->select();

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "base/fileOps.h"
@@ -13,6 +12,7 @@
 #include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/inputLine.h"
@@ -22,6 +22,7 @@
 #include "ui/appServices.h"
 #include "ui/controls/dateInputLine.h"
 #include "ui/controls/selListBox.h"
+#include "ui/dialogBuild.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ struct gameDialog {
     std::vector<unsigned char> bytes;
 
     bool make(std::string_view title, unsigned short helpContext) {
-        try {
+        const bool built = buildDialog([&] {
             dialog = std::make_unique<TDialog>(TRect(17, 4, 63, 17), title);
             auto* date = dialog->insert(std::make_unique<TDateInputLine>(TRect(20, 4, 31, 5), dateMaxLen));
             dialog->insert(std::make_unique<TLabel>(TRect(2, 4, 19, 5), "Date (MM/DD/YY):", date));
@@ -98,7 +99,8 @@ struct gameDialog {
             dialog->insert(std::make_unique<TButton>(TRect(26, 10, 36, 12), "~C~ancel", cmCancel, bfNormal));
             opponent = dialog->insert(std::make_unique<TInputLine>(TRect(13, 2, 43, 3), opponentMaxLen));
             dialog->insert(std::make_unique<TLabel>(TRect(2, 2, 12, 3), "Opponent:", opponent));
-        } catch (const std::bad_alloc&) {
+        });
+        if (!built) {
             dialog.reset();
             return false;
         }
@@ -142,7 +144,7 @@ unsigned short getGame(TDeskTop* owner, std::string_view title, unsigned short h
     schedList games;
     std::unique_ptr<TDialog> d;
     TListBox* list = nullptr;
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(4, 4, 74, 16), title);
         d->insert(std::make_unique<TButton>(TRect(56, 4, 66, 6), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(56, 7, 66, 9), "~C~ancel", cmCancel, bfNormal));
@@ -150,9 +152,8 @@ unsigned short getGame(TDeskTop* owner, std::string_view title, unsigned short h
         list = d->insert(std::make_unique<TListBox>(TRect(4, 3, 52, 10), 1, bar));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 24, 3), "Select game:", list));
         if (currentGFM) currentGFM->getDateOpntStrings(games);
-    } catch (const std::bad_alloc&) {
-        return 2;
-    }
+    });
+    if (!built) return cmError;
     d->helpCtx = helpContext;
     list->newList(&games);
     list->select();
@@ -168,7 +169,7 @@ unsigned short getGames(TDeskTop* owner, schedList* games) {
     const int count = games->getCount();
     std::unique_ptr<TDialog> d;
     SelListBox* list = nullptr;
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(9, 2, 71, 18), "Select Games for Report");
         d->insert(std::make_unique<TButton>(TRect(48, 6, 58, 8), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(48, 9, 58, 11), "~C~ancel", cmCancel, bfNormal));
@@ -176,9 +177,8 @@ unsigned short getGames(TDeskTop* owner, schedList* games) {
         list = d->insert(
             std::make_unique<SelListBox>(TRect(4, 3, 44, 14), 1, bar, static_cast<unsigned short>(count)));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 20, 3), "Select games:", list));
-    } catch (const std::bad_alloc&) {
-        return 2;
-    }
+    });
+    if (!built) return cmError;
     d->helpCtx = hcSelectGamesForReport;
     list->newList(games);
     list->select();
@@ -273,7 +273,7 @@ void selectGame(TDeskTop* owner, appServices& app) {
     }
     std::string chosen;
     const unsigned short command = getGame(owner, "Select Game", hcSelectGame, chosen);
-    if (command == 2) {
+    if (command == cmError) {
         messageBox(kCannotList, mfInformation | mfOKButton);
         return;
     }

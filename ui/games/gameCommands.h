@@ -18,15 +18,15 @@ inline constexpr unsigned short hcSelectGamesForReport = 55;
 
 // Lets the user choose one game of the selected team, listed by date-opponent
 // string in date order. Returns the command that ended the dialog (cmOK or
-// cmCancel), or 2 when the dialog could not be made. On cmOK `chosen` is the
-// chosen date-opponent string (an empty list gives cmCancel).
+// cmCancel), or cmError when the dialog could not be made. On cmOK `chosen`
+// is the chosen date-opponent string (an empty list gives cmCancel).
 unsigned short getGame(TDeskTop* owner, std::string_view title, unsigned short helpContext,
                        std::string& chosen);
 
 // Lets the user mark games of `games` (date-opponent strings the caller owns)
 // and insists on at least one. After anything but cancel `games` holds only
 // the marked strings, in their order. Returns the command that ended the
-// dialog, or 2 when the dialog could not be made.
+// dialog, or cmError when the dialog could not be made.
 unsigned short getGames(TDeskTop* owner, schedList* games);
 
 // Game > Select..., Edit..., Add... and Remove... for the selected team.

@@ -2,18 +2,19 @@
 
 #include <array>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "base/notice.h"
 #include "base/text.h"
 #include "core/session.h"
 #include "tui/button.h"
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
 #include "tui/staticText.h"
 #include "ui/controls/numInputLine.h"
+#include "ui/dialogBuild.h"
 #include "ui/teams/rosterCommands.h"
 
 namespace {
@@ -67,7 +68,7 @@ struct playerStatsDialog {
     TNumInputLine* fields[statRecSize] = {};
 
     bool make(const playerName& player, bool byTeam) {
-        try {
+        const bool built = buildDialog([&] {
             dialog = std::make_unique<TDialog>(TRect(19, 0, 63, 22),
                                                byTeam ? "Enter Stats by Team" : "Enter Stats by Player");
             const std::string heading = "Player: " + player.fullName;
@@ -90,7 +91,8 @@ struct playerStatsDialog {
                 dialog->insert(
                     std::make_unique<TButton>(TRect(30, 13, 40, 15), "~C~ancel", cmCancel, bfNormal));
             }
-        } catch (const std::bad_alloc&) {
+        });
+        if (!built) {
             dialog.reset();
             return false;
         }
@@ -136,6 +138,7 @@ struct playerStatsDialog {
         // Any stored values mark the player, all zeros too: the mark keeps
         // the player from being taken off the roster.
         if (result != 2) currentTeamFile.setDataEntered(player);
+        // The file's failure result is the dialog's too (cmError).
         return static_cast<unsigned short>(result);
     }
 };
@@ -156,13 +159,13 @@ unsigned short getPlayerStats(TDeskTop* owner, const playerName& player) {
     playerStatsDialog dialog;
     if (!dialog.make(player, false)) return cmOK;
     statVector values{};
-    if (!storedValues(player, values)) return 2;
+    if (!storedValues(player, values)) return cmError;
     return dialog.run(owner, player, values);
 }
 
 unsigned short getPlayerStatsOrSkip(TDeskTop* owner, const playerName& player) {
     statVector values{};
-    if (!storedValues(player, values)) return 2;
+    if (!storedValues(player, values)) return cmError;
     playerStatsDialog dialog;
     if (!dialog.make(player, true)) return cmOK;
     return dialog.run(owner, player, values);
@@ -187,7 +190,7 @@ void enterPlayerStats(TDeskTop* owner) {
         if (entry == nullptr) return;
         const playerName player = *entry;
         const unsigned short result = getPlayerStats(owner, player);
-        if (result == cmCancel || result == 2) return;
+        if (result == cmCancel || result == cmError) return;
     }
 }
 
@@ -201,7 +204,7 @@ void enterTeamStats(TDeskTop* owner) {
         const playerName player = *currentTeamFile.roster->at(i);
         const unsigned short result = getPlayerStatsOrSkip(owner, player);
         // A player missing from the game file ends the walk without a word.
-        if (result == cmCancel || result == 2) return;
+        if (result == cmCancel || result == cmError) return;
     }
     if (currentGameFile->getTotalPts() < currentGameFile->getTeamScore())
         messageBox(kBelowScore, mfWarning | mfOKButton);

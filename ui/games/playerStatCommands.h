@@ -11,14 +11,15 @@ inline constexpr unsigned short hcStatsByPlayer = 41;
 inline constexpr unsigned short hcStatsByTeam = 43;
 
 // Edits `player`'s 16 values in the selected game ("Enter Stats by Player").
-// Returns 0 when they were stored, 2 when the game has no record of the
-// player or the game file could not be written, cmCancel when the user
-// cancelled, and 10 when the dialog could not be made.
+// Returns 0 when they were stored, cmError when the game has no record of
+// the player or the game file could not be written (the file's failure
+// result, 2), cmCancel when the user cancelled, and cmOK when the dialog
+// could not be made.
 unsigned short getPlayerStats(TDeskTop* owner, const playerName& player);
 
 // The same in "Enter Stats by Team", with a Skip button: additionally
 // returns cmNo when the user skipped the player. A player without a record
-// in the game gives 2 at once, without any dialog.
+// in the game gives cmError at once, without any dialog.
 unsigned short getPlayerStatsOrSkip(TDeskTop* owner, const playerName& player);
 
 // Enter > By Player... and Enter > By Team... for the selected game.

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "base/notice.h"
@@ -15,6 +14,7 @@
 #include "tui/label.h"
 #include "tui/staticText.h"
 #include "ui/controls/numInputLine.h"
+#include "ui/dialogBuild.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void enterGameScore(TDeskTop* owner) {
 
     std::unique_ptr<TDialog> d;
     TNumInputLine* fields[scoresSize] = {};
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(3, 4, 76, 14), "Enter Game Score");
         d->insert(std::make_unique<TStaticText>(TRect(37, 2, 52, 3), "Quarter Scores"));
         d->insert(std::make_unique<TStaticText>(TRect(35, 3, 70, 4), "1st   2nd   3rd   4th    OT  Final"));
@@ -100,9 +100,8 @@ void enterGameScore(TDeskTop* owner) {
         fields[scOpntFinal] = d->insert(std::make_unique<TNumInputLine>(TRect(64, 5, 70, 6), 4, 0, 300));
         d->insert(std::make_unique<TButton>(TRect(25, 7, 35, 9), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(41, 7, 51, 9), "~C~ancel", cmCancel, bfNormal));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    });
+    if (!built) return;
     d->helpCtx = hcEnterGameScore;
     d->setData(rec.data());
     fields[scTeamQ1]->select();
@@ -140,7 +139,7 @@ void enterOpntStats(TDeskTop* owner) {
 
     std::unique_ptr<TDialog> d;
     TNumInputLine* fields[opntRecSize] = {};
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(18, 1, 62, 21), "Enter Opponent Stats");
         const std::string heading =
             "Opponent: " + cutCodePoints(currentGameFile->schedItem.opponent, scheduleItem::opponentLimit);
@@ -154,9 +153,8 @@ void enterOpntStats(TDeskTop* owner) {
         }
         d->insert(std::make_unique<TButton>(TRect(30, 6, 40, 8), "~O~K", cmOK, bfNormal));
         d->insert(std::make_unique<TButton>(TRect(30, 11, 40, 13), "~C~ancel", cmCancel, bfNormal));
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    });
+    if (!built) return;
     d->helpCtx = hcEnterOpntStats;
     d->setData(rec.data());
     fields[op3ptAtt]->select();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "base/notice.h"
@@ -20,6 +19,7 @@
 #include "tui/label.h"
 #include "tui/staticText.h"
 #include "ui/controls/ratingDialog.h"
+#include "ui/dialogBuild.h"
 #include "ui/games/gameCommands.h"
 #include "ui/reports/reportCommand.h"
 #include "ui/teams/rosterCommands.h"
@@ -31,7 +31,7 @@ struct psOptionsDialog {
     TCheckBoxes* destinations = nullptr;
 
     bool make(std::string_view displayForm) {
-        try {
+        const bool built = buildDialog([&] {
             dialog = std::make_unique<TDialog>(TRect(10, 0, 69, 23), "Player Season Report Options");
             // Centred on column 29: 2h + 1 cells, so a name of even length
             // leaves the rightmost cell blank.
@@ -63,7 +63,8 @@ struct psOptionsDialog {
             dialog->insert(std::make_unique<TCheckBoxes>(TRect(42, 20, 57, 21), TSItems{"~A~bbr Key"}));
             dialog->insert(std::make_unique<TButton>(TRect(9, 20, 19, 22), "~O~K", cmOK, bfNormal));
             dialog->insert(std::make_unique<TButton>(TRect(24, 20, 34, 22), "~C~ancel", cmCancel, bfNormal));
-        } catch (const std::bad_alloc&) {
+        });
+        if (!built) {
             dialog.reset();
             return false;
         }

@@ -13,6 +13,7 @@
 #include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
@@ -98,8 +99,8 @@ void teamGameReport(TDeskTop* owner) {
         default: {
             std::vector<playerRecord*> chosen;
             const unsigned short command = getPlayers(owner, chosen);
-            // A choice the user never saw (2) is not an empty choice.
-            if (command == cmCancel || command == 2) return;
+            // A choice the user never saw is not an empty choice.
+            if (command == cmCancel || command == cmError) return;
             // The rows keep the game's order (last name, then first name),
             // as for All and Played: the choice comes in the byte order of
             // the display forms, which puts "Lee Ann, Bo" before "Lee, Al".

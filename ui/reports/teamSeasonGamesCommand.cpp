@@ -12,6 +12,7 @@
 #include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
@@ -83,8 +84,8 @@ void teamSeasonGmRpt(TDeskTop* owner) {
     getGameSetStrings(*currentGFM, options[tsgOpt::gameSet], games);
     if (isSelectGameSet(options[tsgOpt::gameSet])) {
         const unsigned short command = getGames(owner, &games);
-        // A choice the user never saw (2) would report every game.
-        if (command == cmCancel || command == 2) return;
+        // A choice the user never saw would report every game.
+        if (command == cmCancel || command == cmError) return;
     }
     if (options[tsgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 

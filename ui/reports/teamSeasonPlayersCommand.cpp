@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "base/notice.h"
@@ -19,6 +18,7 @@
 #include "tui/label.h"
 #include "tui/staticText.h"
 #include "ui/controls/ratingDialog.h"
+#include "ui/dialogBuild.h"
 #include "ui/games/gameCommands.h"
 #include "ui/reports/reportCommand.h"
 #include "ui/teams/rosterCommands.h"
@@ -30,7 +30,7 @@ struct tsOptionsDialog {
     TCheckBoxes* destinations = nullptr;
 
     bool make() {
-        try {
+        const bool built = buildDialog([&] {
             dialog = std::make_unique<TDialog>(TRect(3, 0, 77, 23), "Team Season Players Report Options");
             destinations = dialog->insert(std::make_unique<TCheckBoxes>(
                 TRect(2, 3, 18, 6), TSItems{"~S~creen", "~P~rinter", "~F~ile..."}));
@@ -66,7 +66,8 @@ struct tsOptionsDialog {
             dialog->insert(std::make_unique<TCheckBoxes>(TRect(19, 18, 38, 19), TSItems{"~A~bbr Key"}));
             dialog->insert(std::make_unique<TButton>(TRect(7, 20, 17, 22), "~O~K", cmOK, bfNormal));
             dialog->insert(std::make_unique<TButton>(TRect(22, 20, 32, 22), "~C~ancel", cmCancel, bfNormal));
-        } catch (const std::bad_alloc&) {
+        });
+        if (!built) {
             dialog.reset();
             return false;
         }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 #include "base/notice.h"
 #include "base/text.h"
 #include "core/session.h"
 #include "tui/button.h"
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/inputLine.h"
@@ -15,6 +15,7 @@
 #include "tui/listViewer.h"
 #include "tui/scrollBar.h"
 #include "ui/controls/selListBox.h"
+#include "ui/dialogBuild.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct playerNameDialog {
     TInputLine* lastName = nullptr;
 
     bool make(std::string_view title, unsigned short helpContext) {
-        try {
+        const bool built = buildDialog([&] {
             dialog = std::make_unique<TDialog>(TRect(18, 4, 62, 13), title);
             lastName = dialog->insert(std::make_unique<TInputLine>(TRect(18, 4, 41, 5), lastNameMaxLen));
             dialog->insert(std::make_unique<TLabel>(TRect(4, 4, 16, 5), "Last Name:", lastName));
@@ -60,7 +61,8 @@ struct playerNameDialog {
             auto* firstName =
                 dialog->insert(std::make_unique<TInputLine>(TRect(18, 2, 31, 3), firstNameMaxLen));
             dialog->insert(std::make_unique<TLabel>(TRect(4, 2, 16, 3), "First Name:", firstName));
-        } catch (const std::bad_alloc&) {
+        });
+        if (!built) {
             dialog.reset();
             return false;
         }
@@ -91,7 +93,7 @@ struct playerNameDialog {
 };
 
 // The dialog of getPlNames and getPlayers over `names`. Returns the command
-// that ended it (2 when it could not be made) and, unless it was cancelled,
+// that ended it (cmError when it could not be made) and, unless it was cancelled,
 // one flag per name (1 marked).
 unsigned short runSelectPlayers(TDeskTop* owner, TStringCollection& names,
                                 std::vector<unsigned short>& flags) {
@@ -99,7 +101,7 @@ unsigned short runSelectPlayers(TDeskTop* owner, TStringCollection& names,
     TButton* ok = nullptr;
     SelListBox* list = nullptr;
     const int count = names.getCount();
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(15, 2, 65, 18), "Select Players for Report");
         ok = d->insert(std::make_unique<TButton>(TRect(36, 6, 46, 8), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(36, 9, 46, 11), "~C~ancel", cmCancel, bfNormal));
@@ -107,9 +109,8 @@ unsigned short runSelectPlayers(TDeskTop* owner, TStringCollection& names,
         list = d->insert(
             std::make_unique<SelListBox>(TRect(4, 3, 32, 14), 1, bar, static_cast<unsigned short>(count)));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 30, 3), "Select players:", list));
-    } catch (const std::bad_alloc&) {
-        return 2;
-    }
+    });
+    if (!built) return cmError;
     d->helpCtx = hcSelectPlayers;
     list->newList(&names);
     ok->select();
@@ -139,16 +140,15 @@ unsigned short getPlayer(TDeskTop* owner, TStringCollection* names, std::string_
     std::unique_ptr<TDialog> d;
     TButton* ok = nullptr;
     TSortedListBox* list = nullptr;
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(15, 4, 65, 16), title);
         ok = d->insert(std::make_unique<TButton>(TRect(36, 4, 46, 6), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(36, 7, 46, 9), "~C~ancel", cmCancel, bfNormal));
         auto* bar = d->insert(std::make_unique<TScrollBar>(TRect(32, 3, 33, 10)));
         list = d->insert(std::make_unique<TSortedListBox>(TRect(4, 3, 32, 10), 1, bar));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 30, 3), "Select player:", list));
-    } catch (const std::bad_alloc&) {
-        return 2;
-    }
+    });
+    if (!built) return cmError;
     d->helpCtx = helpContext;
     list->newList(names);
     ok->select();
@@ -168,7 +168,7 @@ unsigned short getPlNames(TDeskTop* owner, TStringCollection* names) {
     }
     std::vector<unsigned short> flags;
     const unsigned short command = runSelectPlayers(owner, *names, flags);
-    if (command == cmCancel || command == 2) return command;
+    if (command == cmCancel || command == cmError) return command;
     for (int i = names->getCount() - 1; i >= 0; --i)
         if (flags[static_cast<std::size_t>(i)] == 0) names->atFree(i);
     return command;
@@ -179,7 +179,7 @@ unsigned short getPlayers(TDeskTop* owner, std::vector<playerRecord*>& list) {
     currentTeamFile.getPlayerNames(names);
     std::vector<unsigned short> flags;
     const unsigned short command = runSelectPlayers(owner, names, flags);
-    if (command == cmCancel || command == 2 || !currentGameFile) return command;
+    if (command == cmCancel || command == cmError || !currentGameFile) return command;
     const playerRecordList* records = currentGameFile->getPlayerRecList();
     for (int i = 0; i < names.getCount(); ++i) {
         if (flags[static_cast<std::size_t>(i)] == 0) continue;

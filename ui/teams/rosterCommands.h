@@ -19,9 +19,9 @@ inline constexpr unsigned short hcSelectPlayers = 56;
 
 // Lets the user choose one name of `names` (display forms "Last, First",
 // which the caller fills and keeps owning). Returns the command that ended
-// the dialog (cmOK or cmCancel), or 2 when the dialog could not be made. On
-// anything but cancel `result` is the focused name (an empty list gives
-// cmCancel).
+// the dialog (cmOK or cmCancel), or cmError when the dialog could not be
+// made. On anything but cancel `result` is the focused name (an empty list
+// gives cmCancel).
 unsigned short getPlayer(TDeskTop* owner, TStringCollection* names, std::string_view title,
                          unsigned short helpContext, std::string& result);
 
@@ -29,15 +29,15 @@ unsigned short getPlayer(TDeskTop* owner, TStringCollection* names, std::string_
 // empty collection the caller owns; after anything but cancel it holds
 // exactly the marked display forms. With an empty roster: the no-players
 // notice, and cmOK with `names` empty. Returns the command that ended the
-// dialog, or 2 when it could not be made.
+// dialog, or cmError when it could not be made.
 unsigned short getPlNames(TDeskTop* owner, TStringCollection* names);
 
 // Lets the user mark roster players for a report of the selected game.
 // After anything but cancel `list` holds the selected game's records of the
 // marked players, in the order of their display forms (a marked player
 // without a record in the game is left out); the records stay owned by
-// currentGameFile.
-// Returns the command that ended the dialog, or 2 when it could not be made.
+// currentGameFile. Returns the command that ended the dialog, or cmError
+// when it could not be made.
 unsigned short getPlayers(TDeskTop* owner, std::vector<playerRecord*>& list);
 
 // Player > Add..., Remove... and Edit Name... on the selected team's roster.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <optional>
 
 #include "base/fileOps.h"
@@ -10,6 +9,7 @@
 #include "base/text.h"
 #include "core/session.h"
 #include "tui/button.h"
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
 #include "tui/inputLine.h"
@@ -17,6 +17,7 @@
 #include "tui/listViewer.h"
 #include "tui/scrollBar.h"
 #include "ui/appServices.h"
+#include "ui/dialogBuild.h"
 
 namespace {
 
@@ -69,15 +70,14 @@ std::optional<std::string> runTeamNameDialog(TDeskTop* owner, std::string_view t
                                              unsigned short helpContext, std::string_view initial) {
     std::unique_ptr<TDialog> d;
     TButton* ok = nullptr;
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(20, 6, 60, 14), title);
         ok = d->insert(std::make_unique<TButton>(TRect(6, 5, 16, 7), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(22, 5, 32, 7), "~C~ancel", cmCancel, bfNormal));
         auto* name = d->insert(std::make_unique<TInputLine>(TRect(4, 3, 36, 4), teamNameMaxLen));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 24, 3), "Team Name", name));
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    });
+    if (!built) return std::nullopt;
     d->helpCtx = helpContext;
 
     teamNameRec rec;
@@ -112,16 +112,15 @@ unsigned short getTeam(TDeskTop* owner, std::string_view title, unsigned short h
     std::unique_ptr<TDialog> d;
     TButton* ok = nullptr;
     TSortedListBox* list = nullptr;
-    try {
+    const bool built = buildDialog([&] {
         d = std::make_unique<TDialog>(TRect(13, 4, 67, 16), title);
         ok = d->insert(std::make_unique<TButton>(TRect(40, 4, 50, 6), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(40, 7, 50, 9), "~C~ancel", cmCancel, bfNormal));
         auto* bar = d->insert(std::make_unique<TScrollBar>(TRect(36, 3, 37, 10)));
         list = d->insert(std::make_unique<TSortedListBox>(TRect(4, 3, 36, 10), 1, bar));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 24, 3), "Select team:", list));
-    } catch (const std::bad_alloc&) {
-        return 2;
-    }
+    });
+    if (!built) return cmError;
     d->helpCtx = helpContext;
     // The list stays the manager's; the dialog only shows it.
     TStringCollection* names = teamFileManager.nameList();
@@ -143,7 +142,7 @@ void selectTeam(TDeskTop* owner, appServices& app) {
     }
     std::string name;
     const unsigned short command = getTeam(owner, "Select Team", hcSelectTeam, name);
-    if (command == 2) {
+    if (command == cmError) {
         messageBox(kCannotList, mfError | mfOKButton);
         return;
     }
