@@ -214,13 +214,28 @@ std::string centre(std::string_view text, int columns) {
 
 bool readLine(std::istream& in, std::string& line) {
     line.clear();
-    if (!std::getline(in, line)) {
-        // getline fails only when nothing at all was left.
-        line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!in.good() || buf == nullptr) {
+        in.setstate(std::ios::failbit);
         return false;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    using traits = std::istream::traits_type;
+    bool any = false;
+    for (;;) {
+        const traits::int_type c = buf->sbumpc();
+        if (traits::eq_int_type(c, traits::eof())) {
+            in.setstate(any ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        // A file from an old system may end its lines with CR alone.
+        if (c == '\r') {
+            if (buf->sgetc() == '\n') buf->sbumpc();
+            return true;
+        }
+        line += traits::to_char_type(c);
+    }
 }
 
 void writeLine(std::ostream& out, std::string_view line) {

@@ -51,8 +51,8 @@ std::string padLeft(std::string_view text, int columns);
 // down); no blanks are added on the right.
 std::string centre(std::string_view text, int columns);
 
-// Reads one line, ended by LF or CR LF (or by the end of the stream), into
-// `line` without its line end. False, with `line` empty, when the stream had
+// Reads one line, ended by LF, CR LF or CR alone (or by the end of the
+// stream), into `line` without its line end. False, with `line` empty, when the stream had
 // nothing left.
 bool readLine(std::istream& in, std::string& line);
 

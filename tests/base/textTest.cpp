@@ -148,13 +148,26 @@ TEST(Columns, CutPadAndCentreCountColumns) {
     }
 }
 
-TEST(Lines, ReadAcceptsCrLfAndLfAndAMissingLastLineEnd) {
-    std::istringstream in("one\r\ntwo\n\r\nfour\r\nlast");
-    std::vector<std::string> lines;
-    std::string line;
-    while (readLine(in, line)) lines.push_back(line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "four", "last"}));
-    EXPECT_TRUE(line.empty());
+TEST(Lines, ReadAcceptsCrLfLfAndCrAloneAndAMissingLastLineEnd) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"cr lf and lf", "one\r\ntwo\n\r\nfour\r\nlast", {"one", "two", "", "four", "last"}},
+        {"cr alone", "one\rtwo\r\rfour\rlast", {"one", "two", "", "four", "last"}},
+        {"lf cr is two line ends", "one\n\rtwo", {"one", "", "two"}},
+        {"a final cr", "one\r", {"one"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        std::vector<std::string> lines;
+        std::string line;
+        while (readLine(in, line)) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(line.empty());
+    }
 }
 
 TEST(Lines, ReadOfAnEmptyStreamGivesNoLine) {

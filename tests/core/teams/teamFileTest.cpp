@@ -53,13 +53,16 @@ TEST_F(TeamFileTest, TheEaglesFileIsBuiltInRosterOrderWhateverTheOrderOfAdding) 
     EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
 }
 
-TEST_F(TeamFileTest, LfOnlyAndCodePage437FilesAreReadAndWrittenBackAsUtf8WithCrLf) {
+TEST_F(TeamFileTest, LfCrAndCodePage437FilesAreReadAndWrittenBackAsUtf8WithCrLf) {
     struct Case {
         const char* name;
         std::string onDisk;
         std::string written;
     } cases[] = {
         {"lf line ends", "Eagles\nAdams\nTom\n1 0\nBaker\nAl\n1 1\n", kEagles},
+        // Read as one line, the roster was lost on the next save.
+        {"cr line ends", "Eagles\rAdams\rTom\r1 0\rBaker\rAl\r1 1\r", kEagles},
+        {"mixed line ends", "Eagles\rAdams\nTom\r\n1 0\rBaker\r\nAl\n1 1", kEagles},
         {"no final line end", "Eagles\r\nAdams\r\nTom\r\n1 0\r\nBaker\r\nAl\r\n1 1", kEagles},
         {"code page 437", "\xC1guilas\r\nMu\xA4oz\r\nJos\x82\r\n1 0\r\n",
          crlfLines({"\xE2\x94\xB4guilas", "Mu\xC3\xB1oz", "Jos\xC3\xA9", "1 0"})},
@@ -350,7 +353,9 @@ TEST_F(TeamFileTest, DamagedFilesAreReadWithoutHarm) {
          "Eagles\r\nAdams\r\nTom\r\n123456789012345678901234567890 -9\r\n",
          "Eagles",
          {"Adams, Tom"}},
-        {"carriage returns only", "\r\r\r\r", "\r\r\r", {}},
+        // Four empty lines ended by CR alone: an empty name, then one player
+        // of empty names.
+        {"carriage returns only", "\r\r\r\r", "", {", "}},
         {"nul bytes",
          std::string("Ea\0gles\r\nA\0\r\n\0\r\n\0 \0\r\n", 21),
          std::string("Ea\0gles", 7),
