@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
-// True when `name` matches `pattern`: '?' stands for any one character, '*'
-// for any run of characters, every other character for itself in either case.
+// True when `name` matches `pattern`: '#' stands for one digit 0-9, every
+// other character for itself in either letter case. There is no other
+// wildcard, so a pattern built from a file's name (a team's game files from
+// its team file) never matches more than that name says, whatever it holds.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // True when the names are equal apart from the case of ASCII letters.

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "base/text.h"
@@ -40,6 +42,28 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+FileStamp stampFrom(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+// Opens a file for writing and keeps it only when it is an ordinary file.
+std::unique_ptr<WriteFile> openOrdinary(const char* path, int flags, unsigned mode) {
+    const int fd = ::open(path, flags | O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixWriteFile>(fd);
+}
+
 FileOps*& installed() {
     static FileOps* ops = nullptr;
     return ops;
@@ -47,8 +71,9 @@ FileOps*& installed() {
 
 }  // namespace
 
-bool SystemFileOps::readFile(const std::filesystem::path& path, std::string& bytes) {
+bool SystemFileOps::readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) {
     bytes.clear();
+    if (stamp) *stamp = FileStamp();
     // Without O_NONBLOCK opening a FIFO that has taken a data file's name
     // would wait for a writer for ever; only ordinary files are data files.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -70,15 +95,34 @@ bool SystemFileOps::readFile(const std::filesystem::path& path, std::string& byt
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    // The stamp of what was read: a change after the open shows as another
+    // modification time.
+    if (ok && stamp) *stamp = stampFrom(st);
     ::close(fd);
     if (!ok) bytes.clear();
     return ok;
 }
 
 std::unique_ptr<WriteFile> SystemFileOps::create(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
-    return std::make_unique<PosixWriteFile>(fd);
+    // A FIFO or a device would make the program wait, or take the report
+    // somewhere else than a file; only an ordinary file is written. A FIFO
+    // with a reader opens, and is then refused as well.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (!ordinary || ::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixWriteFile>(fd);
+    }
+    if (errno != ENOENT) return nullptr;
+    return openOrdinary(path.c_str(), O_CREAT | O_EXCL, 0666);
+}
+
+std::unique_ptr<WriteFile> SystemFileOps::createNew(const std::filesystem::path& path, unsigned mode) {
+    return openOrdinary(path.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW, mode);
 }
 
 bool SystemFileOps::write(WriteFile& file, std::string_view bytes) {
@@ -110,6 +154,47 @@ bool SystemFileOps::close(WriteFile& file) {
     return flushed && rc == 0;
 }
 
+bool SystemFileOps::setMode(WriteFile& file, unsigned mode, unsigned owner, unsigned group) {
+    PosixWriteFile* f = posix(file);
+    if (!f || f->fd < 0) return false;
+    // Only a privileged user may give a file away; a group of one's own may
+    // always be set. Neither failing stops the save: the permissions below
+    // are what keeps others out.
+    if (::fchown(f->fd, owner, group) != 0 && ::fchown(f->fd, static_cast<uid_t>(-1), group) != 0) {
+        // The file stays the saving user's, in the saving user's group.
+    }
+    return ::fchmod(f->fd, mode & 07777) == 0;
+}
+
+bool SystemFileOps::stampOf(WriteFile& file, FileStamp& stamp) {
+    PosixWriteFile* f = posix(file);
+    struct stat st {};
+    if (!f || f->fd < 0 || ::fstat(f->fd, &st) != 0) return false;
+    stamp = stampFrom(st);
+    return true;
+}
+
+bool SystemFileOps::fileInfo(const std::filesystem::path& path, FileInfo& info) {
+    info = FileInfo();
+    info.where = path;
+    struct stat own {};
+    if (::lstat(path.c_str(), &own) != 0) return errno == ENOENT || errno == ENOTDIR;
+    info.link = S_ISLNK(own.st_mode);
+    struct stat st = own;
+    if (info.link) {
+        if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+        char real[PATH_MAX];
+        if (::realpath(path.c_str(), real) == nullptr) return false;
+        info.where = real;
+    }
+    info.stamp = stampFrom(st);
+    info.regularFile = S_ISREG(st.st_mode);
+    info.mode = st.st_mode & 07777;
+    info.owner = st.st_uid;
+    info.group = st.st_gid;
+    return true;
+}
+
 bool SystemFileOps::fsyncDir(const std::filesystem::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -120,6 +205,25 @@ bool SystemFileOps::fsyncDir(const std::filesystem::path& dir) {
 
 bool SystemFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SystemFileOps::renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                                    bool& existed) {
+    existed = false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) {
+        existed = true;
+        return false;
+    }
+    // A file system without the flag: a hard link is made only under a free
+    // name too, and then the temporary name goes.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        existed = errno == EEXIST;
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
 }
 
 bool SystemFileOps::remove(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0; }
@@ -159,9 +263,9 @@ FileOps* setFileOps(FileOps* ops) {
     return previous;
 }
 
-bool readTextFile(const std::filesystem::path& path, std::string& utf8) {
+bool readTextFile(const std::filesystem::path& path, std::string& utf8, FileStamp* stamp) {
     std::string bytes;
-    if (!fileOps().readFile(path, bytes)) {
+    if (!fileOps().readFile(path, bytes, stamp)) {
         utf8.clear();
         return false;
     }

@@ -23,9 +23,10 @@ constexpr int games = 40;
 // Counts the files read, passing every operation on to the file system.
 class CountingFileOps : public SystemFileOps {
 public:
-    bool readFile(const std::filesystem::path& path, std::string& bytes) override {
+    using SystemFileOps::readFile;
+    bool readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) override {
         ++reads;
-        return SystemFileOps::readFile(path, bytes);
+        return SystemFileOps::readFile(path, bytes, stamp);
     }
     long reads = 0;
 };

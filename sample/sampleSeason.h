@@ -456,7 +456,7 @@ inline const char* const notEmptyMessage =
 inline int makeSampleSeason() {
     using namespace sampleSeason;
     const std::filesystem::path here = std::filesystem::current_path();
-    if (!findFiles(here, "TEAM???.HTT").empty() || !findFiles(here, "T???G???.HTG").empty()) {
+    if (!findFiles(here, teamFileMgr::teamFilePattern).empty() || !findFiles(here, "T###G###.HTG").empty()) {
         messageBox(notEmptyMessage, mfError | mfOKButton);
         return 2;
     }

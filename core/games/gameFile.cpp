@@ -13,6 +13,9 @@ namespace {
 const char* const accessMessage = "Unable to access game information.  Check the disk.";
 const char* const updateMessage = "Unable to update game information.  Check the disk.";
 const char* const errorMessage = "Error updating game information.  Check the disk.";
+// A file that keeps changing under every attempt is left to the other
+// program; the user is told the change was not made.
+constexpr int attempts = 10;
 
 }  // namespace
 
@@ -94,73 +97,88 @@ std::uint16_t gameFile::getTotalPts() {
 
 int gameFile::addPlayer(const playerName& player) {
     if (!fresh()) return 2;
-    auto record = std::make_unique<playerRecord>(player);
-    // An equal name already in the game keeps its record.
-    playerRecs->insert(std::move(record));
-    // A failed write puts the image back as the file has it.
-    return writeGame();
+    return changeAndWrite([&] {
+        // An equal name already in the game keeps its record.
+        playerRecs->insert(std::make_unique<playerRecord>(player));
+        return true;
+    });
 }
 
 int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
     if (!fresh()) return 2;
-    playerRecord* old = playerRecs->findByName(oldName);
-    if (!old) return 0;
-    if (oldName.onRoster == 0) newName.onRoster = 0;
-    if (oldName.dataEntered == 1) newName.dataEntered = 1;
-    auto renamed = std::make_unique<playerRecord>(newName);
-    renamed->setStatRecord(old->statRec);
-    std::unique_ptr<playerRecord> kept = playerRecs->atRemove(playerRecs->indexOf(old));
-    // A game that already has a record of the new name keeps both records
-    // as they are rather than losing the renamed player's values.
-    if (playerRecs->insert(std::move(renamed)) < 0) {
-        playerRecs->insert(std::move(kept));
-        return 0;
-    }
-    return writeGame();
+    const int result = changeAndWrite([&] {
+        playerRecord* old = playerRecs->findByName(oldName);
+        if (!old) return false;
+        if (oldName.onRoster == 0) newName.onRoster = 0;
+        if (oldName.dataEntered == 1) newName.dataEntered = 1;
+        auto renamed = std::make_unique<playerRecord>(newName);
+        renamed->setStatRecord(old->statRec);
+        std::unique_ptr<playerRecord> kept = playerRecs->atRemove(playerRecs->indexOf(old));
+        // A game that already has a record of the new name keeps both
+        // records as they are rather than losing the renamed player's values.
+        if (playerRecs->insert(std::move(renamed)) < 0) {
+            playerRecs->insert(std::move(kept));
+            return false;
+        }
+        return true;
+    });
+    return result == notApplied ? 0 : result;
 }
 
 int gameFile::removePlayer(std::string_view displayName) {
     if (!fresh()) return 2;
-    playerRecord* record = playerRecs->findPlayerRec(displayName);
-    if (!record) return 0;
-    if (record->name->dataEntered == 1)
-        record->name->onRoster = 0;
-    else
-        playerRecs->atFree(playerRecs->indexOf(record));
-    return writeGame();
+    const int result = changeAndWrite([&] {
+        playerRecord* record = playerRecs->findPlayerRec(displayName);
+        if (!record) return false;
+        if (record->name->dataEntered == 1)
+            record->name->onRoster = 0;
+        else
+            playerRecs->atFree(playerRecs->indexOf(record));
+        return true;
+    });
+    return result == notApplied ? 0 : result;
 }
 
 int gameFile::setPlayerRec(const playerName& player, const statVector& values) {
     // Written over an image older than the file, the roster changes made
     // behind this object's back would be lost.
     if (!fresh()) return 2;
-    playerRecord* record = playerRecs->findByName(player);
-    if (!record) return 2;
-    record->setStatRecord(values);
-    return writeGame();
+    const int result = changeAndWrite([&] {
+        playerRecord* record = playerRecs->findByName(player);
+        if (!record) return false;
+        record->setStatRecord(values);
+        return true;
+    });
+    return result == notApplied ? 2 : result;
 }
 
 int gameFile::setScores(const scoreVector& values) {
     if (!fresh()) return 2;
-    scores = values;
-    return writeGame();
+    return changeAndWrite([&] {
+        scores = values;
+        return true;
+    });
 }
 
 int gameFile::setSchedItem(const scheduleItem& item) {
     if (!fresh()) return 2;
-    schedItem.month = item.month;
-    schedItem.day = item.day;
-    schedItem.year = item.year;
-    schedItem.setOpponent(item.opponent);
-    schedItem.home = item.home;
-    schedItem.category = item.category;
-    return writeGame();
+    return changeAndWrite([&] {
+        schedItem.month = item.month;
+        schedItem.day = item.day;
+        schedItem.year = item.year;
+        schedItem.setOpponent(item.opponent);
+        schedItem.home = item.home;
+        schedItem.category = item.category;
+        return true;
+    });
 }
 
 int gameFile::setOpntRec(const opntRecord& rec) {
     if (!fresh()) return 2;
-    opntRec.opntRec = rec.opntRec;
-    return writeGame();
+    return changeAndWrite([&] {
+        opntRec.opntRec = rec.opntRec;
+        return true;
+    });
 }
 
 void gameFile::parse(std::string_view text) {
@@ -178,13 +196,15 @@ void gameFile::parse(std::string_view text) {
 
 int gameFile::readGame() {
     std::string text;
-    if (!readTextFile(fileName, text)) {
+    FileStamp stamp;
+    if (!readTextFile(fileName, text, &stamp)) {
         playerRecs = std::make_unique<playerRecordList>();
         messageBox(accessMessage, mfError | mfOKButton);
         stale = 1;
         return 2;
     }
     parse(text);
+    fileStamp = stamp;
     stale = 0;
     return 0;
 }
@@ -202,15 +222,29 @@ std::string gameFile::content() const {
 }
 
 int gameFile::writeGame() {
-    const RewriteResult result = safeRewrite(fileName, "TEMP.$$$", content());
-    if (result == RewriteResult::done) return 0;
+    return changeAndWrite([] { return true; });
+}
+
+int gameFile::changeAndWrite(const std::function<bool()>& change) {
+    RewriteResult result = RewriteResult::changed;
+    for (int attempt = 0; attempt < attempts && result == RewriteResult::changed; ++attempt) {
+        if (!change()) return notApplied;
+        const FileStamp before = fileStamp;
+        result = safeRewrite(fileName, content(), {.expected = &before, .written = &fileStamp});
+        if (result == RewriteResult::done) return 0;
+        // Written since it was read: the change is made again to what the
+        // file holds now. A failed read has told the user.
+        if (result == RewriteResult::changed && readGame() != 0) return 2;
+    }
     messageBox(result == RewriteResult::notReplaced ? errorMessage : updateMessage, mfError | mfOKButton);
     // The file kept its old content; the image goes back to it, so that no
     // dialog, menu or report shows a change that was never stored. Should the
     // old file not be readable either, the next use tries again.
     std::string text;
-    if (readTextFile(fileName, text)) {
+    FileStamp stamp;
+    if (readTextFile(fileName, text, &stamp)) {
         parse(text);
+        fileStamp = stamp;
         stale = 0;
     } else {
         stale = 1;

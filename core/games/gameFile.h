@@ -4,11 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/fileOps.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
 #include "core/teams/playerName.h"
@@ -76,6 +78,11 @@ public:
     int readGame();
     // Replaces the file by the image in memory; a failure leaves the file on
     // disk as it was.
+    //
+    // Every change above is made through it, and never over a file changed
+    // on disk since it was read (by another program, an editor, or another
+    // gameFile of the same game): the file is read again and the change
+    // made to what it holds now, or not made when it no longer applies.
     int writeGame();
 
     // The file's content as the image in memory would be written.
@@ -90,10 +97,15 @@ public:
     scoreVector scores{};
     opntRecord opntRec;
     std::unique_ptr<playerRecordList> playerRecs;
+    FileStamp fileStamp;  // the file as it was last read or written
 
 private:
     // Reads the file again when stale; false when that failed.
     bool fresh();
+    // Applies `change` to the image and writes it: 0; 2 after telling the
+    // user; `notApplied` when `change` answered false (nothing written).
+    static constexpr int notApplied = -1;
+    int changeAndWrite(const std::function<bool()>& change);
 };
 
 // The selected game, null when none is.

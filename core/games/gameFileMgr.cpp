@@ -43,7 +43,11 @@ gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile)
 std::filesystem::path gameFileMgr::listDir() const { return dataDir.empty() ? "." : dataDir; }
 
 std::string gameFileMgr::searchPattern() const {
-    return "T" + teamFileName.substr(std::min<std::size_t>(4, teamFileName.size()), 3) + "G???.HTG";
+    const std::string digits = teamFileName.substr(std::min<std::size_t>(4, teamFileName.size()), 3);
+    // Only a team file's three digits name its games; anything else (a
+    // name that is no team file's) matches no file at all.
+    if (digits.size() != 3 || digits.find_first_not_of("0123456789") != std::string::npos) return "";
+    return "T" + digits + "G###.HTG";
 }
 
 std::filesystem::path gameFileMgr::filePrefix() const {
@@ -134,12 +138,6 @@ int gameFileMgr::addGame(const scheduleItem& item) {
         messageBox(addFailedMessage, mfError | mfOKButton);
         return 0;
     }
-    int number = 1;
-    while (number <= maxGameNumber && names.taken(gameFileName(number))) ++number;
-    if (number > maxGameNumber) {
-        messageBox(numbersMessage, mfError | mfOKButton);
-        return 0;
-    }
 
     std::ostringstream out;
     item.write(out);
@@ -147,10 +145,22 @@ int gameFileMgr::addGame(const scheduleItem& item) {
     opntRecord().write(out);
     if (currentTeamFile.roster)
         currentTeamFile.roster->forEach([&](const playerName& p) { playerRecord(p).write(out); });
-    const std::filesystem::path path = dataDir / gameFileName(number);
     // Written through a temporary file too, so that a failed write leaves no
-    // half game file behind.
-    if (safeRewrite(path, "TEMP.$$$", out.str()) != RewriteResult::done) {
+    // half game file behind, and never over a file of that name: one that
+    // another program made since the directory was read makes the next free
+    // number the new game's.
+    std::filesystem::path path;
+    RewriteResult made = RewriteResult::exists;
+    for (int number = 1; number <= maxGameNumber && made == RewriteResult::exists; ++number) {
+        if (names.taken(gameFileName(number))) continue;
+        path = dataDir / gameFileName(number);
+        made = safeRewrite(path, out.str(), {.newFile = true});
+    }
+    if (made == RewriteResult::exists) {
+        messageBox(numbersMessage, mfError | mfOKButton);
+        return 0;
+    }
+    if (made != RewriteResult::done) {
         messageBox(addFailedMessage, mfError | mfOKButton);
         return 0;
     }

@@ -40,9 +40,9 @@ void setReportDefaults(Array& values, int leadingChoices) {
     for (int i = 3; i < 3 + leadingChoices; ++i) values[i] = 0;
 }
 
-// The settings file is replaced through a temporary file beside it, like the
-// data files, so a failed write never loses the stored options.
-const char* const settingsTempName = "TEMP.$$$";
+// A file that keeps changing under every attempt is left to the other
+// program; the user is told the change was not stored.
+constexpr int attempts = 10;
 
 std::filesystem::path defaultSettingsPath() {
     const std::filesystem::path dir = currentDirectory();
@@ -122,7 +122,9 @@ reportMgr::reportMgr(std::filesystem::path settingsPath) : rptPath(std::move(set
 
 bool reportMgr::read() {
     std::string bytes;
-    if (!fileOps().readFile(rptPath, bytes)) return false;
+    FileStamp stamp;
+    if (!fileOps().readFile(rptPath, bytes, &stamp)) return false;
+    fileStamp = stamp;
     std::istringstream in(std::move(bytes));
     gmRpt.read(in);
     tsgRpt.read(in);
@@ -133,40 +135,52 @@ bool reportMgr::read() {
 }
 
 int reportMgr::setGmRpt(const gameReport* rpt) {
-    gmRpt = *rpt;
-    return write();
+    return changeAndWrite([&] { gmRpt = *rpt; });
 }
 
 int reportMgr::setTSGRpt(const TSGReport* rpt) {
-    tsgRpt = *rpt;
-    return write();
+    return changeAndWrite([&] { tsgRpt = *rpt; });
 }
 
 int reportMgr::setTSRpt(const TSReport* rpt) {
-    tsRpt = *rpt;
-    return write();
+    return changeAndWrite([&] { tsRpt = *rpt; });
 }
 
 int reportMgr::setPSRpt(const PSReport* rpt) {
-    psRpt = *rpt;
-    return write();
+    return changeAndWrite([&] { psRpt = *rpt; });
 }
 
 int reportMgr::setRteRec(const ratingRecord* rec) {
-    rteRec = *rec;
-    return write();
+    return changeAndWrite([&] { rteRec = *rec; });
 }
 
 int reportMgr::write() {
+    return changeAndWrite([] {});
+}
+
+std::string reportMgr::content() const {
     std::ostringstream text;
     gmRpt.write(text);
     tsgRpt.write(text);
     tsRpt.write(text);
     psRpt.write(text);
     rteRec.write(text);
-    if (safeRewrite(rptPath, settingsTempName, text.str()) != RewriteResult::done) {
-        messageBox(updateFailedMessage, mfError | mfOKButton);
-        return 2;
+    return text.str();
+}
+
+int reportMgr::changeAndWrite(const std::function<void()>& change) {
+    // The settings file is replaced through a temporary file beside it, like
+    // the data files, so a failed write never loses the stored options.
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        change();
+        const FileStamp before = fileStamp;
+        const RewriteResult result =
+            safeRewrite(rptPath, content(), {.expected = &before, .written = &fileStamp});
+        if (result == RewriteResult::done) return 0;
+        // Written by someone else since it was read: their values come in,
+        // and the change goes on top of them.
+        if (result != RewriteResult::changed || !read()) break;
     }
-    return 0;
+    messageBox(updateFailedMessage, mfError | mfOKButton);
+    return 2;
 }

@@ -8,8 +8,12 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <span>
+#include <string>
+
+#include "base/fileOps.h"
 
 // A fixed-length vector of option values with its text form: one line of
 // decimal numbers separated by one blank.
@@ -97,11 +101,16 @@ public:
 
     // Rewrites the settings file with all five records: 0 on success, 2 on a
     // failure, which leaves the old file as it was and has been reported.
+    // Never over a file changed on disk since it was read (another copy of
+    // the program started in the same directory, an editor): the file is
+    // read again first, and a setter's record put into what it holds now.
     int write();
 
     // Reads the settings file over the values held; false when it cannot be
     // opened (the values stay as they are).
     bool read();
+    // The settings file's content as the values held would be written.
+    std::string content() const;
 
     std::filesystem::path rptPath;
     gameReport gmRpt;
@@ -109,4 +118,8 @@ public:
     TSGReport tsgRpt;
     PSReport psRpt;
     ratingRecord rteRec;
+    FileStamp fileStamp;  // the file as it was last read or written ("absent" before)
+
+private:
+    int changeAndWrite(const std::function<void()>& change);
 };

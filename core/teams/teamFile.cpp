@@ -14,7 +14,10 @@ constexpr const char* kUnableToUpdate = "Unable to update team information.  Che
 constexpr const char* kErrorUpdating = "Error updating team information.  Check the disk.";
 constexpr const char* kRosterFull =
     "A player cannot be added.  This team already has the maximum number of players.";
-constexpr const char* kTempName = "TEMP.$$$";
+constexpr const char* kOnRoster = "This player is already a member of the roster.";
+// A file that keeps changing under every attempt is left to the other
+// program; the user is told the change was not made.
+constexpr int kAttempts = 10;
 }  // namespace
 
 teamFile::teamFile() : roster(std::make_unique<playerList>()) {}
@@ -23,18 +26,21 @@ teamFile::~teamFile() = default;
 
 int teamFile::openTeamFile(const std::string& fileName) {
     std::string text;
-    if (!readTextFile(fileName, text)) {
+    FileStamp stamp;
+    if (!readTextFile(fileName, text, &stamp)) {
         messageBox(kUnableToUpdate, mfError | mfOKButton);
         return 2;
     }
     std::istringstream in(text);
     read(in);
+    fileStamp = stamp;
     teamFileName = fileName;
     teamDir = currentDirectory().string();
     return 0;
 }
 
 void teamFile::closeTeamFile() {
+    fileStamp = FileStamp();
     teamDir.clear();
     teamFileName.clear();
     teamName.clear();
@@ -55,11 +61,14 @@ void teamFile::write(std::ostream& out) const {
 
 int teamFile::setTeamName(std::string_view name) {
     std::string oldName = teamName;
-    teamName = cutCodePoints(name, teamNameLimit);
     teamFileManager.listsStale = 1;
-    const int result = writeTeamFile();
-    if (result != 0) teamName = std::move(oldName);
-    return result;
+    const changeResult result = changeAndWrite([&](bool) {
+        teamName = cutCodePoints(name, teamNameLimit);
+        return true;
+    });
+    if (result == changeResult::written) return 0;
+    teamName = std::move(oldName);
+    return 2;
 }
 
 void teamFile::getPlayerNames(TStringCollection& list) const {
@@ -68,33 +77,51 @@ void teamFile::getPlayerNames(TStringCollection& list) const {
 
 int teamFile::addPlayer(std::unique_ptr<playerName> player) {
     if (!player) return 0;
-    if (roster->getCount() >= maxPlayers) {
-        messageBox(kRosterFull, mfError | mfOKButton);
-        return 0;
-    }
     const playerName key = *player;
-    // An equal name would be refused by the roster; rewriting and then
-    // undoing would take the existing player out instead.
-    if (roster->insert(std::move(player)) < 0) return 0;
-    if (writeTeamFile() == 0) return 1;
-    int index = 0;
-    if (roster->search(key, index)) roster->atFree(index);
+    const changeResult result = changeAndWrite([&](bool reread) {
+        if (roster->getCount() >= maxPlayers) {
+            messageBox(kRosterFull, mfError | mfOKButton);
+            return false;
+        }
+        // An equal name would be refused by the roster; rewriting and then
+        // undoing would take the existing player out instead. The caller has
+        // looked for one; a file read again may have brought one in.
+        if (findPlayer(key) != nullptr) {
+            if (reread) messageBox(kOnRoster, mfError | mfOKButton);
+            return false;
+        }
+        roster->insert(player ? std::move(player) : std::make_unique<playerName>(key));
+        return true;
+    });
+    if (result == changeResult::written) return 1;
+    // A failed write has put the image back as the file has it; should the
+    // file no longer be readable, the player goes here.
+    if (result == changeResult::failed) {
+        int index = 0;
+        if (roster->search(key, index)) roster->atFree(index);
+    }
     return 0;
 }
 
 int teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName) {
-    int index = 0;
-    if (!newName || !roster->search(oldName, index)) return 0;
-    const playerName* old = roster->at(index);
-    // Onto another player's name the roster would refuse the new entry after
-    // the old one had gone, and the player would be lost.
-    const playerName* clash = findPlayer(*newName);
-    if (clash && clash != old) return 0;
-    if (old->onRoster == 0) newName->onRoster = 0;
-    if (old->dataEntered == 1) newName->dataEntered = 1;
-    roster->atFree(index);
-    roster->insert(std::move(newName));
-    return writeTeamFile();
+    if (!newName) return 0;
+    const playerName renamed = *newName;
+    const changeResult result = changeAndWrite([&](bool) {
+        int index = 0;
+        if (!roster->search(oldName, index)) return false;
+        const playerName* old = roster->at(index);
+        // Onto another player's name the roster would refuse the new entry
+        // after the old one had gone, and the player would be lost.
+        const playerName* clash = findPlayer(renamed);
+        if (clash && clash != old) return false;
+        auto entry = newName ? std::move(newName) : std::make_unique<playerName>(renamed);
+        if (old->onRoster == 0) entry->onRoster = 0;
+        if (old->dataEntered == 1) entry->dataEntered = 1;
+        roster->atFree(index);
+        roster->insert(std::move(entry));
+        return true;
+    });
+    return result == changeResult::failed ? 2 : 0;
 }
 
 int teamFile::getDataEntered(const playerName& player) const {
@@ -108,45 +135,79 @@ int teamFile::getDataEntered(std::string_view displayName) const {
 }
 
 int teamFile::setDataEntered(const playerName& player) {
-    playerName* entry = findPlayer(player);
-    if (!entry) return 0;
-    entry->dataEntered = 1;
-    return writeTeamFile();
+    const changeResult result = changeAndWrite([&](bool) {
+        playerName* entry = findPlayer(player);
+        if (!entry) return false;
+        entry->dataEntered = 1;
+        return true;
+    });
+    return result == changeResult::failed ? 2 : 0;
 }
 
 int teamFile::removePlayer(std::string_view displayName) {
-    playerName* entry = findPlayer(displayName);
-    if (!entry) return 0;
-    if (entry->dataEntered == 1) {
-        entry->onRoster = 0;
-    } else {
-        roster->atFree(roster->indexOf(entry));
-    }
-    return writeTeamFile();
+    const changeResult result = changeAndWrite([&](bool) {
+        playerName* entry = findPlayer(displayName);
+        if (!entry) return false;
+        if (entry->dataEntered == 1) {
+            entry->onRoster = 0;
+        } else {
+            roster->atFree(roster->indexOf(entry));
+        }
+        return true;
+    });
+    return result == changeResult::failed ? 2 : 0;
 }
 
 int teamFile::writeTeamFile() {
+    return changeAndWrite([](bool) { return true; }) == changeResult::written ? 0 : 2;
+}
+
+bool teamFile::reread() {
+    // The team's own directory: the current one may have changed since the
+    // team was opened.
+    const std::filesystem::path target = std::filesystem::path(teamDir) / teamFileName;
+    std::string text;
+    FileStamp stamp;
+    if (!readTextFile(target, text, &stamp)) return false;
+    std::istringstream in(text);
+    read(in);
+    fileStamp = stamp;
+    return true;
+}
+
+teamFile::changeResult teamFile::changeAndWrite(const std::function<bool(bool reread)>& change) {
     if (teamFileName.empty()) {
         messageBox(kUnableToUpdate, mfError | mfOKButton);
-        return 2;
+        return changeResult::failed;
     }
-    std::ostringstream content;
-    write(content);
     // The temporary file goes beside the team file: the current directory
     // may have changed since the team was opened, and a rename only works
     // within one file system.
     const std::filesystem::path target = std::filesystem::path(teamDir) / teamFileName;
-    const RewriteResult result = safeRewrite(target, kTempName, content.str());
-    if (result == RewriteResult::done) return 0;
-    messageBox(result == RewriteResult::notReplaced ? kErrorUpdating : kUnableToUpdate, mfError | mfOKButton);
-    // The file kept its old content; the image goes back to it, so that no
-    // list or later rewrite carries a change that was never stored.
-    std::string text;
-    if (readTextFile(target, text)) {
-        std::istringstream in(text);
-        read(in);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!change(attempt > 0)) return changeResult::notApplied;
+        std::ostringstream content;
+        write(content);
+        const FileStamp before = fileStamp;
+        const RewriteResult result =
+            safeRewrite(target, content.str(), {.expected = &before, .written = &fileStamp});
+        if (result == RewriteResult::done) return changeResult::written;
+        if (result == RewriteResult::changed) {
+            // Another program has written the file since it was read: the
+            // change is made again to what the file holds now.
+            if (reread()) continue;
+            break;
+        }
+        messageBox(result == RewriteResult::notReplaced ? kErrorUpdating : kUnableToUpdate,
+                   mfError | mfOKButton);
+        // The file kept its old content; the image goes back to it, so that
+        // no list or later rewrite carries a change that was never stored.
+        reread();
+        return changeResult::failed;
     }
-    return 2;
+    messageBox(kUnableToUpdate, mfError | mfOKButton);
+    reread();
+    return changeResult::failed;
 }
 
 playerName* teamFile::findPlayer(const playerName& player) const {

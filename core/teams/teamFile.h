@@ -2,12 +2,14 @@
 // change.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/collections.h"
+#include "base/fileOps.h"
 #include "core/teams/playerName.h"
 
 class teamFile {
@@ -40,8 +42,9 @@ public:
     // Inserts every roster player's display form into `list`.
     void getPlayerNames(TStringCollection& list) const;
     // 1 when added (and written), 0 when not: roster full, the name already
-    // on the roster, or the file could not be rewritten (then it is taken
-    // out of the roster again).
+    // on the roster (the caller has checked that; found only in a file
+    // changed on disk, it is reported), or the file could not be rewritten
+    // (then it is taken out of the roster again).
     int addPlayer(std::unique_ptr<playerName> player);
     // Replaces `oldName` by `newName`, keeping the old entry's flags. Returns
     // the result of writeTeamFile; 0 without any change when the old name is
@@ -55,7 +58,13 @@ public:
     // Returns the result of writeTeamFile, 0 when the player is not found.
     int removePlayer(std::string_view displayName);
     // Replaces the team file by the image in memory; 0, or 2 after telling
-    // the user. A failure leaves the file on disk as it was.
+    // the user. A failure leaves the file on disk as it was, and the image
+    // as the file has it.
+    //
+    // Every change above is made through it, and never over a file changed
+    // on disk since it was read (by another program, an editor): the file is
+    // read again and the change made to what it holds now, or not made when
+    // it no longer applies (the change's own rule, or its own message, says).
     int writeTeamFile();
 
     // The roster entry with the same last and first name, or null.
@@ -67,6 +76,16 @@ public:
     std::string teamFileName;  // for example TEAM001.HTT
     std::string teamName;      // empty: no team selected
     std::unique_ptr<playerList> roster;
+    FileStamp fileStamp;  // the file as it was last read or written
+
+private:
+    enum class changeResult { written, notApplied, failed };
+    // Applies `change` to the image (`reread`: the file has just been read
+    // again) and writes it; `change` answers false when it does not apply,
+    // and then nothing is written.
+    changeResult changeAndWrite(const std::function<bool(bool reread)>& change);
+    // Reads the team's file over the image; false when it cannot be read.
+    bool reread();
 };
 
 // The selected team (empty when none is).

@@ -1,6 +1,7 @@
 #include "core/teams/teamFileMgr.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "base/dirSearch.h"
 #include "base/fileOps.h"
@@ -36,12 +37,16 @@ TNSCollection<teamNameFile>* teamFileMgr::nameFileList() {
 void teamFileMgr::buildTeamLists() {
     teamNames->freeAll();
     teamNameFiles->freeAll();
-    for (const std::string& fileName : findFiles(".", "TEAM???.HTT")) {
+    unreadableFiles.clear();
+    for (const std::string& fileName : findFiles(".", teamFilePattern)) {
         std::string text;
-        if (!readTextFile(fileName, text)) continue;
-        const std::size_t end = text.find('\n');
-        std::string line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!readTextFile(fileName, text)) {
+            unreadableFiles.push_back(fileName);
+            continue;
+        }
+        std::istringstream in(text);
+        std::string line;
+        readLine(in, line);
         // Both lists hold the same text, so a name chosen from the sorted
         // list is always found again in the list of files.
         std::string name = cutCodePoints(line, teamFile::teamNameReadLimit);
@@ -63,20 +68,26 @@ int teamFileMgr::addTeam(std::string_view name) {
         messageBox(kUnableToAdd, mfError | mfOKButton);
         return 2;
     }
+    std::string content = cutCodePoints(name, teamFile::teamNameLimit);
+    content += "\r\n";
+    // Made through a temporary file, so a failed write leaves no partial
+    // team file behind, and never over a file of that name: one that
+    // another program made since the directory was read makes the next
+    // free number the new team's. A number counts as used when its file
+    // exists in any letter case, so team001.htt and a new TEAM001.HTT never
+    // share their game files.
     std::string fileName;
-    // A number counts as used when its file exists in any letter case, so
-    // team001.htt and a new TEAM001.HTT never share their game files.
-    for (int n = 1; n <= maxTeamNumber && fileName.empty(); ++n)
-        if (!present.taken(teamFileNameFor(n))) fileName = teamFileNameFor(n);
-    if (fileName.empty()) {
+    RewriteResult made = RewriteResult::exists;
+    for (int n = 1; n <= maxTeamNumber && made == RewriteResult::exists; ++n) {
+        if (present.taken(teamFileNameFor(n))) continue;
+        fileName = teamFileNameFor(n);
+        made = safeRewrite(fileName, content, {.newFile = true});
+    }
+    if (made == RewriteResult::exists) {
         messageBox(kAllNumbersUsed, mfInformation | mfOKButton);
         return 2;
     }
-    std::string content = cutCodePoints(name, teamFile::teamNameLimit);
-    content += "\r\n";
-    // Made through the temporary file, so a failed write leaves no partial
-    // team file behind.
-    if (safeRewrite(fileName, "TEMP.$$$", content) != RewriteResult::done) {
+    if (made != RewriteResult::done) {
         messageBox(kUnableToAdd, mfError | mfOKButton);
         return 2;
     }

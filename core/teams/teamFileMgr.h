@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/collections.h"
 
@@ -36,9 +37,16 @@ public:
 
     // "TEAM" + three digits + ".HTT".
     static std::string teamFileNameFor(int number);
+    // The names of team files: "TEAM", three digits 0-9, ".HTT", in any
+    // letter case. No other name is a team's, so a team's game files, named
+    // by its three digits, are its own.
+    static constexpr const char* teamFilePattern = "TEAM###.HTT";
 
     // 1 when the lists may no longer match the directory.
     short listsStale = 1;
+    // The team files the last rebuild found but could not read, in file-name
+    // order; they are in neither list, so the commands name them.
+    std::vector<std::string> unreadableFiles;
 
 private:
     std::unique_ptr<TStringCollection> teamNames;

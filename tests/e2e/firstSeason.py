@@ -632,9 +632,10 @@ def player_season_report(s):
 def leave(s):
     s.term.keys("M-x")
     s.wait_for(lambda rows: any(r.startswith("exit=0") for r in rows), "the program to end with status 0")
-    # Every rewrite and every report cleaned up after itself.
+    # Every rewrite and every report cleaned up after itself; the directory's
+    # lock file stays by design.
     names = sorted(os.listdir(s.workdir))
-    expected = ["HTSTAT.RPT", "TEAM001.HTT", LINCOLN["file"], CENTRAL["file"], "printer.out",
+    expected = [".hooptally.lock", "HTSTAT.RPT", "TEAM001.HTT", LINCOLN["file"], CENTRAL["file"], "printer.out",
                 "game.txt", "games.txt", "players.txt", "baker.txt"] + (["HELP.HLP"] if s.help_copied else [])
     if names != sorted(expected):
         raise StepFailed("the directory holds %r, not %r" % (names, sorted(expected)))

@@ -37,7 +37,7 @@ std::vector<std::string> seasonFileNames() {
 std::vector<std::string> dataFilesIn(const fs::path& dir) {
     std::vector<std::string> out;
     for (const std::string& name : dirEntries(dir))
-        if (matchesPattern(name, "*.HTT") || matchesPattern(name, "*.HTG")) out.push_back(name);
+        if (matchesPattern(name, "TEAM###.HTT") || matchesPattern(name, "T###G###.HTG")) out.push_back(name);
     return out;
 }
 

@@ -5,6 +5,7 @@ const std::vector<NamedFileOp> allFileOps = {
     {FileOp::write, "write"},       {FileOp::flush, "flush"},       {FileOp::fsyncFile, "fsyncFile"},
     {FileOp::close, "close"},       {FileOp::fsyncDir, "fsyncDir"}, {FileOp::rename, "rename"},
     {FileOp::remove, "remove"},     {FileOp::listDir, "listDir"},   {FileOp::currentDir, "currentDir"},
+    {FileOp::stat, "stat"},         {FileOp::setMode, "setMode"},
 };
 
 FaultyFileOps::FaultyFileOps() : previous_(setFileOps(this)) {}
@@ -25,16 +26,37 @@ bool FaultyFileOps::fails(FileOp kind) {
     return it != failures_.end() && (it->second == 0 || it->second == number);
 }
 
-bool FaultyFileOps::readFile(const std::filesystem::path& path, std::string& bytes) {
+bool FaultyFileOps::readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) {
+    if (stamp) *stamp = FileStamp();
     // Reading a file is an open and a read.
     if (fails(FileOp::openRead)) return bytes.clear(), false;
     if (fails(FileOp::read)) return bytes.clear(), false;
-    return SystemFileOps::readFile(path, bytes);
+    return SystemFileOps::readFile(path, bytes, stamp);
 }
 
 std::unique_ptr<WriteFile> FaultyFileOps::create(const std::filesystem::path& path) {
     if (fails(FileOp::create)) return nullptr;
     return SystemFileOps::create(path);
+}
+
+std::unique_ptr<WriteFile> FaultyFileOps::createNew(const std::filesystem::path& path, unsigned mode) {
+    if (fails(FileOp::create)) return nullptr;
+    return SystemFileOps::createNew(path, mode);
+}
+
+bool FaultyFileOps::setMode(WriteFile& file, unsigned mode, unsigned owner, unsigned group) {
+    if (fails(FileOp::setMode)) return false;
+    return SystemFileOps::setMode(file, mode, owner, group);
+}
+
+bool FaultyFileOps::stampOf(WriteFile& file, FileStamp& stamp) {
+    if (fails(FileOp::stat)) return false;
+    return SystemFileOps::stampOf(file, stamp);
+}
+
+bool FaultyFileOps::fileInfo(const std::filesystem::path& path, FileInfo& info) {
+    if (fails(FileOp::stat)) return info = FileInfo(), false;
+    return SystemFileOps::fileInfo(path, info);
 }
 
 bool FaultyFileOps::write(WriteFile& file, std::string_view bytes) {
@@ -73,6 +95,13 @@ bool FaultyFileOps::fsyncDir(const std::filesystem::path& dir) {
 bool FaultyFileOps::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (fails(FileOp::rename)) return false;
     return SystemFileOps::rename(from, to);
+}
+
+bool FaultyFileOps::renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                                    bool& existed) {
+    existed = false;
+    if (fails(FileOp::rename)) return false;
+    return SystemFileOps::renameNoReplace(from, to, existed);
 }
 
 bool FaultyFileOps::remove(const std::filesystem::path& path) {

@@ -26,14 +26,21 @@ public:
     // Every operation asked for, in order.
     const std::vector<FileOp>& calls() const { return calls_; }
 
-    bool readFile(const std::filesystem::path& path, std::string& bytes) override;
+    using FileOps::readFile;
+    bool readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) override;
     std::unique_ptr<WriteFile> create(const std::filesystem::path& path) override;
+    std::unique_ptr<WriteFile> createNew(const std::filesystem::path& path, unsigned mode) override;
     bool write(WriteFile& file, std::string_view bytes) override;
     bool flush(WriteFile& file) override;
     bool fsyncFile(WriteFile& file) override;
     bool close(WriteFile& file) override;
+    bool setMode(WriteFile& file, unsigned mode, unsigned owner, unsigned group) override;
+    bool stampOf(WriteFile& file, FileStamp& stamp) override;
+    bool fileInfo(const std::filesystem::path& path, FileInfo& info) override;
     bool fsyncDir(const std::filesystem::path& dir) override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
+                         bool& existed) override;
     bool remove(const std::filesystem::path& path) override;
     bool listDir(const std::filesystem::path& dir, std::vector<DirEntry>& entries) override;
     bool currentDir(std::filesystem::path& dir) override;

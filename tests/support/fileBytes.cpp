@@ -5,6 +5,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/dirLock.h"
+
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -18,7 +20,8 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 std::vector<std::string> dirEntries(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ec)) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().filename() != dirLockFileName) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -73,16 +73,20 @@ TEST_F(GameFileMgrTest, NamesComeFromTheTeamFileName) {
     const gameFileMgr one(scratch.path(), "TEAM001.HTT");
     EXPECT_EQ(one.filePrefix(), scratch.path() / "T001G");
     EXPECT_EQ(one.gameFileName(7), "T001G007.HTG");
-    EXPECT_EQ(one.searchPattern(), "T001G???.HTG");
+    EXPECT_EQ(one.searchPattern(), "T001G###.HTG");
     const gameFileMgr twelve(scratch.path(), "TEAM012.HTT");
     EXPECT_EQ(twelve.gameFileName(999), "T012G999.HTG");
-    EXPECT_EQ(twelve.searchPattern(), "T012G???.HTG");
+    EXPECT_EQ(twelve.searchPattern(), "T012G###.HTG");
     // A directory given with its separator gets no second one.
     const gameFileMgr slash(scratch.path().string() + "/", "TEAM001.HTT");
     EXPECT_EQ((slash.dirPrefix() / slash.gameFileName(7)).string(),
               (scratch.path() / "T001G007.HTG").string());
-    // A damaged short name still gives names, and no crash.
-    EXPECT_EQ(gameFileMgr(scratch.path(), "TEA").searchPattern(), "TG???.HTG");
+    // A name that is no team file's has no games, and no crash: its
+    // characters never become a pattern that matches another team's games.
+    for (const char* name : {"TEA", "TEAM?01.HTT", "TEAM*.HTT", "TEAM#01.HTT", "TEAMABC.HTT"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(gameFileMgr(scratch.path(), name).searchPattern(), "");
+    }
 }
 
 TEST_F(GameFileMgrTest, TheFirstGameOfATeamGetsNumberOneAndListsTheWholeRoster) {
@@ -244,6 +248,23 @@ TEST_F(GameFileMgrTest, RemoveGamesRemovesEveryFileOfTheTeamOnly) {
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"T002G001.HTG"});
     EXPECT_EQ(mgr.listsStale, 1);
     EXPECT_EQ(mgr.getDFList().getCount(), 0);
+}
+
+TEST_F(GameFileMgrTest, ATeamFileNamedWithAWildcardOwnsNoOtherTeamsGames) {
+    // "TEAM?01.HTT" once listed "T?01G???.HTG", which matched T001G001.HTG,
+    // and removing that team deleted team 001's games.
+    writeBytes("T001G001.HTG", gameText("12 1 94", "B", "1 0"));
+    writeBytes("T101G001.HTG", gameText("12 2 94", "B", "1 0"));
+    writeBytes("T?01G001.HTG", gameText("12 3 94", "B", "1 0"));
+    for (const char* teamFile : {"TEAM?01.HTT", "TEAM*01.HTT", "TEAM#01.HTT"}) {
+        SCOPED_TRACE(teamFile);
+        gameFileMgr mgr(scratch.path(), teamFile);
+        EXPECT_EQ(mgr.getDFList().getCount(), 0);
+        EXPECT_EQ(mgr.removeGames(), 0);
+        EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T101G001.HTG", "T?01G001.HTG"}));
+    }
+    // Team 001's own games are found by its digits, literally.
+    EXPECT_EQ(manager().getDFList().getCount(), 1);
 }
 
 TEST_F(GameFileMgrTest, RemoveGamesStopsAtAFileThatCannotBeRemoved) {

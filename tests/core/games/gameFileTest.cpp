@@ -142,6 +142,26 @@ TEST_F(GameFileTest, ChangesMadeBehindTheObjectsBackAreReadBeforeWriting) {
     EXPECT_NE(bytes.find("0 0 0 0 0 0 0 0 3 0 0 0 0\r\n"), std::string::npos);
 }
 
+TEST_F(GameFileTest, AFileChangedOnDiskWithoutAWordIsReadAgainBeforeAChange) {
+    // Another program (another copy, an editor) rewrote the file; nothing
+    // marked this object stale.
+    gameFile game(path());
+    std::vector<std::string> theirs = lincolnLines;
+    theirs.insert(theirs.end(), {"Cole", "Ed", "1 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"});
+    writeBytes(path(), crlfLines(theirs));
+    scoreVector scores{};
+    scores[scTeamFinal] = 60;
+    scores[scOpntFinal] = 40;
+    ASSERT_EQ(game.setScores(scores), 0);
+    theirs[3] = "0 0 0 0 0 0 0 0 0 0 60 40 ";
+    EXPECT_EQ(fileBytes(path()), crlfLines(theirs));
+    // A record that went meanwhile is not written back.
+    writeBytes(path(), lincoln());
+    EXPECT_EQ(game.setPlayerRec(playerName("Cole", "Ed"), statVector{1}), 2);
+    EXPECT_EQ(fileBytes(path()), lincoln());
+    EXPECT_TRUE(notices.notices().empty());
+}
+
 TEST_F(GameFileTest, LookupsTotalsAndDataEntered) {
     gameFile game(path());
     EXPECT_EQ(game.getPlayerRec(playerName("Adams", "Tom")), game.getPlayerRecList()->at(0));

@@ -218,6 +218,41 @@ TEST_F(ReportMgrTest, AFailedRewriteKeepsTheOldFileAndReportsIt) {
     }
 }
 
+TEST_F(ReportMgrTest, ASettingsFileChangedOnDiskKeepsThoseChangesUnderTheNewRecord) {
+    // Another copy started in the same directory stored its team season
+    // players options; this copy's team game options go on top of them.
+    reportMgr mine(settings);
+    reportMgr theirs(settings);
+    TSReport players = theirs.tsRpt;
+    unsigned short values[TSReport::count];
+    players.getTSReport(values);
+    values[0] = 1;
+    players.setTSReport(values);
+    ASSERT_EQ(theirs.setTSRpt(&players), 0);
+    gameReport game = mine.gmRpt;
+    unsigned short gameValues[gameReport::count];
+    game.getGameReport(gameValues);
+    gameValues[2] = 1;
+    game.setGameReport(gameValues);
+    ASSERT_EQ(mine.setGmRpt(&game), 0);
+    const reportMgr stored(settings);
+    EXPECT_EQ(stored.tsRpt, players);
+    EXPECT_EQ(stored.gmRpt, game);
+    EXPECT_EQ(mine.tsRpt, players);
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(ReportMgrTest, APlantedTemporaryNameDoesNotTakeTheSettings) {
+    writeBytes(scratch.path() / "outside.txt", "someone else's file\n");
+    std::filesystem::create_symlink(scratch.path() / "outside.txt", scratch.path() / "TEMP.$$$");
+    reportMgr mgr(settings);
+    ASSERT_EQ(mgr.write(), 0);
+    EXPECT_EQ(fileBytes(scratch.path() / "outside.txt"), "someone else's file\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(settings));
+    EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
+    EXPECT_EQ(dirEntries(scratch.path()), (std::vector<std::string>{"HTSTAT.RPT", "outside.txt"}));
+}
+
 TEST_F(ReportMgrTest, ADirectoryThatCannotBeForcedToDiskAfterTheRenameStillCounts) {
     writeBytes(settings, "old\r\n");
     reportMgr mgr(settings);

@@ -83,6 +83,22 @@ TEST_F(TeamFileMgrTest, ListsFindFilesInAnyCaseInFileNameOrder) {
                   {"Wolves", "team001.htt"}, {"Bears", "Team002.htt"}, {"Cougars", "TEAM003.HTT"}}));
 }
 
+TEST_F(TeamFileMgrTest, OnlyTeamAndThreeDigitsIsATeamFileName) {
+    // A name with a wildcard where the digits go once listed as a team of
+    // its own and took team 001's games.
+    writeBytes("TEAM001.HTT", "Eagles\r\n");
+    for (const char* name :
+         {"TEAM?01.HTT", "TEAM*.HTT", "TEAM0?1.HTT", "TEAMA01.HTT", "TEAM 01.HTT", "TEAM-01.HTT"})
+        writeBytes(name, "Impostors\r\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
+    EXPECT_EQ(nameFiles(), (std::vector<std::pair<std::string, std::string>>{{"Eagles", "TEAM001.HTT"}}));
+}
+
+TEST_F(TeamFileMgrTest, AFileWithCarriageReturnLineEndsListsItsFirstLine) {
+    writeBytes("TEAM001.HTT", "Eagles\rAdams\rTom\r1 0\r");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
+}
+
 TEST_F(TeamFileMgrTest, EqualNamesAreListedOnceButEachFileHasItsEntry) {
     writeBytes("TEAM002.HTT", "Eagles\r\n");
     writeBytes("TEAM001.HTT", "Eagles\r\n");

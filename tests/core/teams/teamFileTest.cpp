@@ -1,6 +1,7 @@
 #include "core/teams/teamFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -327,6 +328,58 @@ TEST_F(TeamFileTest, TheRewriteGoesToTheTeamsDirectoryAfterAChangeOfDirectory) {
               crlfLines({"Hawks", "Adams", "Tom", "1 0", "Baker", "Al", "1 1"}));
     EXPECT_TRUE(dirEntries().empty());
     EXPECT_EQ(dirEntries(deep), (std::vector<std::string>{"TEAM001.HTT"}));
+}
+
+TEST_F(TeamFileTest, AFileChangedOnDiskSinceItWasReadIsReadAgainAndTheChangeMadeOnTop) {
+    // Written over blindly, the other program's change was lost.
+    openEagles();
+    writeBytes("TEAM001.HTT",
+               crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Cole", "Ed", "1 0"}));
+    EXPECT_EQ(currentTeamFile.addPlayer(std::make_unique<playerName>("Dunn", "Max")), 1);
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1",
+                                                   "Cole", "Ed", "1 0", "Dunn", "Max", "1 0"}));
+    writeBytes("TEAM001.HTT", crlfLines({"Eagles", "Baker", "Al", "1 1"}));
+    EXPECT_EQ(currentTeamFile.setTeamName("Hawks"), 0);
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Hawks", "Baker", "Al", "1 1"}));
+    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Baker, Al"}));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(TeamFileTest, AChangeThatNoLongerFitsTheFileOnDiskIsNotMade) {
+    openEagles();
+    const std::string theirs =
+        crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Dunn", "Max", "1 0"});
+    writeBytes("TEAM001.HTT", theirs);
+    EXPECT_EQ(currentTeamFile.addPlayer(std::make_unique<playerName>("Dunn", "Max")), 0);
+    EXPECT_EQ(notices.notices(),
+              (std::vector<RecordedNotice>{
+                  {"This player is already a member of the roster.", mfError | mfOKButton}}));
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), theirs);
+    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Tom", "Baker, Al", "Dunn, Max"}));
+    // A player another program took off is not marked again.
+    const std::string without = crlfLines({"Eagles", "Baker", "Al", "1 1"});
+    writeBytes("TEAM001.HTT", without);
+    FaultyFileOps watch;
+    EXPECT_EQ(currentTeamFile.setDataEntered(playerName("Adams", "Tom")), 0);
+    EXPECT_EQ(watch.count(FileOp::rename), 0);
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), without);
+}
+
+TEST_F(TeamFileTest, APlantedTemporaryNameNeitherRedirectsNorBlocksASave) {
+    // TEMP.$$$ planted as a link made a save write the team's text into the
+    // file it pointed at, and as a FIFO it blocked the save for ever.
+    writeBytes("outside.txt", "someone else's file\n");
+    std::filesystem::create_symlink("outside.txt", "TEMP.$$$");
+    openEagles();
+    EXPECT_EQ(currentTeamFile.addPlayer(std::make_unique<playerName>("Cole", "Ed")), 1);
+    EXPECT_EQ(fileBytes("outside.txt"), "someone else's file\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("TEAM001.HTT"));
+    EXPECT_EQ(fileBytes("TEAM001.HTT"),
+              crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Cole", "Ed", "1 0"}));
+    ASSERT_EQ(::mkfifo("TEMP.$$$", 0600), 0);
+    EXPECT_EQ(currentTeamFile.setTeamName("Hawks"), 0);
+    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT", "outside.txt"}));
+    EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST_F(TeamFileTest, WritingWithoutAnOpenTeamIsRefused) {
