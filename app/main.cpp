@@ -1,6 +1,7 @@
-// Program entry: records the start directory for the help file, plugs the
-// framework's message box into the notice seam, runs the application and
-// leaves the terminal as it found it.
+// Program entry: records the start directory for the help file, holds it
+// against other copies of the program, plugs the framework's message box
+// into the notice seam, runs the application and leaves the terminal as it
+// found it.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,13 @@
 int main() {
     std::error_code error;
     helpDir = std::filesystem::current_path(error).string();
+    // A second copy on the same directory would save over the first one's
+    // changes: it stops before it shows anything.
+    if (startDirClaim.claim(".") == claimResult::busy) {
+        std::cerr << "hooptally: " << helpDir << ": " << dirBusyMessage << '\n';
+        return 1;
+    }
+    dataDirClaim = startDirClaim;
     try {
         std::unique_ptr<TScreen> screen = createTerminalScreen();
         installMessageBox();

@@ -5,6 +5,8 @@
 TTeamView* teamView = nullptr;
 TGameView* gameView = nullptr;
 std::string helpDir;
+dirClaim startDirClaim;
+dirClaim dataDirClaim;
 
 bool teamIsSelected() { return currentTeamFile.teamExists() != 0; }
 bool gameIsSelected() { return currentGameFile != nullptr; }

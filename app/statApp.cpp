@@ -1,6 +1,7 @@
 #include "app/statApp.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "app/appCommands.h"
 #include "app/background.h"
@@ -227,8 +228,22 @@ void StatApp::changeDir(TDeskTop* owner) {
     auto dialog = std::make_unique<TChDirDialog>(0, cmChangeDir);
     if (validView(dialog.get()) == nullptr) return;
     dialog->helpCtx = hcChangeDirDialog;
+    std::error_code error;
+    const std::filesystem::path before = std::filesystem::current_path(error);
     owner->execView(dialog.get());
     dialog.reset();
+    const std::filesystem::path now = std::filesystem::current_path(error);
+    if (!error && now != before) {
+        // Another copy working in the new directory keeps it: this one goes
+        // back where it was.
+        dirClaim next;
+        if (next.claim(now) == claimResult::busy) {
+            messageBox(dirBusyMessage, mfError | mfOKButton);
+            std::filesystem::current_path(before, error);
+        } else {
+            dataDirClaim = next;
+        }
+    }
     // The directory may be another one now.
     markTeamListsStale();
 }

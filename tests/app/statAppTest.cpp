@@ -16,6 +16,7 @@
 #include "app/teamView.h"
 #include "base/helpFile.h"
 #include "core/session.h"
+#include "tests/support/driverProcess.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
 #include "tui/chDirDialog.h"
@@ -615,6 +616,40 @@ TEST_F(StatAppTest, ChangeDirKeepsTheTeamAndSelectListsTheNewDirectory) {
     EXPECT_TRUE(listShown) << "Team > Select lists the new directory's team";
     ASSERT_EQ(teamFileManager.nameList()->getCount(), 1);
     EXPECT_EQ(*teamFileManager.nameList()->at(0), "Harbor Gulls");
+}
+
+TEST_F(StatAppTest, ChangeDirIntoADirectoryAnotherCopyUsesSaysSoAndStaysWhereItWas) {
+    const std::filesystem::path other = scratch.path() / "other";
+    std::filesystem::create_directory(other);
+    std::ofstream(other / "TEAM001.HTT", std::ios::binary) << "Harbor Gulls\r\n";
+    DriverProcess otherCopy(HOOPTALLY_SAVE_DRIVER, {"claim", other.string()});
+    ASSERT_EQ(otherCopy.readLine(), "held");
+
+    screen.pushCommand(cmChangeDir);
+    screen.pushText("other");
+    screen.pushKey(kbEnter);
+    app->run();
+    EXPECT_EQ(notices.notices(),
+              (std::vector<RecordedNotice>{
+                  {"Another copy of the program is using this directory.  Choose another directory.",
+                   mfError | mfOKButton}}));
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), scratch.path(), ec));
+    EXPECT_EQ(teamFileManager.nameList()->getCount(), 0) << "the lists are this directory's";
+
+    // Once the other copy has ended, the directory is this one's to use.
+    otherCopy.closeInput();
+    otherCopy.wait();
+    notices.clear();
+    screen.pushCommand(cmChangeDir);
+    screen.pushText("other");
+    screen.pushKey(kbEnter);
+    app->run();
+    EXPECT_TRUE(notices.notices().empty());
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), other, ec));
+    EXPECT_TRUE(dirClaimed(other));
+    DriverProcess later(HOOPTALLY_SAVE_DRIVER, {"claim", other.string()});
+    EXPECT_EQ(later.readLine(), "busy");
 }
 
 TEST_F(StatAppTest, AGrownTerminalIsUsedWhole) {

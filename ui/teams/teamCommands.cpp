@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/dirLock.h"
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/text.h"
@@ -37,6 +38,11 @@ constexpr int teamNameMaxLen = 31;
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// The selected team's directory, held against other copies of the program
+// while the team is selected: after Change Dir its files are still written
+// there.
+dirClaim selectedTeamDir;
+
 // Releases the selected game, which belongs to the team that was selected.
 void releaseGame(appServices& app) {
     if (!currentGameFile) return;
@@ -51,9 +57,11 @@ void takeNewTeam(appServices& app, std::string_view name) {
     releaseGame(app);
     if (currentTeamFile.teamExists() == 0) {
         currentGFM.reset();
+        selectedTeamDir.release();
         app.showTeam("NONE");
         return;
     }
+    selectedTeamDir.claim(currentTeamFile.teamDir);
     currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
     app.showTeam(name);
 }
@@ -209,6 +217,7 @@ void removeTeam(TDeskTop* owner, appServices& app) {
 
     if (fileName == currentTeamFile.teamFileName && std::filesystem::path(currentTeamFile.teamDir) == dir) {
         currentTeamFile.closeTeamFile();
+        selectedTeamDir.release();
         app.showTeam("NONE");
     }
     if (!fileOps().remove(dir / fileName)) {
