@@ -180,9 +180,13 @@ protected:
         return "?";
     }
 
-    static DialogShot shoot() {
+    // The running dialog (the top view).
+    static DialogShot shoot() { return shoot(dynamic_cast<TDialog*>(TView::topView())); }
+    // A dialog's lines as DialogShot::layout has them.
+    static std::vector<std::string> layoutOf(const TDialog* d) { return shoot(d).layout; }
+
+    static DialogShot shoot(const TDialog* d) {
         DialogShot shot;
-        auto* d = dynamic_cast<TDialog*>(TView::topView());
         if (d == nullptr) {
             shot.layout.push_back("no dialog");
             return shot;
@@ -216,6 +220,9 @@ protected:
                 line = "radio " + at;
                 for (const std::string& s : r->strings) line += " \"" + s + "\"";
                 shot.radios.push_back(r->value);
+            } else if (auto* c = dynamic_cast<TCheckBoxes*>(v)) {
+                line = "check " + at;
+                for (const std::string& s : c->strings) line += " \"" + s + "\"";
             } else if (dynamic_cast<TScrollBar*>(v) != nullptr) {
                 line = "scroll bar " + at;
             } else if (auto* s = dynamic_cast<SelListBox*>(v)) {

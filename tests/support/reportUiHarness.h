@@ -1,12 +1,14 @@
 // Shared set-up of the report dialog, viewer and report command tests: the
 // command tests' application (tests/support/commandHarness.h) with the
 // printer replaced by a recorder, a look at the dialog that runs while the
-// script is played, and the scripted answers the report commands share.
+// script is played, the scripted answers the report commands share, and the
+// settings file the options are stored in.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -62,6 +64,15 @@ inline std::vector<std::string> defaultSettingsLines() {
             onesAfter("0 1 0 0", 32), "0 -1 0 -1 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1"};
 }
 
+// The settings file of the built-in options with line `index` (0 the team
+// game options, ..., 4 the rating weights) holding `values`.
+template <class Vector>
+std::string settingsWith(int index, const Vector& values) {
+    std::vector<std::string> lines = defaultSettingsLines();
+    lines[static_cast<std::size_t>(index)] = valuesLine(values);
+    return crlfLines(lines);
+}
+
 // Line `index` (0 is the first) of the settings file in the current
 // directory, without its line end.
 inline std::string settingsLine(int index) {
@@ -105,40 +116,6 @@ protected:
     // The dialog running now, null when none.
     static TDialog* openDialog() { return dynamic_cast<TDialog*>(TView::topView()); }
 
-    // The dialog as one line for itself and one per control, in insertion
-    // order: kind, bounds, texts, and what a label or button is tied to.
-    static std::vector<std::string> layoutOf(const TDialog* d) {
-        std::vector<std::string> out;
-        out.push_back("dialog " + rectText(d->getBounds()) + " \"" + d->title +
-                      "\" help=" + std::to_string(d->helpCtx));
-        const std::vector<TView*> controls = controlsOf(d);
-        auto items = [](const TCluster* c) {
-            std::string s;
-            for (const std::string& item : c->strings) s += " \"" + item + "\"";
-            return s;
-        };
-        for (TView* v : controls) {
-            const std::string at = rectText(v->getBounds());
-            if (auto* b = dynamic_cast<TButton*>(v)) {
-                out.push_back("button " + at + " \"" + b->title + "\" command=" + std::to_string(b->command) +
-                              ((b->flags & bfDefault) != 0 ? " default" : " normal"));
-            } else if (auto* in = dynamic_cast<TInputLine*>(v)) {
-                out.push_back("input " + at + " maxLen=" + std::to_string(in->maxLen));
-            } else if (auto* l = dynamic_cast<TLabel*>(v)) {
-                out.push_back("label " + at + " \"" + l->text + "\" link=" + indexIn(controls, l->link));
-            } else if (auto* t = dynamic_cast<TStaticText*>(v)) {
-                out.push_back("text " + at + " \"" + t->text + "\"");
-            } else if (auto* c = dynamic_cast<TCheckBoxes*>(v)) {
-                out.push_back("check boxes " + at + items(c));
-            } else if (auto* r = dynamic_cast<TRadioButtons*>(v)) {
-                out.push_back("radio buttons " + at + items(r));
-            } else {
-                out.push_back("other " + at);
-            }
-        }
-        return out;
-    }
-
     // Index of the focused control among controlsOf(d), -1 for none.
     static int focusedIndex(const TDialog* d) {
         if (d == nullptr) return -1;
@@ -149,6 +126,42 @@ protected:
     }
     // The same for the dialog running now.
     static int focusedIndex() { return focusedIndex(openDialog()); }
+    // A dialog's data record.
+    static std::vector<unsigned short> recordOf(TDialog* d) {
+        std::vector<unsigned short> rec(d->dataSize() / sizeof(unsigned short));
+        d->getData(rec.data());
+        return rec;
+    }
+
+    std::filesystem::path settings() const { return scratch.path() / "HTSTAT.RPT"; }
+    // The built-in options, no settings file.
+    void freshStore() {
+        std::filesystem::remove(settings());
+        resetProgramObjects(settings());
+    }
+    // A case of a table starts from the built-in options with nothing
+    // recorded.
+    void startCase() {
+        freshStore();
+        screen.resetDry();
+        notices.clear();
+        expectedTitles.clear();
+        seenTitles.clear();
+        printed.clear();
+    }
+
+    // Appends the date-opponent strings of the selected team's games at
+    // `indexes` of its date order.
+    static void gamesAt(const std::vector<int>& indexes, schedList& some) {
+        schedList all;
+        currentGFM->getDateOpntStrings(all);
+        for (int i : indexes) some.insert(*all.at(i));
+    }
+
+    // A click at (x, y) of a dialog whose bounds on the desktop are `bounds`.
+    void pushClickIn(const TRect& bounds, int x, int y) {
+        screen.pushClick(desk()->makeGlobal(TPoint{bounds.a.x + x, bounds.a.y + y}));
+    }
 
     // The viewers on the desktop.
     std::vector<fileViewer*> viewers() const {
@@ -188,12 +201,65 @@ protected:
         screen.pushKey(kbEnter);
     }
 
+public:
+    // Scripted answers to the dialogs a report command runs (open to the
+    // tables of scripts in the tests). Each first notes the title of the
+    // dialog it expects and records the title of the dialog running when the
+    // script gets there.
+    void expectDialog(const std::string& title) {
+        expectedTitles.push_back(title);
+        pushSeeDialog();
+    }
+    void cancelDialog(const std::string& title) {
+        expectDialog(title);
+        screen.pushKey(kbEsc);
+    }
+    // The player choice: the index-th name of the list.
+    void choosePlayer(const std::string& title, int index) {
+        expectDialog(title);
+        screen.pushKey(kbTab);
+        screen.pushKey(kbTab);
+        for (int i = 0; i < index; ++i) screen.pushKey(kbDown);
+        screen.pushKey(kbEnter);
+    }
+    // An options dialog: the keys from the Destination boxes, then a click
+    // on OK (at `ok` in the dialog).
+    void confirmOptions(const std::string& title, const TRect& bounds, TPoint ok,
+                        const std::vector<TEvent>& keys) {
+        expectDialog(title);
+        for (const TEvent& e : keys) screen.pushEvent(e);
+        pushClickIn(bounds, ok.x, ok.y);
+    }
+    void typeFileName(const std::string& name) {
+        expectDialog("Report File Name");
+        pushFileNameKeys(name);
+    }
+    // A marking list: marks the items at the ascending indexes and confirms.
+    void markItems(const std::string& title, const std::vector<int>& indexes, bool tabToList) {
+        expectDialog(title);
+        pushMarkKeys(indexes, tabToList);
+    }
+    void markGames(const std::vector<int>& indexes) { markItems("Select Games for Report", indexes, false); }
+    void markPlayers(const std::vector<int>& indexes) {
+        markItems("Select Players for Report", indexes, true);
+    }
+    void confirmRating() {
+        expectDialog("Enter Rating Values");
+        pushClickIn(TRect(18, 1, 62, 22), 33, 7);
+    }
+
+protected:
     std::string printed;
     std::vector<std::string> seenTitles;
+    std::vector<std::string> expectedTitles;
 
 private:
     printerOpener previousPrinter_;
 };
+
+// The keys the options dialog scripts are made of.
+inline const TEvent tab = TEvent::key(kbTab), down = TEvent::key(kbDown), up = TEvent::key(kbUp),
+                    space = TEvent::character(U' ');
 
 // A small season of the team "Central Tigers" (TEAM001.HTT; Adams and Baker
 // played, Cole and Dunn never did) in the scratch directory, the team
@@ -226,39 +292,6 @@ protected:
                                               "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
         openTeam("TEAM001.HTT");
         seasonFiles = dirEntries();
-    }
-
-    // An options dialog: from the destination boxes, toggles the
-    // destinations given (0 Screen, 1 Printer, 2 File), then Tab to OK and
-    // press it.
-    void pushOptions(const std::vector<int>& toggles, int tabsToOK = 7) {
-        pushSeeDialog();
-        int at = 0;
-        for (int item : toggles) {
-            for (; at < item; ++at) screen.pushKey(kbDown);
-            for (; at > item; --at) screen.pushKey(kbUp);
-            screen.pushText(" ");
-        }
-        for (int i = 0; i < tabsToOK; ++i) screen.pushKey(kbTab);
-        screen.pushKey(kbEnter);
-    }
-    void pushFileName(const std::string& name) {
-        pushSeeDialog();
-        pushFileNameKeys(name);
-    }
-    void pushRatingOK() {
-        pushSeeDialog();
-        pushAlt('o');
-    }
-    void pushCancel() {
-        pushSeeDialog();
-        screen.pushKey(kbEsc);
-    }
-    // A marking list that has the focus: marks the items at the ascending
-    // indexes and presses the default OK.
-    void pushMarks(const std::vector<int>& indexes, bool tabToList) {
-        pushSeeDialog();
-        pushMarkKeys(indexes, tabToList);
     }
 
     // The files of the scratch directory that the season did not start with.

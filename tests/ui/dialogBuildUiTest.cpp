@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "tests/support/failingAllocation.h"
-#include "tests/support/seasonReportHarness.h"
+#include "tests/support/reportCases.h"
+#include "tests/support/reportUiHarness.h"
 #include "ui/controls/ratingDialog.h"
 
 namespace {
@@ -104,11 +105,10 @@ TEST_F(DialogBuildTest, EveryDialogThatCannotBeMadeIsHandledAsItsCommandSays) {
     // The team season players report to the screen, of all games and
     // players, without a rating: once its options dialog cannot be made it
     // goes on with these.
-    tsVector ts = defaultTSOptions();
-    ts[0] = 1;
-    ts[1] = 0;
-    ts[tsOpt::colRating] = 0;
-    writeBytes("HTSTAT.RPT", settingsWith(defaultPSOptions(), ts));
+    const ReportUnderTest ts = reportCases::teamSeasonPlayers();
+    writeBytes("HTSTAT.RPT",
+               settingsWith(ts.settingsLine,
+                            with(ts.defaults, {{destScreen, 1}, {destPrinter, 0}, {tsOpt::colRating, 0}})));
     resetProgramObjects(scratch.path() / "HTSTAT.RPT");
     openTeam("TEAM001.HTT");
     selectGameFile("T001G001.HTG");

@@ -58,11 +58,9 @@ TEST_F(FileNameDialogTest, LayoutFocusAndHelpContext) {
     std::string name = "stale";
     EXPECT_EQ(run(name), cmCancel);
     const std::vector<std::string> expected = {
-        "dialog 21 6 61 14 \"Report File Name\" help=53",
-        "button 6 5 16 7 \"~O~K\" command=10 default",
-        "button 22 5 32 7 \"~C~ancel\" command=11 normal",
-        "input 4 3 36 4 maxLen=80",
-        "label 4 2 24 3 \"File Name\" link=2",
+        "dialog 21 6 61 14 \"Report File Name\" help=53",       "button 6 5 16 7 \"~O~K\" command=10 default",
+        "button 22 5 32 7 \"~C~ancel\" command=11 normal",      "input 4 3 36 4 maxLen=80",
+        "label 4 2 24 3 \"File Name\" link=2 (not selectable)",
     };
     EXPECT_EQ(layout, expected);
     EXPECT_TRUE(isFileLine);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/reports/reportMakers.h"
-#include "tests/support/seasonReportHarness.h"
+#include "tests/support/reportCases.h"
+#include "tests/support/reportUiHarness.h"
 #include "tests/support/selectionReports.h"
 
 namespace {
@@ -19,9 +20,11 @@ const RecordedNotice kNoStatsInGames{"For the games selected, there are no stats
                                      mfInformation | mfOKButton};
 
 const char* const kTitle = "Player Season Report";
-const char* const kOptions = "Player Season Report Options";
-const TRect kOptionsBounds(10, 0, 69, 23);
-const TPoint kOk{12, 20};
+
+const ReportUnderTest& report() {
+    static const ReportUnderTest r = reportCases::playerSeason();
+    return r;
+}
 
 const std::string kZeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 
@@ -63,7 +66,15 @@ void writeEagles() {
     writeBytes("T001G003.HTG", game("2 2 26", "Central", "1 2", kZeros, "3 1 1 5 2 2 1 0 1 2 2 1 1 0 0 4"));
 }
 
-class PlayerSeasonCommandTest : public SeasonReportTest {
+// What the player season report does of its own; what every report command
+// does alike is tested for all four in reportCommandUiTest.cpp.
+class PlayerSeasonCommandTest : public ReportUiTest {
+public:
+    // Its options dialog: the keys from the Destination boxes, then OK.
+    void confirmOptions(const std::vector<TEvent>& keys) {
+        ReportUiTest::confirmOptions(report().optionsTitle, report().bounds, report().ok, keys);
+    }
+
 protected:
     void eagles() {
         writeEagles();
@@ -115,7 +126,7 @@ TEST_F(PlayerSeasonCommandTest, MakesTheReportOfTheChosenPlayerOverTheChosenGame
         eagles();
         std::filesystem::remove("REPORT.TXT");
         choosePlayer(kTitle, c.player);
-        confirmOptions(kOptions, kOptionsBounds, kOk, fileOnlyWithGames(c.gameChoice));
+        confirmOptions(fileOnlyWithGames(c.gameChoice));
         typeFileName("REPORT.TXT");
         if (c.gameChoice == 4) markGames(c.marked);
         confirmRating();
@@ -124,7 +135,7 @@ TEST_F(PlayerSeasonCommandTest, MakesTheReportOfTheChosenPlayerOverTheChosenGame
         EXPECT_FALSE(screen.ranDry());
         EXPECT_EQ(screen.pending(), 0u);
         EXPECT_TRUE(notices.notices().empty());
-        EXPECT_EQ(storedPSOptions()[psOpt::gameSet], c.gameChoice);
+        EXPECT_EQ(report().stored()[psOpt::gameSet], c.gameChoice);
         EXPECT_EQ(fileBytes("REPORT.TXT"), reportOver(names[c.player], c.reported));
         EXPECT_EQ(dirEntries(), (std::vector<std::string>{"HTSTAT.RPT", "REPORT.TXT", "T001G001.HTG",
                                                           "T001G002.HTG", "T001G003.HTG", "TEAM001.HTT"}))
@@ -137,7 +148,7 @@ TEST_F(PlayerSeasonCommandTest, MakesTheReportOfTheChosenPlayerOverTheChosenGame
 TEST_F(PlayerSeasonCommandTest, TheReportListsOnlyTheGamesThePlayerPlayedIn) {
     eagles();
     choosePlayer(kTitle, 1);
-    confirmOptions(kOptions, kOptionsBounds, kOk, kFileOnly);
+    confirmOptions(kFileOnly);
     typeFileName("BAKER.TXT");
     confirmRating();
     run();
@@ -146,25 +157,6 @@ TEST_F(PlayerSeasonCommandTest, TheReportListsOnlyTheGamesThePlayerPlayedIn) {
     EXPECT_NE(report.find("\nWashington Height"), std::string::npos);
     EXPECT_NE(report.find("\nCentral          "), std::string::npos);
     EXPECT_NE(report.find("Player name:  Baker, Al\n"), std::string::npos);
-}
-
-TEST_F(PlayerSeasonCommandTest, ScreenAndPrinterDestinationsWithoutRating) {
-    eagles();
-    // Screen on; rating column off.
-    choosePlayer(kTitle, 0);
-    confirmOptions(kOptions, kOptionsBounds, kOk, {space, tab, tab, tab, tab, TEvent::key(kbUp), space});
-    run();
-    EXPECT_EQ(seenTitles, expectedTitles);
-    EXPECT_EQ(screen.pending(), 0u);
-    EXPECT_TRUE(notices.notices().empty());
-    ASSERT_EQ(viewers().size(), 1u);
-    EXPECT_EQ(viewers()[0]->title, "Player Season Report");
-    EXPECT_EQ(reportWindow, viewers()[0]);
-    const std::string report = reportOver("Adams, Tom", {0, 1, 2});
-    std::string expectedPrint;
-    std::istringstream lines(report);
-    for (std::string line; std::getline(lines, line);) expectedPrint += line + "\n\r";
-    EXPECT_EQ(printed, expectedPrint + "\f");
 }
 
 TEST_F(PlayerSeasonCommandTest, EndsWithTheNoticeOrSilentlyWhereAStepGivesNoReport) {
@@ -180,48 +172,25 @@ TEST_F(PlayerSeasonCommandTest, EndsWithTheNoticeOrSilentlyWhereAStepGivesNoRepo
          [](PlayerSeasonCommandTest& t) { t.choosePlayer(kTitle, 2); },
          {kNoStats},
          false},
-        {"options cancelled",
-         [](PlayerSeasonCommandTest& t) {
-             t.choosePlayer(kTitle, 0);
-             t.cancelDialog(kOptions);
-         },
-         {},
-         false},
-        {"file name cancelled",
-         [](PlayerSeasonCommandTest& t) {
-             t.choosePlayer(kTitle, 0);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, kFileOnly);
-             t.cancelDialog("Report File Name");
-         },
-         {},
-         true},
         {"no quarters in the chosen games",
          [](PlayerSeasonCommandTest& t) {
              t.choosePlayer(kTitle, 0);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {tab, down, down, down});  // tournament
+             t.confirmOptions({tab, down, down, down});  // tournament
          },
          {kNoStatsInGames},
          true},
         {"no quarters in any game",
          [](PlayerSeasonCommandTest& t) {
              t.choosePlayer(kTitle, 3);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {});
+             t.confirmOptions({});
          },
          {kNoStatsInGames},
-         true},
-        {"game choice cancelled",
-         [](PlayerSeasonCommandTest& t) {
-             t.choosePlayer(kTitle, 0);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {tab, TEvent::key(kbUp)});  // Select
-             t.cancelDialog("Select Games for Report");
-         },
-         {},
          true},
         // The cancel counts only after the check of the player's games.
         {"game choice cancelled for a player who played in no game",
          [](PlayerSeasonCommandTest& t) {
              t.choosePlayer(kTitle, 3);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {tab, TEvent::key(kbUp)});
+             t.confirmOptions({tab, TEvent::key(kbUp)});
              t.cancelDialog("Select Games for Report");
          },
          {kNoStatsInGames},
@@ -229,18 +198,10 @@ TEST_F(PlayerSeasonCommandTest, EndsWithTheNoticeOrSilentlyWhereAStepGivesNoRepo
         {"chosen games without the player's quarters",
          [](PlayerSeasonCommandTest& t) {
              t.choosePlayer(kTitle, 0);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {tab, TEvent::key(kbUp)});
+             t.confirmOptions({tab, TEvent::key(kbUp)});
              t.markGames({2});
          },
          {kNoStatsInGames},
-         true},
-        {"rating cancelled",
-         [](PlayerSeasonCommandTest& t) {
-             t.choosePlayer(kTitle, 0);
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {});
-             t.cancelDialog("Enter Rating Values");
-         },
-         {},
          true},
     };
     for (const Case& c : cases) {
@@ -289,7 +250,7 @@ TEST_F(PlayerSeasonCommandTest, TheStatisticsCheckTakesTheEntryShowingExactlyThe
          {"Lee", "Ann, Bo", "1 0", "Lee,Ann", "Bo", "1 1"},
          1,  // "Lee,Ann, Bo" after "Lee, Ann, Bo"
          {},
-         {kTitle, kOptions}},
+         {kTitle, report().optionsTitle}},
         {"a comma in the last name, the other without statistics",
          {"Lee", "Ann, Bo", "1 0", "Lee,Ann", "Bo", "1 1"},
          0,
@@ -308,7 +269,7 @@ TEST_F(PlayerSeasonCommandTest, TheStatisticsCheckTakesTheEntryShowingExactlyThe
         choosePlayer(kTitle, c.chosen);
         std::string shownName;
         if (c.titles.size() > 1) {
-            expectDialog(kOptions);
+            expectDialog(report().optionsTitle);
             screen.pushCall(
                 [&] { shownName = dynamic_cast<TStaticText*>(controlsOf(openDialog())[0])->text; });
             screen.pushKey(kbEsc);
@@ -331,7 +292,7 @@ TEST_F(PlayerSeasonCommandTest, ThePlayerChoiceShowsTheRosterWithItsHelpTopic) {
     unsigned short shown = 0;
     screen.pushCall([&] {
         TDialog* d = openDialog();
-        layout = describe(d);
+        layout = layoutOf(d);
         d->forEach([&](TView* v) {
             if (auto* l = dynamic_cast<TSortedListBox*>(v))
                 for (int i = 0; i < l->range; ++i) items.push_back(l->getText(i));
@@ -359,6 +320,40 @@ TEST_F(PlayerSeasonCommandTest, ReportPlayerSeasonReachesTheCommand) {
     app->run();
     EXPECT_EQ(seenTitles, expectedTitles);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kNoStats});
+}
+
+// The player's display form sits centred on column 29 in 2h + 1 cells.
+TEST_F(PlayerSeasonCommandTest, TheOptionsDialogShowsTheDisplayFormCentred) {
+    struct Case {
+        const char* displayForm;
+        TRect bounds;
+        std::string row;  // the dialog's second row from column 13 to 46
+    };
+    const Case cases[] = {
+        {"Lee, Al", TRect(26, 1, 33, 2), padded("             Lee, Al", 33)},
+        {"Adams, Tom", TRect(24, 1, 35, 2), padded("           Adams, Tom", 33)},
+        {"Abcdefghijklmnopqrst, Abcdefghij", TRect(13, 1, 46, 2), "Abcdefghijklmnopqrst, Abcdefghij "},
+        {"Ng,  Al", TRect(26, 1, 33, 2), padded("             Ng,  Al", 33)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.displayForm);
+        TRect bounds;
+        std::string text, row;
+        screen.pushCall([&] {
+            TDialog* d = openDialog();
+            auto* s = dynamic_cast<TStaticText*>(controlsOf(d)[0]);
+            ASSERT_NE(s, nullptr);
+            bounds = s->getBounds();
+            text = s->text;
+            const TPoint p = desk()->makeGlobal(TPoint{10 + 13, 0 + 1});
+            row = screen.text(p.x, p.y, 33);
+        });
+        screen.pushKey(kbEsc);
+        EXPECT_EQ(getPSRptSpec(desk(), c.displayForm), cmCancel);
+        EXPECT_EQ(bounds, c.bounds);
+        EXPECT_EQ(text, c.displayForm);
+        EXPECT_EQ(row, c.row);
+    }
 }
 
 }  // namespace

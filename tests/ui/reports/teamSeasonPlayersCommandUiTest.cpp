@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/reports/reportMakers.h"
-#include "tests/support/seasonReportHarness.h"
+#include "tests/support/reportCases.h"
+#include "tests/support/reportUiHarness.h"
 #include "tests/support/selectionReports.h"
 
 namespace {
@@ -16,9 +16,10 @@ namespace {
 const RecordedNotice kNoGames{"There are no games entered for this team.", mfInformation | mfOKButton};
 const RecordedNotice kNoPlayers{"There are no players entered for this team.", mfInformation | mfOKButton};
 
-const char* const kOptions = "Team Season Players Report Options";
-const TRect kOptionsBounds(3, 0, 77, 23);
-const TPoint kOk{10, 20};
+const ReportUnderTest& report() {
+    static const ReportUnderTest r = reportCases::teamSeasonPlayers();
+    return r;
+}
 
 const std::string kZeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 const char* const kNames[] = {"Adams, Tom", "Baker, Al", "Cole, Di", "Dunn, Ed"};
@@ -48,7 +49,15 @@ void writeEagles(bool withPlayers) {
                                     "3 1 1 5 2 2 1 0 1 2 2 1 1 0 0 4"));
 }
 
-class TeamSeasonPlayersCommandTest : public SeasonReportTest {
+// What the team season players report does of its own; what every report
+// command does alike is tested for all four in reportCommandUiTest.cpp.
+class TeamSeasonPlayersCommandTest : public ReportUiTest {
+public:
+    // Its options dialog: the keys from the Destination boxes, then OK.
+    void confirmOptions(const std::vector<TEvent>& keys) {
+        ReportUiTest::confirmOptions(report().optionsTitle, report().bounds, report().ok, keys);
+    }
+
 protected:
     void eagles(bool withPlayers = true) {
         writeEagles(withPlayers);
@@ -101,7 +110,7 @@ TEST_F(TeamSeasonPlayersCommandTest, MakesTheReportOverTheChosenGamesAndPlayers)
         startCase();
         eagles();
         std::filesystem::remove("SEASON.TXT");
-        confirmOptions(kOptions, kOptionsBounds, kOk, fileOnly(c.gameChoice, c.selectPlayers));
+        confirmOptions(fileOnly(c.gameChoice, c.selectPlayers));
         typeFileName("SEASON.TXT");
         if (c.gameChoice == 4) markGames(c.markedGames);
         if (c.selectPlayers) markPlayers(c.markedPlayers);
@@ -111,8 +120,8 @@ TEST_F(TeamSeasonPlayersCommandTest, MakesTheReportOverTheChosenGamesAndPlayers)
         EXPECT_FALSE(screen.ranDry());
         EXPECT_EQ(screen.pending(), 0u);
         EXPECT_TRUE(notices.notices().empty());
-        EXPECT_EQ(storedTSOptions()[tsOpt::gameSet], c.gameChoice);
-        EXPECT_EQ(storedTSOptions()[tsOpt::playerSet], c.selectPlayers ? 1 : 0);
+        EXPECT_EQ(report().stored()[tsOpt::gameSet], c.gameChoice);
+        EXPECT_EQ(report().stored()[tsOpt::playerSet], c.selectPlayers ? 1 : 0);
         EXPECT_EQ(fileBytes("SEASON.TXT"), reportOver(c.games, c.players));
         EXPECT_EQ(dirEntries(), (std::vector<std::string>{"HTSTAT.RPT", "SEASON.TXT", "T001G001.HTG",
                                                           "T001G002.HTG", "T001G003.HTG", "TEAM001.HTT"}))
@@ -124,7 +133,7 @@ TEST_F(TeamSeasonPlayersCommandTest, MakesTheReportOverTheChosenGamesAndPlayers)
 
 TEST_F(TeamSeasonPlayersCommandTest, PickedPlayersHaveTheirLinesInNameOrder) {
     eagles();
-    confirmOptions(kOptions, kOptionsBounds, kOk, fileOnly(0, true));
+    confirmOptions(fileOnly(0, true));
     typeFileName("SEASON.TXT");
     markPlayers({0, 3});
     confirmRating();
@@ -137,24 +146,6 @@ TEST_F(TeamSeasonPlayersCommandTest, PickedPlayersHaveTheirLinesInNameOrder) {
     EXPECT_LT(adams, dunn);
     EXPECT_EQ(report.find("Baker"), std::string::npos);
     EXPECT_EQ(report.find("Cole"), std::string::npos);
-}
-
-TEST_F(TeamSeasonPlayersCommandTest, ScreenAndPrinterDestinationsWithoutRating) {
-    eagles();
-    // Screen on; rating column off.
-    confirmOptions(kOptions, kOptionsBounds, kOk, {space, tab, tab, tab, tab, tab, tab, tab, up, space});
-    run();
-    EXPECT_EQ(seenTitles, expectedTitles);
-    EXPECT_EQ(screen.pending(), 0u);
-    EXPECT_TRUE(notices.notices().empty());
-    EXPECT_EQ(storedTSOptions()[tsOpt::colRating], 0);
-    ASSERT_EQ(viewers().size(), 1u);
-    EXPECT_EQ(viewers()[0]->title, "Team Season Player Report");
-    EXPECT_EQ(reportWindow, viewers()[0]);
-    std::string expectedPrint;
-    std::istringstream lines(reportOver({0, 1, 2}, {0, 1, 2, 3}));
-    for (std::string line; std::getline(lines, line);) expectedPrint += line + "\n\r";
-    EXPECT_EQ(printed, expectedPrint + "\f");
 }
 
 TEST_F(TeamSeasonPlayersCommandTest, AnEmptyRosterGivesAReportWithoutPlayerLines) {
@@ -172,7 +163,7 @@ TEST_F(TeamSeasonPlayersCommandTest, AnEmptyRosterGivesAReportWithoutPlayerLines
         startCase();
         eagles(false);
         std::filesystem::remove("SEASON.TXT");
-        confirmOptions(kOptions, kOptionsBounds, kOk, fileOnly(0, c.selectPlayers));
+        confirmOptions(fileOnly(0, c.selectPlayers));
         typeFileName("SEASON.TXT");
         confirmRating();
         run();
@@ -181,58 +172,6 @@ TEST_F(TeamSeasonPlayersCommandTest, AnEmptyRosterGivesAReportWithoutPlayerLines
         EXPECT_EQ(notices.notices(), c.notices);
         EXPECT_EQ(fileBytes("SEASON.TXT"), reportOver({0, 1, 2}, {}));
         EXPECT_NE(fileBytes("SEASON.TXT").find("    Team Totals  "), std::string::npos);
-    }
-}
-
-TEST_F(TeamSeasonPlayersCommandTest, EndsSilentlyWhereADialogIsCancelled) {
-    struct Case {
-        const char* name;
-        std::function<void(TeamSeasonPlayersCommandTest&)> script;
-        bool optionsStored;  // the options dialog was confirmed: the settings file is written
-    };
-    const Case cases[] = {
-        {"options cancelled", [](TeamSeasonPlayersCommandTest& t) { t.cancelDialog(kOptions); }, false},
-        {"file name cancelled",
-         [](TeamSeasonPlayersCommandTest& t) {
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, fileOnly(0, false));
-             t.cancelDialog("Report File Name");
-         },
-         true},
-        {"game choice cancelled",
-         [](TeamSeasonPlayersCommandTest& t) {
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {tab, up, tab, down});  // both Select
-             t.cancelDialog("Select Games for Report");
-         },
-         true},
-        {"player choice cancelled",
-         [](TeamSeasonPlayersCommandTest& t) {
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {tab, up, tab, down});
-             t.markGames({0});
-             t.cancelDialog("Select Players for Report");
-         },
-         true},
-        {"rating cancelled",
-         [](TeamSeasonPlayersCommandTest& t) {
-             t.confirmOptions(kOptions, kOptionsBounds, kOk, {});
-             t.cancelDialog("Enter Rating Values");
-         },
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        startCase();
-        eagles();
-        c.script(*this);
-        run();
-        EXPECT_EQ(seenTitles, expectedTitles);
-        EXPECT_FALSE(screen.ranDry());
-        EXPECT_EQ(screen.pending(), 0u) << "no further dialog";
-        EXPECT_TRUE(notices.notices().empty());
-        EXPECT_TRUE(printed.empty()) << "no report";
-        EXPECT_TRUE(viewers().empty());
-        std::vector<std::string> files = {"T001G001.HTG", "T001G002.HTG", "T001G003.HTG", "TEAM001.HTT"};
-        if (c.optionsStored) files.insert(files.begin(), "HTSTAT.RPT");
-        EXPECT_EQ(dirEntries(), files);
     }
 }
 
@@ -252,7 +191,7 @@ TEST_F(TeamSeasonPlayersCommandTest, ReportTeamSeasonPlayersReachesTheCommand) {
     // greyed without a selected game, so the menu opens on Team Season Games.
     screen.pushKey(kbDown);
     screen.pushKey(kbEnter);
-    cancelDialog(kOptions);
+    cancelDialog(report().optionsTitle);
     screen.pushKey(kbEsc);
     app->run();
     EXPECT_EQ(seenTitles, expectedTitles);
