@@ -22,9 +22,9 @@ import sys
 import tempfile
 import time
 
-PROMPT = "e2e$ "
+from terminalDriver import PROMPT, TIMEOUT, Terminal, Timeout, wait_until
+
 WIDTH, HEIGHT = 80, 25
-TIMEOUT = 10.0
 
 
 class StepFailed(Exception):
@@ -34,40 +34,6 @@ class StepFailed(Exception):
 def crlf(*lines):
     """The bytes of a data file holding these lines."""
     return "".join(line + "\r\n" for line in lines).encode()
-
-
-class Terminal:
-    def __init__(self, workdir, printer):
-        self.socket = "hooptally-e2e-season-%d" % os.getpid()
-        self.workdir = workdir
-        shell = ("env -i PATH=/usr/bin:/bin HOME=%s TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                 "HOOPTALLY_PRINTER=%s PS1='%s' /bin/sh" % (workdir, printer, PROMPT))
-        self.tmux("-f", "/dev/null", "new-session", "-d", "-x", str(WIDTH), "-y", str(HEIGHT),
-                  "-c", workdir, "-s", "e2e", shell)
-
-    def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
-                              capture_output=True, text=True).stdout
-
-    def kill(self):
-        # The server leaves its socket file behind.
-        path = subprocess.run(["tmux", "-L", self.socket, "display", "-p", "#{socket_path}"],
-                              capture_output=True, text=True).stdout.strip()
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
-        if path.endswith(self.socket) and os.path.exists(path):
-            os.unlink(path)
-
-    def rows(self):
-        text = self.tmux("capture-pane", "-p", "-t", "e2e")
-        rows = text.split("\n")[:HEIGHT]
-        rows += [""] * (HEIGHT - len(rows))
-        return [r.ljust(WIDTH) for r in rows]
-
-    def keys(self, *keys):
-        self.tmux("send-keys", "-t", "e2e", *keys)
-
-    def text(self, text):
-        self.tmux("send-keys", "-t", "e2e", "-l", text)
 
 
 class Season:
@@ -89,14 +55,10 @@ class Season:
     # --- waiting -------------------------------------------------------
 
     def wait_for(self, predicate, what, timeout=TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while True:
-            rows = self.term.rows()
-            if predicate(rows):
-                return rows
-            if time.monotonic() > deadline:
-                raise StepFailed("timed out waiting for " + what)
-            time.sleep(0.05)
+        try:
+            return self.term.wait_for(predicate, what, timeout)
+        except Timeout:
+            raise StepFailed("timed out waiting for " + what) from None
 
     def wait_text(self, text, timeout=TIMEOUT):
         return self.wait_for(lambda rows: any(text in r for r in rows), repr(text), timeout)
@@ -107,14 +69,11 @@ class Season:
     def wait_file(self, name, expected, timeout=TIMEOUT):
         """Waits until the file holds exactly `expected`; names the first
         differing line when it does not."""
-        deadline = time.monotonic() + timeout
-        while True:
-            data = self.read(name)
-            if data == expected:
-                return
-            if time.monotonic() > deadline:
-                raise StepFailed("%s differs from what it must hold: %s" % (name, first_difference(data, expected)))
-            time.sleep(0.05)
+        try:
+            wait_until(lambda: self.read(name) == expected, name, timeout)
+        except Timeout:
+            raise StepFailed("%s differs from what it must hold: %s"
+                             % (name, first_difference(self.read(name), expected))) from None
 
     def read(self, name):
         try:
@@ -201,7 +160,7 @@ class Season:
         for i, value in enumerate(values):
             if i:
                 self.term.keys("Tab")
-            self.term.text(str(value))
+            self.term.type(str(value))
 
     def close_with_ok(self, title):
         """Alt+O presses the OK button of a dialog that has no default button."""
@@ -329,8 +288,7 @@ VIEW_ROWS, VIEW_COLUMNS = 21, 78
 
 def start(s):
     s.wait_for(lambda rows: rows[0].startswith(PROMPT), "the shell prompt")
-    s.term.text("clear; %s; echo exit=$?" % s.program)
-    s.term.keys("Enter")
+    s.term.run_program(s.program)
     s.wait_for(lambda rows: "Team" in rows[0] and "Alt-X Exit" in rows[-1], "the program's screen")
     s.indicators("NONE", "NONE")
 
@@ -340,7 +298,7 @@ def add_team(s):
     s.dialog("Add Team")
     # The OK button has the focus; the name line is two Tabs away.
     s.term.keys("Tab", "Tab")
-    s.term.text("Eagles")
+    s.term.type("Eagles")
     s.term.keys("Enter")
     s.wait_gone("═ Add Team ═")
     s.wait_file("TEAM001.HTT", crlf("Eagles"))
@@ -353,9 +311,9 @@ def add_players(s):
         s.dialog("Add Player to Roster")
         # The last name line has the focus; the first name line lies above
         # it on screen and after it in Tab order.
-        s.term.text(last)
+        s.term.type(last)
         s.term.keys("BTab")
-        s.term.text(first)
+        s.term.type(first)
         s.term.keys("Enter")
         lines = ["Eagles"]
         for l, f in sorted(ROSTER[:n + 1]):
@@ -374,9 +332,9 @@ def add_games(s):
         s.dialog("Add Game to Schedule")
         # The opponent line has the focus, then the date, the location and
         # the category; OK is no default button.
-        s.term.text(game["opponent"])
+        s.term.type(game["opponent"])
         s.term.keys("Tab")
-        s.term.text(game["date"])
+        s.term.type(game["date"])
         if keys:
             s.term.keys(*keys)
         s.term.keys("M-o")
@@ -419,7 +377,7 @@ def central_by_player(s):
     # Baker first, with five quarters: refused, then corrected.
     pick_player(s, "Enter Stats by Player", 1)
     s.wait_text("Player: Baker, Al")
-    s.term.text("5")
+    s.term.type("5")
     s.term.keys("M-o")
     s.message("Error", "The maximum number of quarters is 4.")
     s.wait_text("Player: Baker, Al")
@@ -513,7 +471,7 @@ def file_name(s, name):
     s.dialog("Report File Name")
     # The OK button has the focus; the name line is two Tabs away.
     s.term.keys("Tab", "Tab")
-    s.term.text(name)
+    s.term.type(name)
     s.term.keys("Enter")
     s.wait_gone("═ Report File Name ═")
 
@@ -521,7 +479,7 @@ def file_name(s, name):
 def rating(s, first_weight=None):
     s.dialog("Enter Rating Values")
     if first_weight is not None:
-        s.term.text(str(first_weight))
+        s.term.type(str(first_weight))
     s.close_with_ok("Enter Rating Values")
 
 
@@ -631,7 +589,12 @@ def player_season_report(s):
 
 def leave(s):
     s.term.keys("M-x")
-    s.wait_for(lambda rows: any(r.startswith("exit=0") for r in rows), "the program to end with status 0")
+    try:
+        status = s.term.exit_status()
+    except Timeout:
+        raise StepFailed("timed out waiting for the program to end") from None
+    if status != 0:
+        raise StepFailed("the program ended with status %d" % status)
     # Every rewrite and every report cleaned up after itself; the directory's
     # lock file stays by design.
     names = sorted(os.listdir(s.workdir))
@@ -672,7 +635,7 @@ def main():
     try:
         if help_file:
             shutil.copy(help_file, os.path.join(workdir, "HELP.HLP"))
-        term = Terminal(workdir, os.path.join(workdir, "printer.out"))
+        term = Terminal(WIDTH, HEIGHT, workdir, env={"HOOPTALLY_PRINTER": os.path.join(workdir, "printer.out")})
         s = Season(term, workdir, exe, tool, help_file is not None)
         for name, step in steps:
             try:

@@ -3,23 +3,20 @@
 
 Usage: shellTerminal.py HOOPTALLY [HELP_FILE]
 
-Each scenario starts a private tmux server (its own socket) with a plain shell
-in a scratch directory, starts the program from that shell, drives it with
-keys and reads the screen back. The server is always killed at the end.
+Each scenario starts a terminal of its own (tests/e2e/terminalDriver.py) with
+a plain shell in a scratch directory, starts the program from that shell,
+drives it with keys and reads the screen back. A wait that times out ends the
+scenario as a failure; the terminal is always killed at the end.
 """
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-PROMPT = "e2e$ "
+from terminalDriver import PROMPT, Terminal, Timeout
 
-
-class Abandoned(Exception):
-    """A scenario cannot go on; its failure has been recorded."""
 
 FAILURES = []
 
@@ -29,73 +26,6 @@ def check(condition, what):
         FAILURES.append(what)
         print("FAIL: " + what, flush=True)
     return condition
-
-
-class Terminal:
-    def __init__(self, width, height, workdir):
-        self.width, self.height = width, height
-        self.socket = "hooptally-e2e-%d-%dx%d" % (os.getpid(), width, height)
-        self.workdir = workdir
-        shell = ("env -i PATH=/usr/bin:/bin HOME=%s TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-                 "PS1='%s' /bin/sh" % (workdir, PROMPT))
-        self.tmux("-f", "/dev/null", "new-session", "-d", "-x", str(width), "-y", str(height),
-                  "-c", workdir, "-s", "e2e", shell)
-        self.wait_for(lambda rows: rows[0].startswith(PROMPT), "the shell prompt")
-
-    def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
-                              capture_output=True, text=True).stdout
-
-    def kill(self):
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
-
-    def rows(self):
-        text = self.tmux("capture-pane", "-p", "-t", "e2e")
-        rows = text.split("\n")[:self.height]
-        rows += [""] * (self.height - len(rows))
-        return [r.ljust(self.width) for r in rows]
-
-    def colour_rows(self):
-        return self.tmux("capture-pane", "-p", "-e", "-t", "e2e").split("\n")
-
-    def flag(self, name):
-        return self.tmux("display", "-p", "-t", "e2e", "#{%s}" % name).strip()
-
-    def keys(self, *keys):
-        self.tmux("send-keys", "-t", "e2e", *keys)
-
-    def type_line(self, text):
-        self.tmux("send-keys", "-t", "e2e", "-l", text)
-        self.keys("Enter")
-
-    def resize(self, width, height):
-        self.width, self.height = width, height
-        self.tmux("resize-window", "-t", "e2e", "-x", str(width), "-y", str(height))
-
-    def wait_for(self, predicate, what, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while True:
-            rows = self.rows()
-            if predicate(rows):
-                return rows
-            if time.monotonic() > deadline:
-                check(False, "timed out waiting for " + what + "; screen:\n" + "\n".join(rows))
-                return rows
-            time.sleep(0.05)
-
-    def program_pid(self):
-        """The pid of the program the pane's shell runs."""
-        shell = int(self.flag("pane_pid"))
-        for entry in os.listdir("/proc"):
-            if entry.isdigit():
-                try:
-                    with open("/proc/%s/stat" % entry) as f:
-                        fields = f.read().rsplit(")", 1)[1].split()
-                except OSError:
-                    continue
-                if int(fields[1]) == shell:
-                    return int(entry)
-        return None
 
 
 def cpu_ticks(pid):
@@ -165,14 +95,21 @@ def colour_of(term, text):
     return None
 
 
+def open_terminal(width, height, workdir):
+    term = Terminal(width, height, workdir)
+    try:
+        term.wait_for(lambda rows: rows[0].startswith(PROMPT), "the shell prompt")
+    except Timeout:
+        term.kill()
+        raise
+    return term
+
+
 def start_program(term, command):
     term.type_line("stty -g > tty-before")
     term.wait_for(lambda rows: any(r.startswith(PROMPT) for r in rows[1:]), "the second prompt")
-    term.type_line("clear; " + command + "; echo exit=$?")
-    rows = term.wait_for(lambda rows: "Team" in rows[0] and "Alt-X Exit" in rows[-1], "the program's screen")
-    if not ("Team" in rows[0] and "Alt-X Exit" in rows[-1]):
-        raise Abandoned("the program did not start")
-    return rows
+    term.run_program(command)
+    return term.wait_for(lambda rows: "Team" in rows[0] and "Alt-X Exit" in rows[-1], "the program's screen")
 
 
 def check_shell_screen(term, rows):
@@ -252,8 +189,7 @@ def check_no_help_file(term):
 
 def quit_and_check_terminal(term):
     term.keys("M-x")
-    rows = term.wait_for(lambda rows: any(r.startswith("exit=") for r in rows), "the program to end")
-    check(any(r.startswith("exit=0") for r in rows), "the program ends with status 0")
+    check(term.exit_status() == 0, "the program ends with status 0")
     check(term.flag("alternate_on") == "0", "no alternate screen is left on")
     check(term.flag("cursor_flag") == "1", "the cursor is visible again")
     for flag in ("mouse_any_flag", "mouse_button_flag", "mouse_all_flag", "keypad_cursor_flag"):
@@ -269,7 +205,7 @@ def scenario(width, height, exe, help_file, resize_to=None):
     try:
         if help_file:
             shutil.copy(help_file, os.path.join(workdir, "HELP.HLP"))
-        term = Terminal(width, height, workdir)
+        term = open_terminal(width, height, workdir)
         rows = start_program(term, exe)
         check_shell_screen(term, rows)
         if width == 80:
@@ -299,7 +235,7 @@ def scenario_without_help(exe):
         os.mkdir(os.path.join(workdir, "bin"))
         copy = os.path.join(workdir, "bin", "hooptally")
         shutil.copy(exe, copy)
-        term = Terminal(80, 25, workdir)
+        term = open_terminal(80, 25, workdir)
         start_program(term, copy)
         check_no_help_file(term)
         quit_and_check_terminal(term)
@@ -323,7 +259,7 @@ def main():
                 lambda: scenario_without_help(exe)):
         try:
             run()
-        except Abandoned as e:
+        except Timeout as e:
             check(False, str(e))
     if FAILURES:
         print("%d check(s) failed" % len(FAILURES))
