@@ -1,0 +1,122 @@
+#include "core/analytics/audit.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/text.h"
+#include "core/analytics/textTable.h"
+
+namespace {
+
+struct shotKind {
+    const char* name;
+    int made, attempts;
+};
+
+const shotKind playerShots[] = {
+    {"3-point", pl3ptMade, pl3ptAtt}, {"2-point", pl2ptMade, pl2ptAtt}, {"free throw", plFtMade, plFtAtt}};
+const shotKind opponentShots[] = {
+    {"3-point", op3ptMade, op3ptAtt}, {"2-point", op2ptMade, op2ptAtt}, {"free throw", opFtMade, opFtAtt}};
+
+std::string addsUp(const std::string& what, std::uint64_t sum, unsigned final) {
+    return what + " add up to " + std::to_string(sum) + ", final is " + std::to_string(final);
+}
+
+std::string madeOverAttempts(const std::string& who, const shotKind& kind, unsigned made, unsigned attempts) {
+    return who + ": " + kind.name + " made " + std::to_string(made) + " is more than attempts " +
+           std::to_string(attempts);
+}
+
+void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
+    const auto find = [&](std::string text) { out.push_back(auditFinding{g.label, std::move(text)}); };
+    const bool score = g.hasScore();
+    const bool statistics = g.hasStatistics();
+    const bool opponentStatistics = g.hasOpponentStatistics();
+    const auto& s = g.scores;
+    if (score) {
+        const std::uint64_t team =
+            std::uint64_t{s[scTeamQ1]} + s[scTeamQ2] + s[scTeamQ3] + s[scTeamQ4] + s[scTeamOT];
+        if (team != s[scTeamFinal]) find(addsUp("team quarters", team, s[scTeamFinal]));
+        const std::uint64_t opnt =
+            std::uint64_t{s[scOpntQ1]} + s[scOpntQ2] + s[scOpntQ3] + s[scOpntQ4] + s[scOpntOT];
+        if (opnt != s[scOpntFinal]) find(addsUp("opponent quarters", opnt, s[scOpntFinal]));
+    }
+    if (statistics && score) {
+        std::uint64_t points = 0;
+        for (const playerLine& p : g.players)
+            points += 3ull * p.stats[pl3ptMade] + 2ull * p.stats[pl2ptMade] + p.stats[plFtMade];
+        if (points != s[scTeamFinal]) find(addsUp("player points", points, s[scTeamFinal]));
+    }
+    if (opponentStatistics && score) {
+        const std::uint64_t points = 3ull * g.opnt[op3ptMade] + 2ull * g.opnt[op2ptMade] + g.opnt[opFtMade];
+        if (points != s[scOpntFinal])
+            find("opponent shots add up to " + std::to_string(points) + " points, final is " +
+                 std::to_string(s[scOpntFinal]));
+    }
+    if (score && !statistics) find("has a score but no player statistics");
+    if (statistics && !score) find("has player statistics but no score");
+    if (statistics && !opponentStatistics) find("has player statistics but no opponent statistics");
+    int withQuarters = 0;
+    for (const playerLine& p : g.players) {
+        for (const shotKind& kind : playerShots)
+            if (p.stats[kind.made] > p.stats[kind.attempts])
+                find(madeOverAttempts(p.name, kind, p.stats[kind.made], p.stats[kind.attempts]));
+        const bool entered =
+            std::any_of(p.stats.begin(), p.stats.end(), [](std::uint16_t v) { return v != 0; });
+        if (entered && p.stats[plQuarters] == 0) find(p.name + ": statistics with 0 quarters");
+        if (p.stats[plQuarters] > 4) find(p.name + ": " + std::to_string(p.stats[plQuarters]) + " quarters");
+        if (p.stats[plQuarters] > 0) ++withQuarters;
+    }
+    for (const shotKind& kind : opponentShots)
+        if (g.opnt[kind.made] > g.opnt[kind.attempts])
+            find(madeOverAttempts("opponent", kind, g.opnt[kind.made], g.opnt[kind.attempts]));
+    if (statistics && withQuarters < 5) find("only " + std::to_string(withQuarters) + " players played");
+}
+
+// Breaks a line wider than the text width, preferably after the game or
+// the player ("GAME: NAME: TEXT"), else at a blank; the lines after the
+// first are indented so that they read as one finding.
+void wrapLine(const std::string& line, std::vector<std::string>& out) {
+    const std::string indent = "    ";
+    std::string rest = line;
+    std::string lead;
+    while (displayWidth(lead + rest) > textLineWidth) {
+        std::size_t colon = std::string::npos, blank = std::string::npos;
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (rest[i] != ' ' || displayWidth(lead + rest.substr(0, i)) > textLineWidth) continue;
+            blank = i;
+            if (rest[i - 1] == ':') colon = i;
+        }
+        const std::size_t cut = colon != std::string::npos ? colon : blank;
+        if (cut == std::string::npos) break;
+        out.push_back(lead + rest.substr(0, cut));
+        rest = rest.substr(cut + 1);
+        lead = indent;
+    }
+    out.push_back(lead + rest);
+}
+
+}  // namespace
+
+std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games) {
+    std::vector<auditFinding> out;
+    for (const seasonGame& g : games) auditGame(g, out);
+    return out;
+}
+
+analyticsTable auditTable(const std::string& team, const std::vector<auditFinding>& findings) {
+    analyticsTable t;
+    t.doc.report = "audit";
+    t.doc.reportName = "Audit";
+    t.doc.team = team;
+    t.doc.title = "Audit";
+    t.doc.columns = {tableColumn::texts("game", "Game"), tableColumn::texts("finding", "Finding")};
+    t.plainText = true;
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        tableRow& row = t.doc.addRow("finding", std::to_string(i + 1));
+        row.cells = {tableCell::ofText(findings[i].game), tableCell::ofText(findings[i].text)};
+        wrapLine(findings[i].game + ": " + findings[i].text, t.plainLines);
+    }
+    if (findings.empty()) t.plainLines.push_back(noProblemsFound);
+    return t;
+}

@@ -1,0 +1,80 @@
+#include "core/analytics/factors.h"
+
+namespace {
+
+const std::pair<const char*, const char*> factorsColumns[] = {{"pace", "Pace"},
+                                                              {"off_rating", "ORtg"},
+                                                              {"def_rating", "DRtg"},
+                                                              {"net_rating", "Net"},
+                                                              {"efg_pct", "eFG%"},
+                                                              {"tov_pct", "TOV%"},
+                                                              {"orb_pct", "ORB%"},
+                                                              {"ft_rate", "FTr"},
+                                                              {"opp_efg_pct", "Opp eFG%"},
+                                                              {"opp_tov_pct", "Opp TOV%"},
+                                                              {"opp_orb_pct", "Opp ORB%"},
+                                                              {"opp_ft_rate", "Opp FTr"}};
+
+}  // namespace
+
+double factorsLine::possessions(const sideCounts& s) {
+    return s.fga() - s.offReb + s.turnovers + 0.44 * s.ftAtt;
+}
+
+double factorsLine::effectiveFgPct(const sideCounts& s) {
+    return percent(s.fgm() + 0.5 * s.threeMade, s.fga());
+}
+
+double factorsLine::turnoverPct(const sideCounts& s) {
+    return percent(s.turnovers, s.fga() + 0.44 * s.ftAtt + s.turnovers);
+}
+
+double factorsLine::offReboundPct(const sideCounts& s, const sideCounts& other) {
+    return percent(s.offReb, s.offReb + other.defReb);
+}
+
+double factorsLine::freeThrowRate(const sideCounts& s) { return percent(s.ftMade, s.fga()); }
+
+std::vector<factorsLine> computeFactors(const std::vector<seasonGame>& games) {
+    std::vector<factorsLine> lines;
+    factorsLine season;
+    season.label = "Season";
+    season.games = 0;
+    for (const seasonGame& g : games) {
+        if (!g.hasStatistics()) continue;
+        factorsLine line;
+        line.label = g.label;
+        for (const playerLine& p : g.players) line.team.add(p.stats);
+        line.opponent.addOpponent(g.opnt);
+        line.paceSum = (factorsLine::possessions(line.team) + factorsLine::possessions(line.opponent)) / 2;
+        season.team.add(line.team);
+        season.opponent.add(line.opponent);
+        season.paceSum += line.paceSum;
+        ++season.games;
+        lines.push_back(std::move(line));
+    }
+    if (!lines.empty()) lines.push_back(std::move(season));
+    return lines;
+}
+
+analyticsTable factorsTable(const std::string& team, const std::string& title,
+                            const std::vector<factorsLine>& lines) {
+    analyticsTable t;
+    t.doc.report = "factors";
+    t.doc.reportName = "Four Factors";
+    t.doc.team = team;
+    t.doc.title = title;
+    for (const auto& [key, label] : factorsColumns) t.doc.columns.push_back(tableColumn::numbers(key, label));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const factorsLine& l = lines[i];
+        tableRow& row = t.doc.addRow(i + 1 == lines.size() ? "season" : "game", l.label);
+        for (double v :
+             {l.pace(), l.offensiveRating(), l.defensiveRating(), l.netRating(),
+              factorsLine::effectiveFgPct(l.team), factorsLine::turnoverPct(l.team),
+              factorsLine::offReboundPct(l.team, l.opponent), factorsLine::freeThrowRate(l.team),
+              factorsLine::effectiveFgPct(l.opponent), factorsLine::turnoverPct(l.opponent),
+              factorsLine::offReboundPct(l.opponent, l.team), factorsLine::freeThrowRate(l.opponent)})
+            row.cells.push_back(tenthsCell(v));
+    }
+    return t;
+}

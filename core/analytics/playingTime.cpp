@@ -1,0 +1,63 @@
+#include "core/analytics/playingTime.h"
+
+#include <map>
+
+#include "core/analytics/figures.h"
+
+namespace {
+
+const char* const belowMinimum = "below_min";
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+analyticsTable playingTimeTable(const std::string& team, const std::string& title,
+                                const std::vector<std::string>& roster, const std::vector<seasonGame>& games,
+                                std::optional<int> minimum) {
+    analyticsTable t;
+    t.doc.report = "quarters";
+    t.doc.reportName = "Quarters Played";
+    t.doc.team = team;
+    t.doc.title = title;
+    std::vector<const seasonGame*> shown;
+    std::map<std::string, int> keysUsed;
+    for (const seasonGame& g : games) {
+        if (!g.hasStatistics()) continue;
+        shown.push_back(&g);
+        std::string key =
+            std::to_string(g.item.fullYearOf()) + "-" + twoDigits(g.item.month) + "-" + twoDigits(g.item.day);
+        if (const int n = ++keysUsed[key]; n > 1) key += "-" + std::to_string(n);
+        t.doc.columns.push_back(
+            tableColumn::numbers(key, std::to_string(g.item.month) + "/" + std::to_string(g.item.day)));
+    }
+    t.doc.columns.push_back(tableColumn::numbers("total", "Total"));
+    t.doc.columns.push_back(tableColumn::numbers("average", "Avg"));
+    for (const std::string& name : roster) {
+        tableRow& row = t.doc.addRow("player", name);
+        double total = 0;
+        int withRecord = 0;
+        bool marked = false;
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            const playerLine* p = shown[c]->findPlayer(name);
+            if (!p) {
+                row.cells.push_back(tableCell::none());
+                continue;
+            }
+            const int quarters = p->stats[plQuarters];
+            tableCell cell = tableCell::ofCount(quarters);
+            if (minimum && quarters < *minimum) {
+                cell.mark = belowMinimum;
+                marked = true;
+            }
+            row.cells.push_back(std::move(cell));
+            total += quarters;
+            ++withRecord;
+        }
+        row.cells.push_back(countCell(total));
+        row.cells.push_back(tenthsCell(quotient(total, withRecord)));
+        if (marked) row.flags.push_back(belowMinimum);
+    }
+    if (minimum) t.notes.push_back("* fewer than " + std::to_string(*minimum) + " quarters");
+    return t;
+}

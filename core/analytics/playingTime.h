@@ -1,0 +1,20 @@
+// Playing time: the quarters every roster player played in each game, so
+// that a youth coach can see that everyone got the time the league asks for.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/analytics/analyticsTable.h"
+#include "core/analytics/seasonGames.h"
+
+// A row per name (roster order), a column per game with statistics of those
+// given (date order, named M/D; keyed by the full date, "2026-01-05", a
+// second game of a date "2026-01-05-2"); a cell is the quarters of the
+// player's record, blank without one. Total adds the quarters, Avg divides
+// by the games with a record. With `minimum`, every cell of a record below
+// it is marked "below_min", and so is its row.
+analyticsTable playingTimeTable(const std::string& team, const std::string& title,
+                                const std::vector<std::string>& roster, const std::vector<seasonGame>& games,
+                                std::optional<int> minimum);

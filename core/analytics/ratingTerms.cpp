@@ -1,0 +1,109 @@
+#include "core/analytics/ratingTerms.h"
+
+#include <array>
+
+#include "core/reports/reportRows.h"
+#include "core/settings/rating.h"
+
+std::vector<ratingLine> ratingLines(const std::vector<seasonGame>& games,
+                                    const std::vector<std::string>& names) {
+    std::vector<ratingLine> lines;
+    for (const std::string& name : names) {
+        ratingLine line;
+        line.name = name;
+        for (const seasonGame& g : games) {
+            const playerLine* p = g.findPlayer(name);
+            if (!p || p->stats[plQuarters] == 0) continue;
+            ++line.games;
+            addStats(line.sums, p->stats);
+        }
+        if (line.games > 0) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::int64_t> ratingQuantities(const statVector& s) {
+    const auto v = [&](int index) { return static_cast<std::int64_t>(s[index]); };
+    return {v(pl3ptMade),
+            v(pl3ptAtt) - v(pl3ptMade),
+            v(pl2ptMade),
+            v(pl2ptAtt) - v(pl2ptMade),
+            v(plFtMade),
+            v(plFtAtt) - v(plFtMade),
+            3 * v(pl3ptMade) + 2 * v(pl2ptMade) + v(plFtMade),
+            v(plOffReb),
+            v(plDefReb),
+            v(plOffReb) + v(plDefReb),
+            v(plFouls),
+            v(plAssists),
+            v(plSteals),
+            v(plTurnovers),
+            v(plBlkShots),
+            v(plChgTaken),
+            v(plPtsAgainst)};
+}
+
+const std::vector<std::string>& ratingLabels() {
+    static const std::vector<std::string> labels = {"3 Point Made",
+                                                    "3 Point Missed",
+                                                    "2 Point Made",
+                                                    "2 Point Missed",
+                                                    "Free Throw Made",
+                                                    "Free Throw Missed",
+                                                    "Per Point Scored",
+                                                    "Offensive Rebounds",
+                                                    "Defensive Rebounds",
+                                                    "Per Rebound",
+                                                    "Fouls",
+                                                    "Assists",
+                                                    "Steals",
+                                                    "Turnovers",
+                                                    "Blocked Shots",
+                                                    "Charges Taken",
+                                                    "Points Against"};
+    return labels;
+}
+
+namespace {
+
+const char* const ratingKeys[] = {
+    "three_pt_made", "three_pt_missed", "two_pt_made",   "two_pt_missed", "ft_made",       "ft_missed",
+    "per_point",     "off_reb",         "def_reb",       "per_rebound",   "fouls",         "assists",
+    "steals",        "turnovers",       "blocked_shots", "charges_taken", "points_against"};
+
+}  // namespace
+
+analyticsTable ratingTable(const std::string& team, const std::string& title, const ratingRecord& weights,
+                           const std::vector<ratingLine>& lines) {
+    analyticsTable t;
+    t.doc.report = "rating";
+    t.doc.reportName = "Rating Terms";
+    t.doc.team = team;
+    t.doc.title = title;
+    for (std::size_t k = 0; k < ratingLabels().size(); ++k)
+        t.doc.columns.push_back(tableColumn::numbers(ratingKeys[k], ratingLabels()[k]));
+    t.doc.columns.push_back(tableColumn::numbers("rating", "Rating"));
+    std::array<int, ratingRecord::count> w{};
+    weights.getRatingRecord(w);
+
+    tableRow& weightRow = t.doc.addRow("weight", "Weight");
+    for (int k = 0; k < ratingRecord::count; ++k) weightRow.cells.push_back(tableCell::ofCount(w[k]));
+    weightRow.cells.push_back(tableCell::none());
+
+    for (const ratingLine& l : lines) {
+        tableRow& row = t.doc.addRow("player", l.name);
+        const std::vector<std::int64_t> q = ratingQuantities(l.sums);
+        std::int64_t sum = 0;
+        for (int k = 0; k < ratingRecord::count; ++k) {
+            const std::int64_t term = w[k] * q[static_cast<std::size_t>(k)];
+            sum += term;
+            row.cells.push_back(tableCell::ofCount(term));
+        }
+        const short rating = calculateRating(l.sums, weights);
+        row.cells.push_back(tableCell::ofCount(rating));
+        if (sum != rating)
+            t.notes.push_back(l.name + ": the terms add up to " + std::to_string(sum) +
+                              "; the rating keeps the low 16 bits, " + std::to_string(rating) + ".");
+    }
+    return t;
+}

@@ -1,0 +1,49 @@
+// A team's games as the analytics read them: every game file read once,
+// in the team's date order, with what each game holds.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/games/gameFileMgr.h"
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+
+// One player record of a game: the display form and the 16 values.
+struct playerLine {
+    std::string name;
+    statVector stats{};
+};
+
+struct seasonGame {
+    scheduleItem item;
+    std::string dateOpnt;  // the fixed-width text that identifies the game
+    std::string label;     // the same with every run of blanks made one blank
+    scoreVector scores{};
+    opntVector opnt{};
+    std::vector<playerLine> players;  // in the game file's order
+    bool readable = true;             // false: the file could not be read (the user was told)
+
+    // A player record with a value entered.
+    bool hasStatistics() const;
+    // The two finals are not both 0.
+    bool hasScore() const;
+    // One of the opponent's eleven game values (all but its won/lost
+    // record) is not 0.
+    bool hasOpponentStatistics() const;
+    bool won() const { return scores[scTeamFinal] > scores[scOpntFinal]; }
+    bool lost() const { return scores[scTeamFinal] < scores[scOpntFinal]; }
+    // The record with exactly this display form, or null.
+    const playerLine* findPlayer(std::string_view displayName) const;
+};
+
+// Every game of the team, each file read once, in date order: by the
+// four-digit year of the century window, then month, then day; games of one
+// date in the order the directory lists their files, as the team's game
+// lists have them.
+std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm);
+
+// The compact form of a date-opponent text: every run of blanks one blank
+// ("Jan 5 Lincoln HOME"), as the program names a game in its questions.
+std::string compactDateOpnt(std::string_view dateOpnt);
