@@ -12,6 +12,8 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "cli/toolArgs.h"
+#include "cli/toolRun.h"
+#include "core/analytics/seasonGames.h"
 #include "core/reports/playerSeasonOptions.h"
 #include "core/reports/reportMakers.h"
 #include "core/reports/reportNotices.h"
@@ -23,80 +25,39 @@
 #include "core/teams/teamFile.h"
 #include "core/teams/teamFileMgr.h"
 
-namespace {
+std::string compactForm(std::string_view text) { return compactDateOpnt(text); }
 
-// The compact form of a date-opponent text: every run of blanks one blank,
-// as the program shows a game in its questions.
-std::string compactForm(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') continue;
-        out += text[i];
-    }
-    return out;
+toolRun::toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    previous_ = setMessageBoxHandler([this](const std::string& text, unsigned short flags) -> unsigned short {
+        err_ << text << '\n';
+        if ((flags & 0x00FF) == mfError) storageFailed_ = true;
+        return (flags & mfCancelButton) ? cmCancel : cmOK;
+    });
 }
 
-class toolRun {
-public:
-    toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-        previous_ =
-            setMessageBoxHandler([this](const std::string& text, unsigned short flags) -> unsigned short {
-                err_ << text << '\n';
-                if ((flags & 0x00FF) == mfError) storageFailed_ = true;
-                return (flags & mfCancelButton) ? cmCancel : cmOK;
-            });
-    }
-    ~toolRun() { setMessageBoxHandler(previous_); }
-    toolRun(const toolRun&) = delete;
-    toolRun& operator=(const toolRun&) = delete;
+toolRun::~toolRun() { setMessageBoxHandler(previous_); }
 
-    int run(const std::vector<std::string>& argList);
+int toolRun::fail(const std::string& message) {
+    err_ << "hooptally-report: " << message << '\n';
+    return toolFailed;
+}
 
-private:
-    int fail(const std::string& message) {
-        err_ << "hooptally-report: " << message << '\n';
-        return toolFailed;
-    }
-    int badArgument(const std::string& message) {
-        err_ << "hooptally-report: " << message << "\nTry 'hooptally-report --help'.\n";
-        return toolFailed;
-    }
-    int writeOut(std::string_view text) {
-        out_ << text;
-        out_.flush();
-        if (!out_) return fail("cannot write to standard output");
-        return toolReportWritten;
-    }
-    int nothingToReport(const char* notice) {
-        err_ << notice << '\n';
-        return toolNothingToReport;
-    }
+int toolRun::badArgument(const std::string& message) {
+    err_ << "hooptally-report: " << message << "\nTry 'hooptally-report --help'.\n";
+    return toolFailed;
+}
 
-    bool loadSettings(const toolArgs& args);
-    int openTeam(const std::string& team);
-    // The game set the report uses: `stored` unless --games or --game says
-    // otherwise.
-    static unsigned short chosenGameSet(const toolArgs& args, unsigned short stored);
-    // The games of the set, or of the --game names, in the team's date order.
-    // False after a failure (reported).
-    bool gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen);
+int toolRun::writeOut(std::string_view text) {
+    out_ << text;
+    out_.flush();
+    if (!out_) return fail("cannot write to standard output");
+    return toolReportWritten;
+}
 
-    int teamGame(const toolArgs& args, std::ostream& report);
-    int seasonGames(const toolArgs& args, std::ostream& report);
-    int seasonPlayers(const toolArgs& args, std::ostream& report);
-    int playerSeason(const toolArgs& args, std::ostream& report);
-
-    std::ostream& out_;
-    std::ostream& err_;
-    MessageBoxHandler previous_;
-    bool storageFailed_ = false;
-    // The tool's own objects, made as the run needs them: the settings, the
-    // team, its game file manager and the game of a team game report.
-    std::unique_ptr<reportMgr> settings_;
-    teamFile team_;
-    std::unique_ptr<gameFileMgr> games_;
-    std::unique_ptr<gameFile> game_;
-};
+int toolRun::nothingToReport(const char* notice) {
+    err_ << notice << '\n';
+    return toolNothingToReport;
+}
 
 bool toolRun::loadSettings(const toolArgs& args) {
     if (args.settings) {
@@ -282,15 +243,21 @@ int toolRun::run(const std::vector<std::string>& argList) {
     if (args->help) return writeOut(toolUsage());
     // The settings are found from the directory the tool was started in.
     if (!loadSettings(*args)) return toolFailed;
+    startDir_ = currentDirectory();
     if (args->dir) {
         std::error_code ec;
         std::filesystem::current_path(*args->dir, ec);
         if (ec) return fail("cannot use the data directory " + *args->dir);
     }
-    if (const int opened = openTeam(args->team); opened != toolReportWritten) return opened;
-
     std::ostringstream report;
     int status = toolFailed;
+    if (args->report == toolReport::career) {
+        status = career(*args, report);
+    } else if (args->report == toolReport::list && args->listed == listSubject::teams) {
+        status = listTeams(*args, report);
+    } else if (const int opened = openTeam(args->team); opened != toolReportWritten) {
+        return opened;
+    }
     switch (args->report) {
         case toolReport::teamGame:
             status = teamGame(*args, report);
@@ -304,12 +271,21 @@ int toolRun::run(const std::vector<std::string>& argList) {
         case toolReport::playerSeason:
             status = playerSeason(*args, report);
             break;
+        case toolReport::career:
+            break;
+        case toolReport::list:
+            if (args->listed != listSubject::teams) status = list(*args, report);
+            break;
+        default:
+            status = analytics(*args, report);
+            break;
     }
     if (status != toolReportWritten) return status;
-    return writeOut(report.view());
+    const int written = writeOut(report.view());
+    // The audit gates a script: its findings are its report, and the
+    // status says that it found some.
+    return written == toolReportWritten && problemsFound_ ? toolNothingToReport : written;
 }
-
-}  // namespace
 
 int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     toolRun run(out, err);

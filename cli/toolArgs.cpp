@@ -4,27 +4,49 @@
 
 namespace {
 
+// What a subcommand takes besides its operands.
+enum optionBit : unsigned {
+    optGames = 1u << 0,        // --games, --game
+    optPlayerNames = 1u << 1,  // --player, repeatable
+    optOnePlayer = 1u << 2,    // --player, once
+    optPlayers = 1u << 3,      // --players
+    optDir = 1u << 4,          // --dir
+    optMin = 1u << 5,          // --min
+    optSeason = 1u << 6,       // --season
+};
+
 struct reportName {
     const char* name;
     toolReport report;
-    int operands;  // after TEAM
+    int operands;  // after the name
+    unsigned options;
 };
 
 const reportName reportNames[] = {
-    {"team-game", toolReport::teamGame, 1},
-    {"season-games", toolReport::seasonGames, 0},
-    {"season-players", toolReport::seasonPlayers, 0},
-    {"player-season", toolReport::playerSeason, 1},
+    {"team-game", toolReport::teamGame, 2, optPlayerNames | optPlayers | optDir},
+    {"season-games", toolReport::seasonGames, 1, optGames | optDir},
+    {"season-players", toolReport::seasonPlayers, 1, optGames | optPlayerNames | optPlayers | optDir},
+    {"player-season", toolReport::playerSeason, 2, optGames | optDir},
+    {"audit", toolReport::audit, 1, optDir},
+    {"factors", toolReport::factors, 1, optGames | optDir},
+    {"splits", toolReport::splits, 1, optOnePlayer | optDir},
+    {"career", toolReport::career, 1, optSeason},
+    {"rating", toolReport::rating, 1, optGames | optPlayerNames | optDir},
+    {"quarters", toolReport::quarters, 1, optGames | optMin | optDir},
+    {"list", toolReport::list, 1, optDir},
 };
 
-bool takesGames(toolReport r) { return r != toolReport::teamGame; }
-bool takesPlayers(toolReport r) { return r == toolReport::teamGame || r == toolReport::seasonPlayers; }
+bool isAnalytics(toolReport r) {
+    return r != toolReport::teamGame && r != toolReport::seasonGames && r != toolReport::seasonPlayers &&
+           r != toolReport::playerSeason;
+}
 
 }  // namespace
 
 const char* toolUsage() {
     return "Usage: hooptally-report [--dir DIR] [--settings FILE] REPORT ARGS...\n"
-           "Writes one report to standard output, exactly as the program writes a report file.\n"
+           "Writes one report to standard output, exactly as the program writes a report\n"
+           "file, or an analytics table.\n"
            "\n"
            "Reports:\n"
            "  team-game TEAM GAME        one game, a row per player\n"
@@ -32,34 +54,66 @@ const char* toolUsage() {
            "  season-players TEAM        a row per player over a set of games\n"
            "  player-season TEAM PLAYER  one player, a row per game\n"
            "\n"
+           "Analytics:\n"
+           "  audit TEAM                 every inconsistency in the stored season, a line\n"
+           "                             each; exit status 1 when it finds any\n"
+           "  factors TEAM               possessions, pace, ratings and the four factors\n"
+           "                             of both sides, a row per game and the season\n"
+           "  splits TEAM [--player NAME]\n"
+           "                             all, home, away, each category, wins, losses and\n"
+           "                             the last 5 games, for the team or one player\n"
+           "  career PLAYER --season DIR=TEAM...\n"
+           "                             a row per season (the team TEAM in the data\n"
+           "                             directory DIR), then the career\n"
+           "  rating TEAM [--player NAME]\n"
+           "                             each player's rating term by term\n"
+           "  quarters TEAM [--min N]    quarters played, a column per game\n"
+           "  list teams | list games TEAM | list players TEAM\n"
+           "                             one name per line\n"
+           "\n"
            "  TEAM    the team's name as stored\n"
            "  GAME    the game's date and opponent with single blanks, as the Remove Game\n"
            "          question shows it, for example \"Jan 5 Lincoln HOME\"\n"
            "  PLAYER  the player as the roster shows it, \"Last, First\"\n"
            "\n"
            "Options:\n"
-           "  --dir DIR             the data directory (default: the current directory)\n"
+           "  --dir DIR             the data directory (default: the current directory;\n"
+           "                        not for career)\n"
            "  --settings FILE       the settings file (default: HTSTAT.RPT in the current\n"
            "                        directory; the built-in options when it is absent)\n"
+           "  --format text|csv|tsv|json|html\n"
+           "                        the output format of an analytics table (default text)\n"
            "  --games all|conf|nonconf|tourn\n"
-           "                        the set of games of a season report\n"
+           "                        the set of games (season reports, factors, rating,\n"
+           "                        quarters)\n"
            "  --game GAME           only this game (repeatable); the games are reported in\n"
            "                        the team's date order\n"
            "  --players all|played  all players, or those with any figure entered\n"
            "                        (played: team-game only)\n"
-           "  --player NAME         only this player (repeatable; team-game, season-players)\n"
+           "  --player NAME         only this player (repeatable; team-game, season-players,\n"
+           "                        rating); splits: that player's splits\n"
+           "  --min N               quarters: mark each game a player played fewer than N\n"
+           "                        quarters in (N from 0 to 4)\n"
+           "  --season DIR=TEAM     career: one season (repeatable, in the order given)\n"
            "  --help                print this text\n"
            "\n"
-           "Every other choice (headings, columns, totals, key, rating weights) comes from the\n"
-           "settings file; its destinations are ignored.\n"
+           "Every other choice (headings, columns, totals, key, rating weights) comes from\n"
+           "the settings file; its destinations are ignored. factors and quarters take all\n"
+           "games unless told; rating takes the season players report's game choice.\n"
            "Exit status: 0 the report was written; 1 there is nothing to report (the reason\n"
-           "is on standard error); 2 a bad argument, an unknown name or an unreadable file.\n";
+           "is on standard error), or audit found a problem; 2 a bad argument, an unknown\n"
+           "name or an unreadable file.\n";
 }
 
 std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std::string& error) {
     toolArgs out;
     std::vector<std::string> operands;
     bool optionsEnded = false;
+    bool formatGiven = false;
+    const auto bad = [&](std::string message) {
+        error = std::move(message);
+        return std::nullopt;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
@@ -81,33 +135,20 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
             value = arg.substr(eq + 1);
         }
         if (name != "--dir" && name != "--settings" && name != "--games" && name != "--game" &&
-            name != "--players" && name != "--player") {
-            error = "unknown option " + name;
-            return std::nullopt;
-        }
+            name != "--players" && name != "--player" && name != "--format" && name != "--min" &&
+            name != "--season")
+            return bad("unknown option " + name);
         if (!value) {
-            if (i + 1 >= args.size()) {
-                error = "option " + name + " needs a value";
-                return std::nullopt;
-            }
+            if (i + 1 >= args.size()) return bad("option " + name + " needs a value");
             value = args[++i];
         }
         if (name == "--dir" || name == "--settings") {
             std::optional<std::string>& slot = name == "--dir" ? out.dir : out.settings;
-            if (slot) {
-                error = "option " + name + " given twice";
-                return std::nullopt;
-            }
-            if (value->empty()) {
-                error = "option " + name + " needs a value";
-                return std::nullopt;
-            }
+            if (slot) return bad("option " + name + " given twice");
+            if (value->empty()) return bad("option " + name + " needs a value");
             slot = *value;
         } else if (name == "--games") {
-            if (out.gameSet) {
-                error = "option --games given twice";
-                return std::nullopt;
-            }
+            if (out.gameSet) return bad("option --games given twice");
             if (*value == "all") {
                 out.gameSet = gamesAll;
             } else if (*value == "conf") {
@@ -117,22 +158,33 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
             } else if (*value == "tourn") {
                 out.gameSet = gamesTournament;
             } else {
-                error = "--games takes all, conf, nonconf or tourn, not \"" + *value + "\"";
-                return std::nullopt;
+                return bad("--games takes all, conf, nonconf or tourn, not \"" + *value + "\"");
             }
         } else if (name == "--players") {
-            if (out.players) {
-                error = "option --players given twice";
-                return std::nullopt;
-            }
+            if (out.players) return bad("option --players given twice");
             if (*value == "all") {
                 out.players = playersChoice::all;
             } else if (*value == "played") {
                 out.players = playersChoice::played;
             } else {
-                error = "--players takes all or played, not \"" + *value + "\"";
-                return std::nullopt;
+                return bad("--players takes all or played, not \"" + *value + "\"");
             }
+        } else if (name == "--format") {
+            if (formatGiven) return bad("option --format given twice");
+            const std::optional<exportFormat> format = exportFormatNamed(*value);
+            if (!format) return bad("--format takes text, csv, tsv, json or html, not \"" + *value + "\"");
+            out.format = *format;
+            formatGiven = true;
+        } else if (name == "--min") {
+            if (out.minimum) return bad("option --min given twice");
+            if (value->size() != 1 || (*value)[0] < '0' || (*value)[0] > '4')
+                return bad("--min takes a number of quarters from 0 to 4, not \"" + *value + "\"");
+            out.minimum = (*value)[0] - '0';
+        } else if (name == "--season") {
+            const auto eq = value->find('=');
+            if (eq == std::string::npos || eq == 0 || eq + 1 == value->size())
+                return bad("--season takes DIR=TEAM, not \"" + *value + "\"");
+            out.seasons.push_back({value->substr(0, eq), value->substr(eq + 1)});
         } else if (name == "--game") {
             out.games.push_back(*value);
         } else {
@@ -140,48 +192,70 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
         }
     }
 
-    if (operands.empty()) {
-        error = "no report named";
-        return std::nullopt;
-    }
+    if (operands.empty()) return bad("no report named");
     const reportName* chosen = nullptr;
     for (const reportName& r : reportNames) {
         if (operands[0] == r.name) chosen = &r;
     }
-    if (chosen == nullptr) {
-        error = "unknown report \"" + operands[0] + "\"";
-        return std::nullopt;
-    }
+    if (chosen == nullptr) return bad("unknown report \"" + operands[0] + "\"");
     out.report = chosen->report;
-    const std::size_t wanted = 2 + static_cast<std::size_t>(chosen->operands);
-    if (operands.size() != wanted) {
-        error =
-            std::string(operands.size() < wanted ? "too few" : "too many") + " arguments for " + chosen->name;
-        return std::nullopt;
+    out.reportName = chosen->name;
+    std::size_t wanted = 1 + static_cast<std::size_t>(chosen->operands);
+    if (out.report == toolReport::list && operands.size() >= 2) {
+        if (operands[1] == "teams") {
+            out.listed = listSubject::teams;
+        } else if (operands[1] == "games") {
+            out.listed = listSubject::games;
+            ++wanted;
+        } else if (operands[1] == "players") {
+            out.listed = listSubject::players;
+            ++wanted;
+        } else {
+            return bad("list takes teams, games TEAM or players TEAM, not \"" + operands[1] + "\"");
+        }
+        out.reportName += " " + operands[1];
     }
-    out.team = operands[1];
+    if (operands.size() != wanted)
+        return bad(std::string(operands.size() < wanted ? "too few" : "too many") + " arguments for " +
+                   out.reportName);
+    switch (out.report) {
+        case toolReport::career:
+            out.player = operands[1];
+            break;
+        case toolReport::list:
+            if (out.listed != listSubject::teams) out.team = operands[2];
+            break;
+        default:
+            out.team = operands[1];
+            break;
+    }
     if (out.report == toolReport::teamGame) out.game = operands[2];
     if (out.report == toolReport::playerSeason) out.player = operands[2];
 
-    if (!takesGames(out.report) && (out.gameSet || !out.games.empty())) {
-        error = std::string(out.gameSet ? "--games" : "--game") + " does not apply to " + chosen->name;
-        return std::nullopt;
-    }
-    if (out.gameSet && !out.games.empty()) {
-        error = "--games and --game exclude each other";
-        return std::nullopt;
-    }
-    if (!takesPlayers(out.report) && (out.players || !out.playerNames.empty())) {
-        error = std::string(out.players ? "--players" : "--player") + " does not apply to " + chosen->name;
-        return std::nullopt;
-    }
-    if (out.players && !out.playerNames.empty()) {
-        error = "--players and --player exclude each other";
-        return std::nullopt;
-    }
-    if (out.report == toolReport::seasonPlayers && out.players == playersChoice::played) {
-        error = "--players played applies to team-game only";
-        return std::nullopt;
-    }
+    const unsigned takes = chosen->options;
+    const auto refuse = [&](const char* option) {
+        return bad(std::string(option) + " does not apply to " + out.reportName);
+    };
+    if (!(takes & optGames) && (out.gameSet || !out.games.empty()))
+        return refuse(out.gameSet ? "--games" : "--game");
+    if (out.gameSet && !out.games.empty()) return bad("--games and --game exclude each other");
+    if (!(takes & optPlayers) && out.players) return refuse("--players");
+    if (!(takes & (optPlayerNames | optOnePlayer)) && !out.playerNames.empty()) return refuse("--player");
+    if ((takes & optOnePlayer) && out.playerNames.size() > 1)
+        return bad(out.reportName + " takes one --player");
+    if (out.players && !out.playerNames.empty()) return bad("--players and --player exclude each other");
+    if (out.report == toolReport::seasonPlayers && out.players == playersChoice::played)
+        return bad("--players played applies to team-game only");
+    if (!(takes & optDir) && out.dir) return refuse("--dir");
+    if (!(takes & optMin) && out.minimum) return refuse("--min");
+    if (!(takes & optSeason) && !out.seasons.empty()) return refuse("--season");
+    if ((takes & optSeason) && out.seasons.empty()) return bad(out.reportName + " needs --season DIR=TEAM");
+    if (formatGiven && out.format != exportFormat::text && !isAnalytics(out.report))
+        return bad("--format " +
+                   std::string(out.format == exportFormat::csv    ? "csv"
+                               : out.format == exportFormat::tsv  ? "tsv"
+                               : out.format == exportFormat::json ? "json"
+                                                                  : "html") +
+                   " does not apply to " + out.reportName);
     return out;
 }

@@ -3,27 +3,56 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/export/exportWriters.h"
 #include "core/reports/gameSet.h"
 
-enum class toolReport { teamGame, seasonGames, seasonPlayers, playerSeason };
+enum class toolReport {
+    teamGame,
+    seasonGames,
+    seasonPlayers,
+    playerSeason,
+    // The analytics the program itself does not print.
+    audit,
+    factors,
+    splits,
+    career,
+    rating,
+    quarters,
+    list,
+};
+
+// What `list` names.
+enum class listSubject { teams, games, players };
 
 // The players choice --players names.
 enum class playersChoice { all, played };
 
+// One --season DIR=TEAM of a career.
+struct careerSeasonArg {
+    std::string dir;
+    std::string team;
+};
+
 struct toolArgs {
     bool help = false;
     toolReport report = toolReport::teamGame;
+    std::string reportName;  // as typed
     std::string team;
     std::string game;    // team-game
-    std::string player;  // player-season
+    std::string player;  // player-season, career
+    listSubject listed = listSubject::teams;
     std::optional<std::string> dir;
     std::optional<std::string> settings;
     std::optional<unsigned short> gameSet;  // --games
     std::vector<std::string> games;         // --game, in the order given
     std::optional<playersChoice> players;   // --players
     std::vector<std::string> playerNames;   // --player, in the order given
+    exportFormat format = exportFormat::text;
+    std::optional<int> minimum;            // quarters --min
+    std::vector<careerSeasonArg> seasons;  // career --season, in the order given
 };
 
 // Parses the arguments after the program name. On a bad argument returns

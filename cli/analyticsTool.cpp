@@ -1,0 +1,267 @@
+// The analytics subcommands of hooptally-report: each reads the team's
+// games once, computes its table in core/analytics and writes it in the
+// chosen format.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "base/fileOps.h"
+#include "cli/reportTool.h"
+#include "cli/toolRun.h"
+#include "core/analytics/analyticsHtml.h"
+#include "core/analytics/audit.h"
+#include "core/analytics/career.h"
+#include "core/analytics/factors.h"
+#include "core/analytics/playingTime.h"
+#include "core/analytics/ratingTerms.h"
+#include "core/analytics/splits.h"
+#include "core/analytics/textTable.h"
+#include "core/export/exportWriters.h"
+#include "core/reports/seasonFigures.h"
+#include "core/reports/teamSeasonPlayersOptions.h"
+#include "core/teams/teamFileMgr.h"
+
+namespace {
+
+const char* const noPlayerWithStatistics = "No player has statistics in the chosen games.";
+
+// The words the title gives a game choice, as the season reports name it.
+std::string gameSetWords(const toolArgs& args, unsigned short gameSet) {
+    if (!args.games.empty() || isSelectGameSet(gameSet)) return "Selected Games";
+    switch (gameSet) {
+        case gamesConference:
+            return "Conference Games";
+        case gamesNonconference:
+            return "Nonconference Games";
+        case gamesTournament:
+            return "Tournament Games";
+        default:
+            return "All Games";
+    }
+}
+
+bool inGameSet(const seasonGame& g, unsigned short gameSet) {
+    switch (gameSet) {
+        case gamesConference:
+            return g.item.category == catConference;
+        case gamesNonconference:
+            return g.item.category == catNonConference;
+        case gamesTournament:
+            return g.item.category == catTournament;
+        default:
+            return true;
+    }
+}
+
+analyticsTable nameList(const std::string& report, const std::string& reportName, const std::string& team,
+                        const std::string& kind, const std::vector<std::string>& names) {
+    analyticsTable t;
+    t.doc.report = report;
+    t.doc.reportName = reportName;
+    t.doc.team = team;
+    t.plainText = true;
+    for (const std::string& name : names) {
+        t.doc.addRow(kind, name).label = name;
+        t.plainLines.push_back(name);
+    }
+    return t;
+}
+
+}  // namespace
+
+bool toolRun::readGames(std::vector<seasonGame>& games) {
+    games = readSeasonGames(*games_);
+    return !storageFailed_;
+}
+
+bool toolRun::chooseGames(const toolArgs& args, unsigned short gameSet, const std::vector<seasonGame>& all,
+                          std::vector<seasonGame>& chosen) {
+    if (args.games.empty()) {
+        for (const seasonGame& g : all)
+            if (inGameSet(g, gameSet)) chosen.push_back(g);
+        return true;
+    }
+    std::set<std::string> wanted;
+    for (const std::string& name : args.games) {
+        const std::string compact = compactForm(name);
+        if (std::none_of(all.begin(), all.end(), [&](const seasonGame& g) { return g.label == compact; })) {
+            fail("unknown game \"" + name + "\"");
+            return false;
+        }
+        wanted.insert(compact);
+    }
+    for (const seasonGame& g : all)
+        if (wanted.count(g.label) != 0) chosen.push_back(g);
+    return true;
+}
+
+std::vector<std::string> toolRun::rosterNames(bool byteOrder) const {
+    std::vector<std::string> names;
+    if (byteOrder) {
+        TStringCollection sorted;
+        team_.getPlayerNames(sorted);
+        sorted.forEach([&](const std::string& name) { names.push_back(name); });
+    } else {
+        team_.roster->forEach([&](const playerName& p) { names.push_back(p.fullName); });
+    }
+    return names;
+}
+
+bool toolRun::knownPlayers(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (team_.findPlayer(std::string_view(name)) == nullptr) {
+            fail("unknown player \"" + name + "\"");
+            return false;
+        }
+    }
+    return true;
+}
+
+int toolRun::writeTable(const analyticsTable& table, const toolArgs& args, std::ostream& report) {
+    switch (args.format) {
+        case exportFormat::text:
+            writeTextTable(report, table);
+            break;
+        case exportFormat::csv:
+            writeCsv(report, table.doc);
+            break;
+        case exportFormat::tsv:
+            writeTsv(report, table.doc);
+            break;
+        case exportFormat::json:
+            writeJson(report, table.doc);
+            break;
+        case exportFormat::html:
+            writeAnalyticsHtml(report, table);
+            break;
+    }
+    return toolReportWritten;
+}
+
+int toolRun::analytics(const toolArgs& args, std::ostream& report) {
+    switch (args.report) {
+        case toolReport::audit:
+            return audit(args, report);
+        case toolReport::factors:
+            return factors(args, report);
+        case toolReport::splits:
+            return splits(args, report);
+        case toolReport::rating:
+            return rating(args, report);
+        case toolReport::quarters:
+            return quarters(args, report);
+        default:
+            return toolFailed;
+    }
+}
+
+int toolRun::audit(const toolArgs& args, std::ostream& report) {
+    std::vector<seasonGame> games;
+    if (!readGames(games)) return toolFailed;
+    const std::vector<auditFinding> findings = auditSeason(games);
+    problemsFound_ = !findings.empty();
+    return writeTable(auditTable(team_.teamName, findings), args, report);
+}
+
+int toolRun::factors(const toolArgs& args, std::ostream& report) {
+    std::vector<seasonGame> all, chosen;
+    if (!readGames(all)) return toolFailed;
+    const unsigned short gameSet = chosenGameSet(args, gamesAll);
+    if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
+    const std::vector<factorsLine> lines = computeFactors(chosen);
+    if (lines.empty()) return nothingToReport(noGameWithStatistics);
+    return writeTable(factorsTable(team_.teamName, "Four Factors: " + gameSetWords(args, gameSet), lines),
+                      args, report);
+}
+
+int toolRun::splits(const toolArgs& args, std::ostream& report) {
+    std::optional<std::string> player;
+    if (!args.playerNames.empty()) {
+        if (!knownPlayers(args.playerNames)) return toolFailed;
+        player = args.playerNames.front();
+    }
+    std::vector<seasonGame> games;
+    if (!readGames(games)) return toolFailed;
+    return writeTable(splitsTable(team_.teamName, computeSplits(games, player), player), args, report);
+}
+
+int toolRun::rating(const toolArgs& args, std::ostream& report) {
+    tsOptionVector options{};
+    settings_->tsRpt.getTSReport(options);
+    const unsigned short gameSet = chosenGameSet(args, options[tsOpt::gameSet]);
+    if (args.games.empty() && isSelectGameSet(gameSet))
+        return badArgument("the settings choose selected games: name them with --game");
+    std::vector<std::string> names;
+    if (args.playerNames.empty()) {
+        names = rosterNames(true);
+    } else {
+        if (!knownPlayers(args.playerNames)) return toolFailed;
+        // In the season players report's order: byte order, each once.
+        TStringCollection sorted;
+        for (const std::string& name : args.playerNames) sorted.insert(name);
+        sorted.forEach([&](const std::string& name) { names.push_back(name); });
+    }
+    std::vector<seasonGame> all, chosen;
+    if (!readGames(all)) return toolFailed;
+    if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
+    const std::vector<ratingLine> lines = ratingLines(chosen, names);
+    if (lines.empty()) return nothingToReport(noPlayerWithStatistics);
+    return writeTable(
+        ratingTable(team_.teamName, "Rating Terms: " + gameSetWords(args, gameSet), settings_->rteRec, lines),
+        args, report);
+}
+
+int toolRun::quarters(const toolArgs& args, std::ostream& report) {
+    std::vector<seasonGame> all, chosen;
+    if (!readGames(all)) return toolFailed;
+    const unsigned short gameSet = chosenGameSet(args, gamesAll);
+    if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
+    return writeTable(playingTimeTable(team_.teamName, "Quarters Played: " + gameSetWords(args, gameSet),
+                                       rosterNames(false), chosen, args.minimum),
+                      args, report);
+}
+
+int toolRun::career(const toolArgs& args, std::ostream& report) {
+    std::vector<careerLine> seasons;
+    for (const careerSeasonArg& season : args.seasons) {
+        // Each season's directory is named from where the tool started.
+        std::error_code ec;
+        std::filesystem::current_path(startDir_ / season.dir, ec);
+        if (ec) return fail("cannot use the data directory " + season.dir);
+        if (const int opened = openTeam(season.team); opened != toolReportWritten) return opened;
+        std::vector<seasonGame> games;
+        if (!readGames(games)) return toolFailed;
+        std::optional<careerLine> line = careerSeasonLine(games, args.player);
+        if (!line) {
+            err_ << "hooptally-report: \"" << args.player << "\" has no statistics in " << season.team << " ("
+                 << season.dir << ")\n";
+            continue;
+        }
+        seasons.push_back(std::move(*line));
+    }
+    if (seasons.empty()) return fail("\"" + args.player + "\" has no statistics in any season given");
+    return writeTable(careerTable(args.player, seasons, settings_->rteRec), args, report);
+}
+
+int toolRun::listTeams(const toolArgs& args, std::ostream& report) {
+    teamFileMgr teams;
+    std::vector<std::string> names;
+    teams.nameList()->forEach([&](const std::string& name) { names.push_back(name); });
+    if (storageFailed_) return toolFailed;
+    return writeTable(nameList("list-teams", "Teams", "", "team", names), args, report);
+}
+
+int toolRun::list(const toolArgs& args, std::ostream& report) {
+    std::vector<std::string> names;
+    if (args.listed == listSubject::players) {
+        names = rosterNames(false);
+        return writeTable(nameList("list-players", "Players", team_.teamName, "player", names), args, report);
+    }
+    // The team's date list has every game's identity already.
+    schedList games;
+    games_->getDateOpntStrings(games);
+    games.forEach([&](const std::string& dateOpnt) { names.push_back(compactForm(dateOpnt)); });
+    return writeTable(nameList("list-games", "Games", team_.teamName, "game", names), args, report);
+}

@@ -1,0 +1,96 @@
+// One run of hooptally-report: the arguments, the team it opens, the
+// report it writes, and where its messages go. The four reports are in
+// reportTool.cpp, the analytics in analyticsTool.cpp.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/notice.h"
+#include "cli/toolArgs.h"
+#include "core/analytics/analyticsTable.h"
+#include "core/analytics/seasonGames.h"
+#include "core/games/gameFile.h"
+#include "core/games/gameFileMgr.h"
+#include "core/games/scheduleItem.h"
+#include "core/settings/reportMgr.h"
+#include "core/teams/teamFile.h"
+
+// The compact form of a date-opponent text: every run of blanks one blank,
+// as the program shows a game in its questions.
+std::string compactForm(std::string_view text);
+
+class toolRun {
+public:
+    // Storage messages go to `err` while the run lasts.
+    toolRun(std::ostream& out, std::ostream& err);
+    ~toolRun();
+    toolRun(const toolRun&) = delete;
+    toolRun& operator=(const toolRun&) = delete;
+
+    int run(const std::vector<std::string>& argList);
+
+private:
+    int fail(const std::string& message);
+    int badArgument(const std::string& message);
+    int writeOut(std::string_view text);
+    int nothingToReport(const char* notice);
+
+    bool loadSettings(const toolArgs& args);
+    int openTeam(const std::string& team);
+    // The game set the report uses: `stored` unless --games or --game says
+    // otherwise.
+    static unsigned short chosenGameSet(const toolArgs& args, unsigned short stored);
+    // The games of the set, or of the --game names, in the team's date order.
+    // False after a failure (reported).
+    bool gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen);
+
+    int teamGame(const toolArgs& args, std::ostream& report);
+    int seasonGames(const toolArgs& args, std::ostream& report);
+    int seasonPlayers(const toolArgs& args, std::ostream& report);
+    int playerSeason(const toolArgs& args, std::ostream& report);
+
+    // The analytics, on the opened team (career and list teams open their
+    // own). Each writes its table in the chosen format into `report`.
+    int analytics(const toolArgs& args, std::ostream& report);
+    int audit(const toolArgs& args, std::ostream& report);
+    int factors(const toolArgs& args, std::ostream& report);
+    int splits(const toolArgs& args, std::ostream& report);
+    int career(const toolArgs& args, std::ostream& report);
+    int rating(const toolArgs& args, std::ostream& report);
+    int quarters(const toolArgs& args, std::ostream& report);
+    int listTeams(const toolArgs& args, std::ostream& report);
+    int list(const toolArgs& args, std::ostream& report);
+
+    // Every game of the opened team, each file read once; false when a file
+    // could not be read (reported).
+    bool readGames(std::vector<seasonGame>& games);
+    // The games of the game set, or of the --game names, from `all` (date
+    // order); false after an unknown game (reported).
+    bool chooseGames(const toolArgs& args, unsigned short gameSet, const std::vector<seasonGame>& all,
+                     std::vector<seasonGame>& chosen);
+    // The roster's display forms: byte order (as the season players report
+    // lists them) or roster order.
+    std::vector<std::string> rosterNames(bool byteOrder) const;
+    // True, or false after naming the first --player that is not on the
+    // roster.
+    bool knownPlayers(const std::vector<std::string>& names);
+    int writeTable(const analyticsTable& table, const toolArgs& args, std::ostream& report);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    MessageBoxHandler previous_;
+    bool storageFailed_ = false;
+    bool problemsFound_ = false;  // the audit found something
+    std::filesystem::path startDir_;
+    // The tool's own objects, made as the run needs them: the settings, the
+    // team, its game file manager and the game of a team game report.
+    std::unique_ptr<reportMgr> settings_;
+    teamFile team_;
+    std::unique_ptr<gameFileMgr> games_;
+    std::unique_ptr<gameFile> game_;
+};

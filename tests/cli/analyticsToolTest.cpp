@@ -1,0 +1,353 @@
+// The analytics subcommands of the built hooptally-report: arguments,
+// exit statuses and messages, the formats, careers over several data
+// directories, and lists.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/fileBytes.h"
+#include "tests/support/scratchDir.h"
+#include "tests/support/toolFixture.h"
+
+namespace {
+
+const std::string tryHelp = "Try 'hooptally-report --help'.\n";
+
+statVector line(std::initializer_list<std::uint16_t> values) {
+    statVector v{};
+    std::copy(values.begin(), values.end(), v.begin());
+    return v;
+}
+
+struct failureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+};
+
+// In "data": the Eagles (Adams, Baker, Cole) with a win, a loss and a game
+// without an entry; the Hawks with a player and no game; the Owls with a
+// game and no player; a team whose name html must escape. In "juniors"
+// (another data directory) last season's Eagles JV with Adams.
+class AnalyticsToolTest : public ::testing::Test {
+protected:
+    AnalyticsToolTest() {
+        std::filesystem::create_directory(data);
+        std::filesystem::current_path(data);
+        const playerName adams("Adams", "Tom");
+        const playerName baker("Baker", "Al");
+        addFixtureTeam("Eagles", {{"Adams", "Tom"}, {"Baker", "Al"}, {"Cole", "Ed"}});
+        addFixtureGame("1/5/26", "Lincoln", true, catConference, 60, 55,
+                       {{adams, line({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
+                        {baker, line({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
+        opntRecord opponent;
+        opponent.opntRec = {4, 2, 30, 14, 12, 9, 6, 20, 10, 8, 1, 5, 5};
+        currentGameFile->setOpntRec(opponent);
+        addFixtureGame("1/12/26", "Central", false, catNonConference, 48, 50,
+                       {{adams, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
+        addFixtureGame("2/2/26", "Westfield", true, catConference, 0, 0, {});
+        addFixtureTeam("Hawks", {{"Dunn", "Lee"}});
+        addFixtureTeam("Owls", {});
+        addFixtureGame("1/7/26", "Lincoln", false, catTournament, 30, 31, {});
+        addFixtureTeam("<b>&\"x\"", {{"O'Neil", "Pat"}});
+        addFixtureGame("1/8/26", "Smith & Sons", true, catConference, 10, 8,
+                       {{playerName("O'Neil", "Pat"), line({4, 0, 0, 10, 5})}});
+
+        std::filesystem::create_directory(juniors);
+        std::filesystem::current_path(juniors);
+        addFixtureTeam("Eagles JV", {{"Adams", "Tom"}});
+        addFixtureGame("12/1/24", "Lincoln", true, catConference, 30, 20,
+                       {{adams, line({4, 2, 1, 4, 2, 4, 2, 1, 2, 0, 3, 1})}});
+        addFixtureGame("1/9/25", "Central", true, catConference, 30, 20,
+                       {{adams, line({2, 0, 0, 2, 2, 0, 0, 0, 1, 0, 1})}});
+        resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+        std::filesystem::current_path(scratch.path());
+    }
+    ~AnalyticsToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+
+    toolResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", data.string()});
+        return runTool(args, scratch.path());
+    }
+
+    void expectFailures(const std::vector<failureCase>& cases, bool withDir = true) {
+        for (const failureCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            const toolResult r = withDir ? run(c.args) : runTool(c.args, scratch.path());
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(r.out, "");
+        }
+    }
+
+    ScratchDir scratch;
+    std::filesystem::path data = scratch.path() / "data";
+    std::filesystem::path juniors = scratch.path() / "juniors";
+};
+
+TEST_F(AnalyticsToolTest, BadArgumentsAreRefusedWithExitTwo) {
+    const auto bad = [&](std::string message) { return "hooptally-report: " + message + "\n" + tryHelp; };
+    expectFailures({
+        {"factors without a team", {"factors"}, 2, bad("too few arguments for factors")},
+        {"audit of two teams", {"audit", "Eagles", "Hawks"}, 2, bad("too many arguments for audit")},
+        {"list of nothing", {"list"}, 2, bad("too few arguments for list")},
+        {"list of coaches",
+         {"list", "coaches"},
+         2,
+         bad("list takes teams, games TEAM or players TEAM, not \"coaches\"")},
+        {"list games without a team", {"list", "games"}, 2, bad("too few arguments for list games")},
+        {"list teams of a team", {"list", "teams", "Eagles"}, 2, bad("too many arguments for list teams")},
+        {"unknown format",
+         {"--format", "pdf", "factors", "Eagles"},
+         2,
+         bad("--format takes text, csv, tsv, json or html, not \"pdf\"")},
+        {"format twice",
+         {"--format", "csv", "--format=json", "factors", "Eagles"},
+         2,
+         bad("option --format given twice")},
+        {"five quarters",
+         {"--min", "5", "quarters", "Eagles"},
+         2,
+         bad("--min takes a number of quarters from 0 to 4, not \"5\"")},
+        {"a minimum in words",
+         {"--min=two", "quarters", "Eagles"},
+         2,
+         bad("--min takes a number of quarters from 0 to 4, not \"two\"")},
+        {"a minimum for factors",
+         {"--min", "2", "factors", "Eagles"},
+         2,
+         bad("--min does not apply to factors")},
+        {"a game set for splits",
+         {"--games", "conf", "splits", "Eagles"},
+         2,
+         bad("--games does not apply to splits")},
+        {"a game for the audit",
+         {"--game", "Jan 5 Lincoln HOME", "audit", "Eagles"},
+         2,
+         bad("--game does not apply to audit")},
+        {"a game for a list",
+         {"--game", "Jan 5 Lincoln HOME", "list", "games", "Eagles"},
+         2,
+         bad("--game does not apply to list games")},
+        {"two players for splits",
+         {"--player", "Adams, Tom", "--player", "Baker, Al", "splits", "Eagles"},
+         2,
+         bad("splits takes one --player")},
+        {"a player for factors",
+         {"--player", "Adams, Tom", "factors", "Eagles"},
+         2,
+         bad("--player does not apply to factors")},
+        {"players for rating",
+         {"--players", "all", "rating", "Eagles"},
+         2,
+         bad("--players does not apply to rating")},
+        {"a season for factors",
+         {"--season", "data=Eagles", "factors", "Eagles"},
+         2,
+         bad("--season does not apply to factors")},
+        {"a data directory for a career",
+         {"--season", "data=Eagles", "career", "Adams, Tom"},
+         2,
+         bad("--dir does not apply to career")},
+    });
+    expectFailures(
+        {
+            {"a career without seasons", {"career", "Adams, Tom"}, 2, bad("career needs --season DIR=TEAM")},
+            {"a season without its team",
+             {"--season", "data", "career", "Adams, Tom"},
+             2,
+             bad("--season takes DIR=TEAM, not \"data\"")},
+            {"a season without its directory",
+             {"--season="
+              "=Eagles",
+              "career", "Adams, Tom"},
+             2,
+             bad("--season takes DIR=TEAM, not \"=Eagles\"")},
+        },
+        false);
+}
+
+TEST_F(AnalyticsToolTest, UnknownNamesGiveExitTwoAndNothingOnStandardOutput) {
+    const auto fail = [](std::string message) { return "hooptally-report: " + message + "\n"; };
+    expectFailures({
+        {"unknown team", {"splits", "Falcons"}, 2, fail("unknown team \"Falcons\"")},
+        {"unknown team to list", {"list", "players", "Falcons"}, 2, fail("unknown team \"Falcons\"")},
+        {"unknown player for splits",
+         {"--player", "Adams,Tom", "splits", "Eagles"},
+         2,
+         fail("unknown player \"Adams,Tom\"")},
+        {"unknown player for rating",
+         {"--player", "Dunn, Lee", "rating", "Eagles"},
+         2,
+         fail("unknown player \"Dunn, Lee\"")},
+        {"unknown game",
+         {"--game", "Jan 6 Lincoln HOME", "factors", "Eagles"},
+         2,
+         fail("unknown game \"Jan 6 Lincoln HOME\"")},
+        {"a game outside the set",
+         {"--game", "Jan 7 Lincoln AWAY", "quarters", "Eagles"},
+         2,
+         fail("unknown game \"Jan 7 Lincoln AWAY\"")},
+    });
+    expectFailures(
+        {
+            {"unknown season directory",
+             {"--season", "nowhere=Eagles", "career", "Adams, Tom"},
+             2,
+             fail("cannot use the data directory nowhere")},
+            {"unknown team of a season",
+             {"--season", "juniors=Eagles", "career", "Adams, Tom"},
+             2,
+             fail("unknown team \"Eagles\"")},
+            {"a player in no season",
+             {"--season", "data=Hawks", "career", "Adams, Tom"},
+             2,
+             "hooptally-report: \"Adams, Tom\" has no statistics in Hawks (data)\n" +
+                 fail("\"Adams, Tom\" has no statistics in any season given")},
+        },
+        false);
+}
+
+TEST_F(AnalyticsToolTest, NothingToReportGivesExitOneWithTheReason) {
+    expectFailures({
+        {"no game with statistics", {"factors", "Owls"}, 1, "No game with statistics was chosen.\n"},
+        {"none in the game set",
+         {"--games", "tourn", "factors", "Eagles"},
+         1,
+         "No game with statistics was chosen.\n"},
+        {"a game without statistics",
+         {"--game", "Feb 2 Westfield HOME", "factors", "Eagles"},
+         1,
+         "No game with statistics was chosen.\n"},
+        {"no player with statistics",
+         {"rating", "Hawks"},
+         1,
+         "No player has statistics in the chosen games.\n"},
+        {"a player without statistics",
+         {"--player", "Cole, Ed", "rating", "Eagles"},
+         1,
+         "No player has statistics in the chosen games.\n"},
+    });
+}
+
+TEST_F(AnalyticsToolTest, ListsGiveOneNamePerLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"list", "teams"}, "<b>&\"x\"\nEagles\nHawks\nOwls\n"},
+        {{"list", "games", "Eagles"}, "Jan 5 Lincoln HOME\nJan 12 Central AWAY\nFeb 2 Westfield HOME\n"},
+        {{"list", "players", "Eagles"}, "Adams, Tom\nBaker, Al\nCole, Ed\n"},
+        {{"list", "players", "Owls"}, ""},
+        {{"--format", "csv", "list", "players", "Eagles"},
+         "Row\r\n\"Adams, Tom\"\r\n\"Baker, Al\"\r\n\"Cole, Ed\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const toolResult r = run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+// Adams' seasons, worked out by hand:
+// 2024-25 (Dec 2024, Jan 2025): 6 quarters; 3P 1 of 2, 2P 4 of 6, FT 2 of 4:
+// 13 points, FG 5 of 8; 4 rebounds, 4 assists, 1 steal; rating 13 + 4 + 4 +
+// 1 - 5 misses = 17.
+// 2026: 8 quarters; 3P 3 of 8, 2P 7 of 13, FT 5 of 6: 28 points, FG 10 of 21;
+// 11 rebounds, 6 assists, 2 steals, 1 block; 4 fouls, 4 turnovers, 14 points
+// against, 12 misses: rating 28 + 11 + 6 + 2 + 1 - 12 - 4 - 4 - 14 = 14.
+// Career: 41 points in 4 games (10.25: 10.3), FG 15 of 29, 3P 4 of 10, FT 7
+// of 10, 15 rebounds, 10 assists, 3 steals; rating 31.
+// The Hawks season has no Adams: a note, and the career goes on.
+TEST_F(AnalyticsToolTest, ACareerRunsOverSeasonsInTheirOwnDataDirectories) {
+    const toolResult r = runTool({"--format", "csv", "career", "Adams, Tom", "--season", "juniors=Eagles JV",
+                                  "--season", "data=Hawks", "--season", "data=Eagles"},
+                                 scratch.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "hooptally-report: \"Adams, Tom\" has no statistics in Hawks (data)\n");
+    EXPECT_EQ(r.out,
+              "Row,G,Qtrs,PTS,PPG,REB/G,AST/G,STL/G,FG%,3P%,FT%,Rtng\r\n"
+              "2024-25,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n"
+              "2026,2,8,28,14.0,5.5,3.0,1.0,47.6,37.5,83.3,14\r\n"
+              "Career,4,14,41,10.3,3.8,2.5,0.8,51.7,40.0,70.0,31\r\n");
+}
+
+TEST_F(AnalyticsToolTest, EveryAnalyticsTableComesInEveryFormat) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"audit", "Eagles"},  {"factors", "Eagles"},
+        {"splits", "Eagles"}, {"splits", "Eagles", "--player", "Adams, Tom"},
+        {"rating", "Eagles"}, {"quarters", "Eagles", "--min", "4"},
+        {"list", "teams"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
+        std::vector<std::string> json = command;
+        json.insert(json.begin(), {"--format", "json"});
+        const toolResult r = run(json);
+        EXPECT_LE(r.status, 1);
+        const nlohmann::json doc = nlohmann::json::parse(r.out);
+        EXPECT_EQ(doc["report"], command[0] == "list" ? "list-teams" : command[0]);
+        std::vector<std::string> csv = command;
+        csv.insert(csv.begin(), {"--format", "csv"});
+        const std::string csvOut = run(csv).out;
+        // One csv record per json row, after the header.
+        std::size_t records = 0;
+        for (std::size_t at = 0; (at = csvOut.find("\r\n", at)) != std::string::npos; at += 2) ++records;
+        EXPECT_EQ(records, doc["rows"].size() + 1);
+        std::vector<std::string> html = command;
+        html.insert(html.begin(), {"--format", "html"});
+        const std::string page = run(html).out;
+        EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
+        EXPECT_NE(page.find("</table>"), std::string::npos);
+        EXPECT_EQ(page.find("<script"), std::string::npos);
+        EXPECT_EQ(page.find("http:"), page.find("http://www.w3.org/2000/svg"));
+    }
+}
+
+// Adams played 4 quarters in each game with statistics, Baker 3 in Lincoln
+// and none in Central; Cole has a record of zeros in both (he sat out).
+TEST_F(AnalyticsToolTest, PlayingTimeMarksTheQuartersBelowTheMinimum) {
+    const toolResult text = run({"quarters", "Eagles", "--min", "4"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out,
+              "                                     Eagles\n"
+              "                           Quarters Played: All Games\n"
+              "\n"
+              "           1/5 1/12 Total Avg\n"
+              "-----------------------------\n"
+              "Adams, Tom  4    4      8 4.0\n"
+              "Baker, Al   3*   0*     3 1.5\n"
+              "Cole, Ed    0*   0*     0 0.0\n"
+              "\n"
+              "* fewer than 4 quarters\n");
+}
+
+TEST_F(AnalyticsToolTest, TheHtmlPageEscapesEveryTextFromADataFile) {
+    const toolResult r = run({"--format", "html", "factors", "<b>&\"x\""});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("<h1>&lt;b&gt;&amp;&quot;x&quot;</h1>"), std::string::npos);
+    EXPECT_NE(r.out.find("Jan 8 Smith &amp; Sons HOME"), std::string::npos);
+    EXPECT_EQ(r.out.find("<b>"), std::string::npos);
+}
+
+TEST_F(AnalyticsToolTest, TheUsageNamesEverySubcommandWithinEightyColumns) {
+    const toolResult r = runTool({"--help"}, scratch.path());
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::string lineText;
+    while (std::getline(lines, lineText)) EXPECT_LE(lineText.size(), 80u) << lineText;
+    for (const char* usage :
+         {"  audit TEAM ", "  factors TEAM ", "  splits TEAM [--player NAME]\n",
+          "  career PLAYER --season DIR=TEAM...\n", "  rating TEAM [--player NAME]\n",
+          "  quarters TEAM [--min N] ", "  list teams | list games TEAM | list players TEAM\n",
+          "  --format text|csv|tsv|json|html\n", "  --min N ", "  --season DIR=TEAM "})
+        EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
+}
+
+}  // namespace
