@@ -133,11 +133,14 @@ struct playerStatsDialog {
         const int result = currentGameFile->setPlayerRec(player, values);
         // The point total below is taken from the file as it now is.
         currentGameFile->stale = 1;
+        // Any stored values mark the player, all zeros too: the mark keeps
+        // the player from being taken off the roster. It is written before
+        // the warning is shown: a program ended while the warning is open
+        // (the terminal closed) would otherwise leave statistics that the
+        // team file does not know of.
+        if (result != 2) currentTeamFile.setDataEntered(player);
         if (currentGameFile->getTeamScore() < currentGameFile->getTotalPts())
             messageBox(kExceedsScore, mfWarning | mfOKButton);
-        // Any stored values mark the player, all zeros too: the mark keeps
-        // the player from being taken off the roster.
-        if (result != 2) currentTeamFile.setDataEntered(player);
         // The file's failure result is the dialog's too (cmError).
         return static_cast<unsigned short>(result);
     }

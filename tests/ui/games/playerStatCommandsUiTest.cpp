@@ -282,6 +282,30 @@ TEST_F(PlayerStatsTest, StoredValuesAboveTheTeamScoreWarnAndStayStored) {
     EXPECT_EQ(fileText("TEAM001.HTT"), teamFileWith({"Adams"}));
 }
 
+TEST_F(PlayerStatsTest, BothFilesAreWrittenBeforeTheWarningShows) {
+    // Ended while the warning was open (the terminal closed), the program
+    // once left the game's statistics without the team file's mark, and the
+    // player could then be taken off the roster.
+    team({{"Adams", "Tom"}, {"Baker", "Al"}}, 10);
+    std::string teamFileAtWarning;
+    std::string gameFileAtWarning;
+    const MessageBoxHandler recorder = setMessageBoxHandler([&](const std::string& text, unsigned short) {
+        if (text == kExceeds.text) {
+            teamFileAtWarning = fileText("TEAM001.HTT");
+            gameFileAtWarning = fileText("T001G001.HTG");
+        }
+        return cmOK;
+    });
+    screen.pushKey(kbEnter);
+    pushStats("4 0 0 6 6 0 0 0 0 0 0 0 0 0 0 0");
+    screen.pushKey(kbEsc);
+    enterPlayerStats(desk());
+    setMessageBoxHandler(recorder);
+    records["Adams|Tom"] = "4 0 0 6 6 0 0 0 0 0 0 0 0 0 0 0";
+    EXPECT_EQ(gameFileAtWarning, crlfLines(gameLinesNow(true)));
+    EXPECT_EQ(teamFileAtWarning, teamFileWith({"Adams"}));
+}
+
 TEST_F(PlayerStatsTest, AllZerosStillMarkThePlayerInTheTeamFile) {
     team({{"Adams", "Tom"}, {"Baker", "Al"}});
     screen.pushKey(kbEnter);
