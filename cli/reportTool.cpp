@@ -88,7 +88,17 @@ int toolRun::openTeam(const std::string& team) {
     for (int i = 0; i < files->getCount() && found == nullptr; ++i) {
         if (files->at(i)->name == team) found = files->at(i);
     }
-    if (found == nullptr) return fail("unknown team \"" + team + "\"");
+    if (found == nullptr) {
+        // The team may be in a file that cannot be read: that file is named.
+        if (!teams.unreadableFiles.empty()) {
+            std::string names;
+            for (const std::string& f : teams.unreadableFiles) names += (names.empty() ? "" : ", ") + f;
+            return fail("cannot read the team file" +
+                        std::string(teams.unreadableFiles.size() > 1 ? "s " : " ") + names +
+                        " (looking for the team \"" + team + "\")");
+        }
+        return fail("unknown team \"" + team + "\"");
+    }
     if (team_.openTeamFile(found->fileName) != 0 || storageFailed_) return toolFailed;
     games_ = std::make_unique<gameFileMgr>(team_.teamDir, team_.teamFileName);
     return storageFailed_ ? toolFailed : toolReportWritten;

@@ -216,6 +216,38 @@ void gameFileMgr::removePlayer(std::string_view displayName) {
     markSelectedGameStale();
 }
 
+void gameFileMgr::mendRoster() {
+    freshen();
+    std::vector<playerName> roster;
+    currentTeamFile.roster->forEach([&](const playerName& p) { roster.push_back(p); });
+    std::vector<bool> entered(roster.size(), false);
+    bool everyGameRead = true;
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        gameFile game(dateFileList.at(i)->path);
+        if (game.stale != 0) {
+            everyGameRead = false;
+            continue;
+        }
+        for (std::size_t k = 0; k < roster.size(); ++k) {
+            const playerRecord* record = game.playerRecs->findByName(roster[k]);
+            if (record == nullptr) {
+                game.addPlayer(roster[k]);
+                continue;
+            }
+            if (record->name->dataEntered == 1 || record->played()) entered[k] = true;
+        }
+    }
+    markSelectedGameStale();
+    currentTeamFile.setDataEnteredMarks([&](const playerName& p) -> int {
+        for (std::size_t k = 0; k < roster.size(); ++k)
+            if (roster[k].lastName == p.lastName && roster[k].firstName == p.firstName) {
+                if (entered[k]) return 1;
+                return everyGameRead ? 0 : p.dataEntered;
+            }
+        return p.dataEntered;
+    });
+}
+
 const dateFileEntry* gameFileMgr::findEntry(std::string_view dateOpnt) const {
     return dateFileList.firstThat([&](const dateFileEntry& e) { return e.dateOpnt == dateOpnt; });
 }

@@ -60,6 +60,16 @@ public:
     void editPlayerName(const playerName& oldName, playerName& newName);
     void removePlayer(std::string_view displayName);
 
+    // Mends what a program ended between two files of one command leaves
+    // (a roster change reaches the team file and the games one by one):
+    // every player of currentTeamFile's roster missing from a game gets the
+    // empty record adding the player would have written, and each roster
+    // mark of statistics entered follows the games: 1 exactly when some game
+    // holds statistics for the player (a record marked so, or any value not
+    // 0). While a game cannot be read, no mark is taken away. Called when
+    // the team is selected; writes only what differs.
+    void mendRoster();
+
     // Season queries. Each reads every game file it needs once. A set of
     // games is a schedList of date-opponent strings; a string that names no
     // game is skipped. Sums wrap around at 65536.

@@ -158,6 +158,21 @@ int teamFile::removePlayer(std::string_view displayName) {
     return result == changeResult::failed ? 2 : 0;
 }
 
+int teamFile::setDataEnteredMarks(const std::function<int(const playerName&)>& mark) {
+    const changeResult result = changeAndWrite([&](bool) {
+        bool changed = false;
+        roster->forEach([&](playerName& p) {
+            const auto wanted = static_cast<std::int16_t>(mark(p) != 0 ? 1 : 0);
+            if (p.dataEntered != wanted) {
+                p.dataEntered = wanted;
+                changed = true;
+            }
+        });
+        return changed;
+    });
+    return result == changeResult::failed ? 2 : 0;
+}
+
 int teamFile::writeTeamFile() {
     return changeAndWrite([](bool) { return true; }) == changeResult::written ? 0 : 2;
 }

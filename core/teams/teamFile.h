@@ -57,6 +57,10 @@ public:
     int setDataEntered(const playerName& player);
     // Returns the result of writeTeamFile, 0 when the player is not found.
     int removePlayer(std::string_view displayName);
+    // Gives every roster entry the mark of statistics entered that `mark`
+    // answers for it (0 or 1) and writes the file when any mark changed:
+    // the result of writeTeamFile, 0 when nothing changed.
+    int setDataEnteredMarks(const std::function<int(const playerName&)>& mark);
     // Replaces the team file by the image in memory; 0, or 2 after telling
     // the user. A failure leaves the file on disk as it was, and the image
     // as the file has it.

@@ -177,6 +177,21 @@ TEST_F(ReportToolTest, UnknownNamesAndUnreadableFilesGiveExitTwo) {
     EXPECT_EQ(noDir.out, "");
 }
 
+TEST_F(ReportToolTest, ATeamFileThatCannotBeReadIsNamedNotTakenForAnUnknownTeam) {
+    // An ordinary file whose reading fails whoever reads it: the first page
+    // of the reading process's own memory is never mapped.
+    std::filesystem::create_symlink("/proc/self/mem", data / "TEAM009.HTT");
+    const std::vector<failureCase> cases = {
+        {"a team in no readable file",
+         {"season-games", "Falcons"},
+         2,
+         "hooptally-report: cannot read the team file TEAM009.HTT (looking for the team \"Falcons\")\n"},
+    };
+    expectFailures(cases);
+    // A team in a readable file is reported as ever.
+    EXPECT_EQ(run({"season-games", "Hawks"}).status, 1);
+}
+
 TEST_F(ReportToolTest, WhereTheProgramWouldOnlyShowANoticeTheExitIsOne) {
     const std::vector<failureCase> cases = {
         {"game without any entry",

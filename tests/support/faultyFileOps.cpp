@@ -30,6 +30,8 @@ bool FaultyFileOps::readFile(const std::filesystem::path& path, std::string& byt
     if (stamp) *stamp = FileStamp();
     // Reading a file is an open and a read.
     if (fails(FileOp::openRead)) return bytes.clear(), false;
+    for (const std::string& name : unreadable_)
+        if (path.filename() == name) return bytes.clear(), false;
     if (fails(FileOp::read)) return bytes.clear(), false;
     return SystemFileOps::readFile(path, bytes, stamp);
 }

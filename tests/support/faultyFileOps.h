@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/fileOps.h"
@@ -19,8 +20,14 @@ public:
     // makes every one of that kind fail. A failing write first writes half
     // of its bytes, as a full disk would.
     void failNth(FileOp kind, int nth = 1);
+    // Every read of a file of this name (in any directory) fails, as for a
+    // file this user may not read.
+    void failReading(const std::string& fileName) { unreadable_.push_back(fileName); }
     // No more failures.
-    void clearFailures() { failures_.clear(); }
+    void clearFailures() {
+        failures_.clear();
+        unreadable_.clear();
+    }
     // How many operations of `kind` were asked for so far.
     int count(FileOp kind) const;
     // Every operation asked for, in order.
@@ -53,6 +60,7 @@ private:
     std::map<FileOp, int> counts_;
     std::map<FileOp, int> failures_;  // kind -> call number that fails (0: all)
     std::vector<FileOp> calls_;
+    std::vector<std::string> unreadable_;
 };
 
 // Every kind of file operation with its name, for tables of cases.

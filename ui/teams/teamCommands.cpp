@@ -38,6 +38,21 @@ constexpr int teamNameMaxLen = 31;
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// The team files of the current directory. A file that cannot be read is
+// in no list; it is named, so that a team does not vanish without a word.
+TNSCollection<teamNameFile>* listedTeamFiles() {
+    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    const std::vector<std::string>& unreadable = teamFileManager.unreadableFiles;
+    if (!unreadable.empty()) {
+        std::string names;
+        for (const std::string& f : unreadable) names += (names.empty() ? "" : ", ") + f;
+        messageBox("Unable to read " + std::string(unreadable.size() == 1 ? "team file " : "team files ") +
+                       names + ".  Check the disk.",
+                   mfError | mfOKButton);
+    }
+    return files;
+}
+
 // The selected team's directory, held against other copies of the program
 // while the team is selected: after Change Dir its files are still written
 // there.
@@ -143,7 +158,7 @@ unsigned short getTeam(TDeskTop* owner, std::string_view title, unsigned short h
 }
 
 void selectTeam(TDeskTop* owner, appServices& app) {
-    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    TNSCollection<teamNameFile>* files = listedTeamFiles();
     if (files->getCount() == 0) {
         messageBox(kNoTeamsToSelect, mfInformation | mfOKButton);
         return;
@@ -162,6 +177,9 @@ void selectTeam(TDeskTop* owner, appServices& app) {
     currentTeamFile.closeTeamFile();
     currentTeamFile.openTeamFile(fileName);
     takeNewTeam(app, name);
+    // A program ended between the team file and the game files of one
+    // command left them apart; they are brought together again here.
+    if (currentGFM) currentGFM->mendRoster();
 }
 
 void editTeamName(TDeskTop* owner, appServices& app) {
@@ -189,7 +207,7 @@ void addTeam(TDeskTop* owner, appServices& app) {
 }
 
 void removeTeam(TDeskTop* owner, appServices& app) {
-    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
+    TNSCollection<teamNameFile>* files = listedTeamFiles();
     if (files->getCount() == 0) {
         messageBox(kNoTeamsToRemove, mfInformation | mfOKButton);
         return;

@@ -1,6 +1,7 @@
 #include "ui/teams/teamCommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/commandHarness.h"
 #include "tests/support/faultyFileOps.h"
@@ -238,6 +239,80 @@ TEST_F(TeamCommandTest, ATeamFileThatCannotBeReadLeavesNoTeamSelected) {
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(teamIndicator(), padded("| Team: NONE", 30));
     EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
+}
+
+TEST_F(TeamCommandTest, SelectingATeamMendsWhatAProgramEndedBetweenTwoFilesLeft) {
+    // Cole was added to the roster, and the program ended before the first
+    // game got him; Adams's statistics were stored, and it ended before the
+    // team file's mark; Baker's mark stayed from statistics since set back
+    // to nothing... or from a game since removed.
+    writeTeam("TEAM001.HTT", {"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Cole", "Ed", "1 0"});
+    const std::string adamsStats = "4 1 1 2 1 0 0 0 0 0 0 0 0 0 0 0";
+    writeLines("T001G001.HTG",
+               gameLines("1 5 94", "Lincoln", "1 0", kZeroScores, kZeroOpnt,
+                         {"Adams", "Tom", "1 1", adamsStats, "Baker", "Al", "1 0", kZeroStats}));
+    const std::vector<std::string> second =
+        gameLines("1 9 94", "Central", "1 0", kZeroScores + " ", kZeroOpnt,
+                  {"Adams", "Tom", "1 0", kZeroStats, "Baker", "Al", "1 0", kZeroStats, "Cole", "Ed", "1 0",
+                   kZeroStats});
+    writeLines("T001G002.HTG", second);
+    tabToSecondControl();
+    screen.pushKey(kbEnter);
+    selectTeam(desk(), *app);
+    EXPECT_TRUE(notices.notices().empty());
+    EXPECT_EQ(fileText("T001G001.HTG"),
+              crlfLines(gameLines("1 5 94", "Lincoln", "1 0", kZeroScores + " ", kZeroOpnt,
+                                  {"Adams", "Tom", "1 1", adamsStats, "Baker", "Al", "1 0", kZeroStats,
+                                   "Cole", "Ed", "1 0", kZeroStats})));
+    EXPECT_EQ(fileText("T001G002.HTG"), crlfLines(second)) << "a game that lacks nothing is not rewritten";
+    EXPECT_EQ(fileText("TEAM001.HTT"),
+              crlfLines({"Eagles", "Adams", "Tom", "1 1", "Baker", "Al", "1 0", "Cole", "Ed", "1 0"}));
+    EXPECT_EQ(currentTeamFile.getDataEntered(playerName("Adams", "Tom")), 1);
+    EXPECT_EQ(currentTeamFile.getDataEntered(playerName("Baker", "Al")), 0);
+}
+
+TEST_F(TeamCommandTest, WhileAGameCannotBeReadNoMarkIsTakenAway) {
+    writeTeam("TEAM001.HTT", {"Eagles", "Baker", "Al", "1 1"});
+    writeLines("T001G001.HTG", gameLines("1 5 94", "Lincoln", "1 0", kZeroScores + " ", kZeroOpnt,
+                                         {"Baker", "Al", "1 0", kZeroStats}));
+    // What it holds would take the mark away, were it read.
+    writeLines("T001G002.HTG", gameLines("1 9 94", "Central", "1 0", kZeroScores + " ", kZeroOpnt,
+                                         {"Baker", "Al", "1 0", kZeroStats}));
+    tabToSecondControl();
+    screen.pushKey(kbEnter);
+    {
+        FaultyFileOps faults;
+        faults.failReading("T001G002.HTG");
+        selectTeam(desk(), *app);
+    }
+    EXPECT_EQ(notices.notices(),
+              (std::vector<RecordedNotice>{
+                  {"Unable to access game information.  Check the disk.", mfError | mfOKButton}}));
+    EXPECT_EQ(fileText("TEAM001.HTT"), crlfLines({"Eagles", "Baker", "Al", "1 1"}));
+}
+
+TEST_F(TeamCommandTest, ATeamFileThatCannotBeReadIsNamedNotLeftOutSilently) {
+    twoTeams();
+    writeTeam("TEAM003.HTT", {"Owls"});
+    writeTeam("TEAM004.HTT", {"Hawks"});
+    FaultyFileOps faults;
+    faults.failReading("TEAM003.HTT");
+    faults.failReading("TEAM004.HTT");
+    screen.pushKey(kbEsc);
+    selectTeam(desk(), *app);
+    EXPECT_EQ(
+        notices.notices(),
+        (std::vector<RecordedNotice>{
+            {"Unable to read team files TEAM003.HTT, TEAM004.HTT.  Check the disk.", mfError | mfOKButton}}));
+    faults.clearFailures();
+    notices.clear();
+    teamFileManager.listsStale = 1;
+    faults.failReading("TEAM004.HTT");
+    screen.pushKey(kbEsc);
+    removeTeam(desk(), *app);
+    EXPECT_EQ(notices.notices(),
+              (std::vector<RecordedNotice>{
+                  {"Unable to read team file TEAM004.HTT.  Check the disk.", mfError | mfOKButton}}));
 }
 
 TEST_F(TeamCommandTest, EditNameRewritesTheTeamFileAndTheIndicator) {
