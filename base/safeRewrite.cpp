@@ -9,6 +9,7 @@
 
 #include "base/dirLock.h"
 #include "base/dirSearch.h"
+#include "base/signalCleanup.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ RewriteResult safeRewrite(const std::filesystem::path& target, std::string_view 
     // is never readable to more people than before.
     std::unique_ptr<WriteFile> file = createTemporary(ops, dir, info.stamp.exists ? 0600 : 0666, temp);
     if (!file) return RewriteResult::notWritten;
+    // Ended by a signal halfway (the terminal closed), the program leaves no
+    // temporary file either.
+    const removedOnSignal onSignal(temp);
     bool complete = !info.stamp.exists || ops.setMode(*file, info.mode, info.owner, info.group);
     complete = complete && ops.write(*file, content);
     complete = complete && ops.flush(*file);

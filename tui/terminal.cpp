@@ -22,6 +22,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include "base/signalCleanup.h"
 #include "tui/asciiStandIn.h"
 #include "tui/colourPairs.h"
 #include "tui/inputDecoder.h"
@@ -88,6 +89,8 @@ void restoreFromSignal() {
 
 void fatalSignal(int sig) {
     restoreFromSignal();
+    // A temporary file the program is using would stay behind for good.
+    removeFilesOnSignal();
     terminalOpen = 0;
     signal(sig, SIG_DFL);
     raise(sig);

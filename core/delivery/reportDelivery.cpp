@@ -16,6 +16,7 @@
 
 #include "base/fileOps.h"
 #include "base/notice.h"
+#include "base/signalCleanup.h"
 
 namespace {
 
@@ -51,24 +52,29 @@ std::optional<std::filesystem::path> makeTempIn(const std::filesystem::path& dir
     return std::filesystem::path(name.data());
 }
 
-std::optional<std::filesystem::path> makeTempReportFile(const std::filesystem::path& teamDir) {
-    if (!teamDir.empty()) {
-        if (auto made = makeTempIn(teamDir)) return made;
-    }
+// Where the temporary report file may go, in the order tried: the team's
+// directory, then $TMPDIR (or /tmp when it is unset).
+std::vector<std::filesystem::path> tempReportDirs(const std::filesystem::path& teamDir) {
+    std::vector<std::filesystem::path> dirs;
+    if (!teamDir.empty()) dirs.push_back(teamDir);
     const char* tmpDir = std::getenv("TMPDIR");
-    return makeTempIn(tmpDir != nullptr && *tmpDir != '\0' ? tmpDir : "/tmp");
+    dirs.emplace_back(tmpDir != nullptr && *tmpDir != '\0' ? tmpDir : "/tmp");
+    return dirs;
 }
 
-// Removes the temporary report file however the run ends.
+// Removes the temporary report file however the run ends, a signal that
+// ends the program included (an error box may be waiting for the user
+// when the terminal is closed).
 class tempFileRemover {
 public:
-    explicit tempFileRemover(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit tempFileRemover(std::filesystem::path path) : path_(std::move(path)), onSignal_(path_) {}
     ~tempFileRemover() { fileOps().remove(path_); }
     tempFileRemover(const tempFileRemover&) = delete;
     tempFileRemover& operator=(const tempFileRemover&) = delete;
 
 private:
     std::filesystem::path path_;
+    removedOnSignal onSignal_;
 };
 
 // Writes `bytes` into a new (or truncated) file, checking every step. A
@@ -300,16 +306,26 @@ void writeChar(std::ostream& out, unsigned short count, char c) {
 int deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
                   const std::string& title, const std::string& reportFileName,
                   const reportBodyWriter& writeReport) {
-    const std::optional<std::filesystem::path> temp = makeTempReportFile(teamDir);
-    if (!temp) {
-        showError(noTempNameMessage);
-        return 2;
-    }
-    const tempFileRemover remover(*temp);
+    // A full disk lets the file be made and then fails the writing: the
+    // next place is tried then too, not only when no file could be made.
     std::ostringstream text;
-    writeReport(text);
-    if (!writeWholeFile(*temp, text.view())) {
-        showError(tempCreateMessage);
+    std::optional<std::filesystem::path> temp;
+    std::unique_ptr<tempFileRemover> remover;
+    bool made = false;
+    for (const std::filesystem::path& dir : tempReportDirs(teamDir)) {
+        const std::optional<std::filesystem::path> candidate = makeTempIn(dir);
+        if (!candidate) continue;
+        remover = std::make_unique<tempFileRemover>(*candidate);
+        if (!made) writeReport(text);
+        made = true;
+        if (writeWholeFile(*candidate, text.view())) {
+            temp = candidate;
+            break;
+        }
+        remover.reset();
+    }
+    if (!temp) {
+        showError(made ? tempCreateMessage : noTempNameMessage);
         return 2;
     }
     if (dest.printer) printFile(*temp);

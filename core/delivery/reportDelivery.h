@@ -53,13 +53,17 @@ using reportScreenHandler =
 reportScreenHandler setReportScreenHandler(reportScreenHandler handler);
 
 // The report maker sequence shared by all reports:
-//  1. creates a new temporary file "TMP......" in `teamDir`, or, when that
-//     fails, in $TMPDIR (or /tmp when TMPDIR is unset);
-//  2. lets `writeReport` write the report into it and closes it;
+//  1. lets `writeReport` write the report, and writes it into a new
+//     temporary file "TMP......" in `teamDir`, or, when the file cannot be
+//     made or written there (a full disk), in $TMPDIR (or /tmp when TMPDIR
+//     is unset);
+//  2. closes it; until it is removed, a signal that ends the program
+//     removes it too (removedOnSignal);
 //  3. prints it when dest.printer (printFile);
 //  4. hands it to the screen handler with `title` when dest.screen;
 //  5. copies it byte for byte to `reportFileName` (relative to the current
-//     directory) when dest.file and the name is not empty;
+//     directory) when dest.file and the name is not empty; only an ordinary
+//     file is written, never a FIFO or a device (opened without waiting);
 //  6. removes the temporary file, on every path.
 // Every failure is reported through messageBox() with the delivery messages.
 // Returns 0 when the report text was made (a destination that failed has

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signalCleanup.h"
 #include "tui/keys.h"
 
 namespace {
@@ -35,7 +36,9 @@ struct Outcome {
     termios after{};
 };
 
-Outcome runOnPty(Ending ending) {
+// `registered`, when given, is a file the child has registered for removal
+// should a signal end it.
+Outcome runOnPty(Ending ending, const std::string& registered = "") {
     Outcome o;
     int master = -1;
     winsize ws{};
@@ -47,6 +50,8 @@ Outcome runOnPty(Ending ending) {
         {
             std::unique_ptr<TScreen> screen = createTerminalScreen();
             screen->flush();
+            std::unique_ptr<removedOnSignal> keep;
+            if (!registered.empty()) keep = std::make_unique<removedOnSignal>(registered);
             if (ending == Ending::Terminated) raise(SIGTERM);
             if (ending == Ending::Interrupted) raise(SIGINT);
             if (ending == Ending::HungUp) raise(SIGHUP);
@@ -107,6 +112,25 @@ TEST(TerminalTest, MouseReportingAndTheTerminalModeAreUndoneOnEveryEnding) {
         EXPECT_TRUE(o.after.c_lflag & ICANON);
         EXPECT_TRUE(o.after.c_lflag & ECHO);
     }
+}
+
+TEST(TerminalTest, AnEndingSignalRemovesTheFilesRegisteredForIt) {
+    // The temporary report file, while an error box waited for the user and
+    // the terminal was closed, once stayed behind.
+    char dir[] = "/tmp/hooptally-signal-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const Ending ending : {Ending::HungUp, Ending::Terminated, Ending::Interrupted, Ending::Aborted}) {
+        const std::string file = std::string(dir) + "/TMPabcdef";
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        Outcome o = runOnPty(ending, file);
+        if (!o.ran) GTEST_SKIP() << "no pseudo-terminal here";
+        EXPECT_TRUE(WIFSIGNALED(o.status));
+        EXPECT_NE(::access(file.c_str(), F_OK), 0) << static_cast<int>(ending);
+        ::unlink(file.c_str());
+    }
+    ::rmdir(dir);
 }
 
 // A child on a pseudo-terminal of its own, with a pipe on which it reports

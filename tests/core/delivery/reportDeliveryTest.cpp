@@ -1,7 +1,10 @@
 #include "core/delivery/reportDelivery.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <ostream>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signalCleanup.h"
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
@@ -228,7 +232,7 @@ TEST_F(ReportDeliveryTest, NoPlaceForTheTempFileMakesNoReport) {
     EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{});
 }
 
-TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenServesNoDestination) {
+TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenAnywhereServesNoDestination) {
     const NamedFileOp steps[] = {{FileOp::create, "create"},
                                  {FileOp::write, "write"},
                                  {FileOp::flush, "flush"},
@@ -239,10 +243,10 @@ TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenServesNoDestination) {
         notices.clear();
         {
             FaultyFileOps faults;
-            faults.failNth(step.kind);
+            faults.failNth(step.kind, 0);
             EXPECT_EQ(
                 deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 2);
-            EXPECT_EQ(faults.count(step.kind), 1);
+            EXPECT_EQ(faults.count(step.kind), 2) << "the team's directory, then TMPDIR";
         }
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{tempCreate, mfError | mfOKButton}}));
         EXPECT_EQ(printer.opened, 0);
@@ -250,6 +254,70 @@ TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenServesNoDestination) {
         EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{});
         expectNoTempFile();
     }
+}
+
+TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenInTheTeamsDirectoryGoesToTmpdir) {
+    // A full disk: the file is made, its writing fails. The report went
+    // nowhere although the other place had room.
+    const NamedFileOp steps[] = {{FileOp::create, "create"},
+                                 {FileOp::write, "write"},
+                                 {FileOp::flush, "flush"},
+                                 {FileOp::close, "close"}};
+    for (const NamedFileOp& step : steps) {
+        SCOPED_TRACE(step.name);
+        screenRecorder shown;
+        notices.clear();
+        {
+            FaultyFileOps faults;
+            faults.failNth(step.kind);
+            EXPECT_EQ(deliverReport({true, false, false}, teamDir, tgReportTitle, "", writes(reportText)), 0);
+        }
+        EXPECT_TRUE(notices.notices().empty());
+        ASSERT_EQ(shown.files.size(), 1u);
+        EXPECT_EQ(shown.files[0].parent_path(), tmpDir);
+        EXPECT_EQ(shown.contents[0], reportText);
+        expectNoTempFile();
+    }
+}
+
+TEST_F(ReportDeliveryTest, AReportFileThatIsNoOrdinaryFileIsRefusedWithoutWaiting) {
+    // A FIFO without a reader made the copy wait for ever (after "Replace?
+    // Yes"); with a reader, or a device, the report went somewhere other
+    // than a file.
+    ASSERT_EQ(::mkfifo(userFile("FIFO.TXT").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(userFile("READ.TXT").c_str(), 0600), 0);
+    const int reader = ::open(userFile("READ.TXT").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::filesystem::create_symlink("/dev/null", userFile("NULL.TXT"));
+    for (const char* name : {"FIFO.TXT", "READ.TXT", "NULL.TXT"}) {
+        SCOPED_TRACE(name);
+        notices.clear();
+        EXPECT_EQ(
+            deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(name), writes(reportText)),
+            0);
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
+    }
+    char buffer[64];
+    EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "nothing went into the FIFO";
+    ::close(reader);
+    expectNoTempFile();
+}
+
+TEST_F(ReportDeliveryTest, ASignalThatEndsTheProgramWhileABoxWaitsLeavesNoTempFile) {
+    // A closed terminal (SIGHUP) while the printer's error box waited once
+    // left the TMP file behind; the terminal's handler removes the files
+    // registered for it, as here at the moment the box shows.
+    printerOverride printer(1);
+    std::vector<std::string> leftAtTheBox;
+    const MessageBoxHandler recorder = setMessageBoxHandler([&](const std::string&, unsigned short) {
+        removeFilesOnSignal();
+        leftAtTheBox = dirEntries(teamDir);
+        return cmOK;
+    });
+    EXPECT_EQ(deliverReport({false, true, false}, teamDir, tgReportTitle, "", writes(reportText)), 0);
+    setMessageBoxHandler(recorder);
+    EXPECT_EQ(leftAtTheBox, std::vector<std::string>{});
+    expectNoTempFile();
 }
 
 TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStillServed) {

@@ -1,0 +1,49 @@
+#include "base/signalCleanup.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+// Few files are open at once: a report's temporary file and a save's.
+constexpr int slots = 8;
+
+struct slot {
+    char path[PATH_MAX];
+    volatile sig_atomic_t used;
+};
+slot table[slots];
+
+}  // namespace
+
+removedOnSignal::removedOnSignal(const std::filesystem::path& path) {
+    std::error_code error;
+    // The handler may run after a change of directory.
+    const std::filesystem::path absolute = path.is_absolute() ? path : std::filesystem::absolute(path, error);
+    if (error) return;
+    const std::string& text = absolute.native();
+    if (text.size() >= PATH_MAX) return;
+    for (int i = 0; i < slots; ++i) {
+        if (table[i].used) continue;
+        std::memcpy(table[i].path, text.c_str(), text.size() + 1);
+        // The path is complete before a handler may look at it.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        table[i].used = 1;
+        slot_ = i;
+        return;
+    }
+}
+
+removedOnSignal::~removedOnSignal() {
+    if (slot_ >= 0) table[slot_].used = 0;
+}
+
+void removeFilesOnSignal() {
+    for (slot& s : table)
+        if (s.used) ::unlink(s.path);
+}

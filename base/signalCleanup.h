@@ -1,0 +1,27 @@
+// Files that must not outlive the program should a signal end it: the
+// temporary report file lives while an error box waits for the user, and a
+// closed terminal (SIGHUP) ends the program right there.
+//
+// The terminal's handler of the ending signals calls
+// removeFilesOnSignal(); registering is for the program's ordinary code.
+#pragma once
+
+#include <filesystem>
+
+// Registers `path` for removal for the lifetime of the object. A path too
+// long to be kept is not registered (the next start of a report does not
+// look for it either; nothing else is lost).
+class removedOnSignal {
+public:
+    explicit removedOnSignal(const std::filesystem::path& path);
+    ~removedOnSignal();
+    removedOnSignal(const removedOnSignal&) = delete;
+    removedOnSignal& operator=(const removedOnSignal&) = delete;
+
+private:
+    int slot_ = -1;
+};
+
+// Removes every registered file. Async-signal-safe: only unlink(2) on
+// paths kept in fixed storage.
+void removeFilesOnSignal();
