@@ -14,6 +14,9 @@
 #include "cli/toolArgs.h"
 #include "cli/toolRun.h"
 #include "core/analytics/seasonGames.h"
+#include "core/export/exportWriters.h"
+#include "core/export/reportDocuments.h"
+#include "core/export/seasonSite.h"
 #include "core/reports/playerSeasonOptions.h"
 #include "core/reports/reportMakers.h"
 #include "core/reports/reportNotices.h"
@@ -26,6 +29,21 @@
 #include "core/teams/teamFileMgr.h"
 
 std::string compactForm(std::string_view text) { return compactDateOpnt(text); }
+
+namespace {
+
+// The report in the chosen format: the text as the program prints it, or
+// its document as data or a page.
+template <class View, class Data, class Text, class Document>
+void writeReport(std::ostream& report, exportFormat format, View options, const Data& data, Text text,
+                 Document document) {
+    if (format == exportFormat::text)
+        text(report, options, data);
+    else
+        writeDocument(report, format, document(options, data));
+}
+
+}  // namespace
 
 toolRun::toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
     previous_ = setMessageBoxHandler([this](const std::string& text, unsigned short flags) -> unsigned short {
@@ -177,7 +195,10 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
         }
     }
     options[tgOpt::players] = choice;
-    writeTGReportText(report, options, settings_->rteRec, team_, game, *games_, players);
+    writeReport(
+        report, args.format, tgOptionView(options),
+        gatherTGReport(options, team_.teamName, game, *games_, players, ratingWith(settings_->rteRec)),
+        writeTGReport, tgDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
@@ -189,7 +210,9 @@ int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     options[tsgOpt::gameSet] = gameSet;
-    writeTSGReportText(report, options, settings_->rteRec, team_, *games_, games);
+    writeReport(report, args.format, tsgOptionView(options),
+                gatherTSGReport(options, team_.teamName, *games_, games, ratingWith(settings_->rteRec)),
+                writeTSGReport, tsgDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
@@ -220,7 +243,9 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
     }
     options[tsOpt::gameSet] = gameSet;
     options[tsOpt::playerSet] = playerSet;
-    writeTSReportText(report, options, settings_->rteRec, team_, *games_, games, names);
+    writeReport(report, args.format, tsOptionView(options),
+                gatherTSReport(options, team_.teamName, *games_, games, names, ratingWith(settings_->rteRec)),
+                writeTSReport, tsDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
@@ -242,8 +267,18 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     if (storageFailed_) return toolFailed;
     if (rows.getCount() == 0) return nothingToReport(reportNotice::noStatsInGames);
     options[psOpt::gameSet] = gameSet;
-    writePSReportText(report, options, settings_->rteRec, team_, args.player, rows);
+    writeReport(report, args.format, psOptionView(options),
+                gatherPSReport(team_.teamName, args.player, rows, ratingWith(settings_->rteRec)),
+                writePSReport, psDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
+}
+
+int toolRun::site(const std::filesystem::path& dir) {
+    const std::vector<sitePage> pages = buildSite(*settings_, team_, *games_);
+    if (storageFailed_) return toolFailed;
+    std::string error;
+    if (!writeSite(dir, pages, error)) return fail(error);
+    return toolReportWritten;
 }
 
 int toolRun::run(const std::vector<std::string>& argList) {
@@ -251,6 +286,13 @@ int toolRun::run(const std::vector<std::string>& argList) {
     const std::optional<toolArgs> args = parseToolArgs(argList, error);
     if (!args) return badArgument(error);
     if (args->help) return writeOut(toolUsage());
+    // --out names a place from where the tool was started, like --settings.
+    std::filesystem::path siteDir;
+    if (args->report == toolReport::site) {
+        std::error_code ec;
+        siteDir = std::filesystem::absolute(args->out, ec);
+        if (ec) return fail("cannot use " + args->out + ": " + ec.message());
+    }
     // The settings are found from the directory the tool was started in.
     if (!loadSettings(*args)) return toolFailed;
     startDir_ = currentDirectory();
@@ -281,6 +323,8 @@ int toolRun::run(const std::vector<std::string>& argList) {
         case toolReport::playerSeason:
             status = playerSeason(*args, report);
             break;
+        case toolReport::site:
+            return site(siteDir);
         case toolReport::career:
             break;
         case toolReport::list:

@@ -13,6 +13,8 @@ enum optionBit : unsigned {
     optDir = 1u << 4,          // --dir
     optMin = 1u << 5,          // --min
     optSeason = 1u << 6,       // --season
+    optOut = 1u << 7,          // --out
+    optFormat = 1u << 8,       // --format
 };
 
 struct reportName {
@@ -23,36 +25,35 @@ struct reportName {
 };
 
 const reportName reportNames[] = {
-    {"team-game", toolReport::teamGame, 2, optPlayerNames | optPlayers | optDir},
-    {"season-games", toolReport::seasonGames, 1, optGames | optDir},
-    {"season-players", toolReport::seasonPlayers, 1, optGames | optPlayerNames | optPlayers | optDir},
-    {"player-season", toolReport::playerSeason, 2, optGames | optDir},
-    {"audit", toolReport::audit, 1, optDir},
-    {"factors", toolReport::factors, 1, optGames | optDir},
-    {"splits", toolReport::splits, 1, optOnePlayer | optDir},
-    {"career", toolReport::career, 1, optSeason},
-    {"rating", toolReport::rating, 1, optGames | optPlayerNames | optDir},
-    {"quarters", toolReport::quarters, 1, optGames | optMin | optDir},
-    {"list", toolReport::list, 1, optDir},
+    {"team-game", toolReport::teamGame, 2, optPlayerNames | optPlayers | optDir | optFormat},
+    {"season-games", toolReport::seasonGames, 1, optGames | optDir | optFormat},
+    {"season-players", toolReport::seasonPlayers, 1,
+     optGames | optPlayerNames | optPlayers | optDir | optFormat},
+    {"player-season", toolReport::playerSeason, 2, optGames | optDir | optFormat},
+    {"site", toolReport::site, 1, optDir | optOut},
+    {"audit", toolReport::audit, 1, optDir | optFormat},
+    {"factors", toolReport::factors, 1, optGames | optDir | optFormat},
+    {"splits", toolReport::splits, 1, optOnePlayer | optDir | optFormat},
+    {"career", toolReport::career, 1, optSeason | optFormat},
+    {"rating", toolReport::rating, 1, optGames | optPlayerNames | optDir | optFormat},
+    {"quarters", toolReport::quarters, 1, optGames | optMin | optDir | optFormat},
+    {"list", toolReport::list, 1, optDir | optFormat},
 };
-
-bool isAnalytics(toolReport r) {
-    return r != toolReport::teamGame && r != toolReport::seasonGames && r != toolReport::seasonPlayers &&
-           r != toolReport::playerSeason;
-}
 
 }  // namespace
 
 const char* toolUsage() {
     return "Usage: hooptally-report [--dir DIR] [--settings FILE] REPORT ARGS...\n"
            "Writes one report to standard output, exactly as the program writes a report\n"
-           "file, or an analytics table.\n"
+           "file or as data, or an analytics table; or writes a team's season as a site.\n"
            "\n"
            "Reports:\n"
            "  team-game TEAM GAME        one game, a row per player\n"
            "  season-games TEAM          a row per game\n"
            "  season-players TEAM        a row per player over a set of games\n"
            "  player-season TEAM PLAYER  one player, a row per game\n"
+           "  site TEAM --out DIR        a web site: DIR/index.html (both season reports),\n"
+           "                             a page per game and per player with statistics\n"
            "\n"
            "Analytics:\n"
            "  audit TEAM                 every inconsistency in the stored season, a line\n"
@@ -82,7 +83,10 @@ const char* toolUsage() {
            "  --settings FILE       the settings file (default: HTSTAT.RPT in the current\n"
            "                        directory; the built-in options when it is absent)\n"
            "  --format text|csv|tsv|json|html\n"
-           "                        the output format of an analytics table (default text)\n"
+           "                        the output format (default text: the printed report);\n"
+           "                        csv, tsv and json hold the table as printed, html is a\n"
+           "                        page of its own\n"
+           "  --out DIR             site: the folder of the pages (made when missing)\n"
            "  --games all|conf|nonconf|tourn\n"
            "                        the set of games (season reports, factors, rating,\n"
            "                        quarters)\n"
@@ -110,6 +114,7 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
     std::vector<std::string> operands;
     bool optionsEnded = false;
     bool formatGiven = false;
+    bool outGiven = false;
     const auto bad = [&](std::string message) {
         error = std::move(message);
         return std::nullopt;
@@ -135,8 +140,8 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
             value = arg.substr(eq + 1);
         }
         if (name != "--dir" && name != "--settings" && name != "--games" && name != "--game" &&
-            name != "--players" && name != "--player" && name != "--format" && name != "--min" &&
-            name != "--season")
+            name != "--players" && name != "--player" && name != "--format" && name != "--out" &&
+            name != "--min" && name != "--season")
             return bad("unknown option " + name);
         if (!value) {
             if (i + 1 >= args.size()) return bad("option " + name + " needs a value");
@@ -169,6 +174,11 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
             } else {
                 return bad("--players takes all or played, not \"" + *value + "\"");
             }
+        } else if (name == "--out") {
+            if (outGiven) return bad("option --out given twice");
+            if (value->empty()) return bad("option --out needs a value");
+            out.out = *value;
+            outGiven = true;
         } else if (name == "--format") {
             if (formatGiven) return bad("option --format given twice");
             const std::optional<exportFormat> format = exportFormatNamed(*value);
@@ -250,12 +260,8 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
     if (!(takes & optMin) && out.minimum) return refuse("--min");
     if (!(takes & optSeason) && !out.seasons.empty()) return refuse("--season");
     if ((takes & optSeason) && out.seasons.empty()) return bad(out.reportName + " needs --season DIR=TEAM");
-    if (formatGiven && out.format != exportFormat::text && !isAnalytics(out.report))
-        return bad("--format " +
-                   std::string(out.format == exportFormat::csv    ? "csv"
-                               : out.format == exportFormat::tsv  ? "tsv"
-                               : out.format == exportFormat::json ? "json"
-                                                                  : "html") +
-                   " does not apply to " + out.reportName);
+    if (!(takes & optFormat) && formatGiven) return refuse("--format");
+    if (!(takes & optOut) && outGiven) return refuse("--out");
+    if ((takes & optOut) && !outGiven) return bad(out.reportName + " needs --out DIR");
     return out;
 }

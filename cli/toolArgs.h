@@ -14,6 +14,8 @@ enum class toolReport {
     seasonGames,
     seasonPlayers,
     playerSeason,
+    // The season as a web site.
+    site,
     // The analytics the program itself does not print.
     audit,
     factors,
@@ -51,6 +53,7 @@ struct toolArgs {
     std::optional<playersChoice> players;   // --players
     std::vector<std::string> playerNames;   // --player, in the order given
     exportFormat format = exportFormat::text;
+    std::string out;                       // site --out DIR
     std::optional<int> minimum;            // quarters --min
     std::vector<careerSeasonArg> seasons;  // career --season, in the order given
 };

@@ -53,6 +53,8 @@ private:
     int seasonGames(const toolArgs& args, std::ostream& report);
     int seasonPlayers(const toolArgs& args, std::ostream& report);
     int playerSeason(const toolArgs& args, std::ostream& report);
+    // The site of the opened team into `dir`.
+    int site(const std::filesystem::path& dir);
 
     // The analytics, on the opened team (career and list teams open their
     // own). Each writes its table in the chosen format into `report`.

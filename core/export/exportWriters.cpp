@@ -1,5 +1,7 @@
 #include "core/export/exportWriters.h"
 
+#include "core/export/htmlWriter.h"
+
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -140,4 +142,24 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
     }
     out["rows"] = std::move(rows);
     os << out.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+}
+
+bool writeDocument(std::ostream& os, exportFormat format, const reportDocument& doc) {
+    switch (format) {
+        case exportFormat::csv:
+            writeCsv(os, doc);
+            return true;
+        case exportFormat::tsv:
+            writeTsv(os, doc);
+            return true;
+        case exportFormat::json:
+            writeJson(os, doc);
+            return true;
+        case exportFormat::html:
+            writeHtml(os, doc);
+            return true;
+        case exportFormat::text:
+            break;
+    }
+    return false;
 }

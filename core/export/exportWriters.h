@@ -38,3 +38,8 @@ void writeTsv(std::ostream& os, const reportDocument& doc);
 //   mark}).
 // Text that is not valid UTF-8 has its bad bytes replaced (U+FFFD).
 void writeJson(std::ostream& os, const reportDocument& doc);
+
+// The document in `format` (csv, tsv, json, or html through writeHtml).
+// Text is not written here: each table has its own text layout (the
+// reports' writers, textTable.h). False for text, true otherwise.
+bool writeDocument(std::ostream& os, exportFormat format, const reportDocument& doc);

@@ -154,6 +154,11 @@ void pageWriter::page(const htmlPage& page) {
         text(page.title);
         os_ << "</h1>\n";
     }
+    for (const std::string& note : page.notes) {
+        os_ << "<p class=\"note\">";
+        text(note);
+        os_ << "</p>\n";
+    }
     int index = 0;
     for (const reportDocument* doc : page.documents) document(*doc, several ? 2 : 1, index++);
     for (const htmlLinkList& list : page.linkLists) {
@@ -186,10 +191,13 @@ void pageWriter::document(const reportDocument& doc, int level, int index) {
 }
 
 void pageWriter::heading(const reportDocument& doc, int level) {
+    // A page's one report is headed by its own first line; among several,
+    // each report by its name and then all its lines.
+    const bool own = level == 1 || doc.reportName.empty();
     os_ << "<header>\n<h" << level << '>';
-    text(headingOf(doc));
+    text(own ? headingOf(doc) : doc.reportName);
     os_ << "</h" << level << ">\n";
-    for (std::size_t i = 1; i < doc.headingLines.size(); ++i) {
+    for (std::size_t i = own ? 1 : 0; i < doc.headingLines.size(); ++i) {
         os_ << "<p>";
         text(doc.headingLines[i]);
         os_ << "</p>\n";
@@ -232,9 +240,8 @@ bool isSumRow(const std::string& kind) {
 
 void pageWriter::table(const reportDocument& doc) {
     if (doc.columns.empty()) return;
-    os_ << "<div class=\"box\"><table class=\"stats\">\n<caption>";
-    text(doc.reportName.empty() ? std::string("Statistics") : doc.reportName);
-    os_ << "</caption>\n<thead><tr><th scope=\"col\">Row</th>";
+    os_ << "<div class=\"box\"><table class=\"stats\">\n<caption>Statistics</caption>\n"
+           "<thead><tr><th scope=\"col\">Row</th>";
     for (const tableColumn& column : doc.columns) {
         os_ << "<th scope=\"col\"" << (column.numeric ? " class=\"n\"" : "") << '>';
         text(column.label);

@@ -33,6 +33,8 @@ struct htmlPage {
     std::string title;
     // Links above everything else (back to a site's index).
     std::vector<htmlLink> nav;
+    // Paragraphs after the page's heading (a notice in place of a report).
+    std::vector<std::string> notes;
     std::vector<const reportDocument*> documents;
     std::vector<htmlLinkList> linkLists;
 };

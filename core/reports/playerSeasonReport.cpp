@@ -1,5 +1,6 @@
 #include "core/reports/playerSeasonReport.h"
 
+#include "core/export/textTable.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
@@ -113,11 +114,6 @@ cell lineCell(int e, lineKind kind, const statVector& s, psOptionView options, c
     return cell::of(count(e, s));
 }
 
-template <class CellOf>
-void writeLine(std::ostream& os, psOptionView options, const columnLayout::block& b, CellOf cellOf) {
-    reportTable::writeCells(os, options, b.first, b.end, psOpt::colQuarters, psLayout::columns(), cellOf);
-}
-
 const char* const abbreviationKey[] = {
     "  2pt Att:  2 point shot attempts        Foul:     Personal fouls",
     "  2pt Md:   2 point shots made           FT Att:   Free throw attempts",
@@ -154,33 +150,34 @@ void writeHeading(std::ostream& os, psOptionView options, const psReportData& d)
     }
 }
 
-void writeFields(std::ostream& os, psOptionView options, const psReportData& d) {
-    const bool totals = options[psOpt::showTotals] != 0;
-    const bool averages = options[psOpt::showAverages] != 0;
+void addPSTable(reportDocument& doc, psOptionView options, const psReportData& d) {
+    const std::vector<int> elements = reportTable::addColumns(doc, options, psLayout::sections(options),
+                                                              psOpt::colQuarters, psLayout::columns());
+    if (elements.empty()) return;
     statVector sums{};
-    bool firstSection = true;
-    for (const columnLayout::block& b : psLayout::sections(options)) {
-        os << '\n';
-        reportTable::writeHead(os, options, b, psOpt::colQuarters, psLayout::columns(), 17);
-        for (const reportRow& game : d.games) {
-            writeLabel(os, game.label, 17);
-            writeLine(os, options, b,
-                      [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
-            if (firstSection) addStats(sums, game.stats);
-        }
-        firstSection = false;
-        if (totals || averages) reportTable::writeRule(os, b.width, '-');
-        if (totals) {
-            os << "         Totals: ";
-            writeLine(os, options, b, [&](int e) { return lineCell(e, lineKind::totals, sums, options, d); });
-        }
-        if (averages && !d.games.empty()) {
-            os << "       Averages: ";
-            writeLine(os, options, b,
-                      [&](int e) { return lineCell(e, lineKind::averages, sums, options, d); });
-        }
-        reportTable::writeRule(os, b.width, '=');
+    for (const reportRow& game : d.games) {
+        reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), elements,
+                            [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
+        addStats(sums, game.stats);
     }
+    if (options[psOpt::showTotals])
+        reportTable::addRow(doc, "totals", "         Totals: ", elements,
+                            [&](int e) { return lineCell(e, lineKind::totals, sums, options, d); });
+    if (options[psOpt::showAverages] && !d.games.empty())
+        reportTable::addRow(doc, "averages", "       Averages: ", elements,
+                            [&](int e) { return lineCell(e, lineKind::averages, sums, options, d); });
+}
+
+std::span<const char* const> psAbbreviationKey() { return abbreviationKey; }
+
+void writeFields(std::ostream& os, psOptionView options, const psReportData& d) {
+    reportDocument table;
+    addPSTable(table, options, d);
+    textTableStyle style;
+    style.blockStart = "\n";
+    style.bodyRows = d.games.size();
+    style.bodyRule = options[psOpt::showTotals] || options[psOpt::showAverages];
+    writeTextTable(os, table, style);
 }
 
 void writePSAbbrKey(std::ostream& os) { reportTable::writeAbbreviationKey(os, abbreviationKey); }

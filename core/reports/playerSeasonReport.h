@@ -3,8 +3,11 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "core/export/reportDocument.h"
 
 #include "core/reports/columnLayout.h"
 #include "core/reports/playerSeasonOptions.h"
@@ -26,3 +29,7 @@ void writeHeading(std::ostream& os, psOptionView options, const psReportData& da
 // The table sections with the game lines, totals and averages.
 void writeFields(std::ostream& os, psOptionView options, const psReportData& data);
 void writePSAbbrKey(std::ostream& os);
+
+// The table writeFields prints, as data (no rows when no column is chosen).
+void addPSTable(reportDocument& doc, psOptionView options, const psReportData& data);
+std::span<const char* const> psAbbreviationKey();

@@ -1,5 +1,6 @@
 #include "core/reports/reportMakers.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "core/delivery/reportDelivery.h"
@@ -16,6 +17,17 @@ ratingFunction ratingWith(const ratingRecord& weights) {
     return [&weights](const statVector& stats) { return calculateRating(stats, weights); };
 }
 
+namespace {
+
+// YYYY-MM-DD, the year by the long date's century window.
+std::string isoDate(const scheduleItem& item) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
+    return text;
+}
+
+}  // namespace
+
 tgReportData gatherTGReport(tgOptionView options, const std::string& teamName, const gameFile& game,
                             gameFileMgr& gfm, const std::vector<const playerRecord*>& players,
                             ratingFunction rating) {
@@ -23,6 +35,7 @@ tgReportData gatherTGReport(tgOptionView options, const std::string& teamName, c
     d.teamName = teamName;
     d.opponent = game.schedItem.opponent;
     d.longDate = game.schedItem.getLDateStr();
+    d.isoDate = isoDate(game.schedItem);
     d.category = game.schedItem.category;
     d.home = game.schedItem.home;
     game.getScores(d.scores);

@@ -13,6 +13,11 @@ struct reportRow {
     std::string label;
     statVector stats{};
     unsigned short games = 0;
+    // A game row of a season report: the game's date-opponent string and its
+    // final score (what a page's chart of the games shows beside the table).
+    std::string dateOpnt;
+    unsigned short teamFinal = 0;
+    unsigned short opntFinal = 0;
 };
 
 // The rating of a player statistics vector under the report's weights.

@@ -1,43 +1,53 @@
-// The table of a report, as every report writer lays it out: per block of
-// columns a head (a rule of '=', two header lines, a rule of '-'), then its
-// lines, each a label and the selected cells right-aligned in their columns.
+// The table of a report, as every report writer builds it: the selected
+// columns of each block, in printed order, and per row a label and the
+// cells of those columns. The writers fill a reportDocument once; the text
+// report prints it in fixed columns (core/export/textTable.h) and the data
+// formats write the same cells.
 #pragma once
 
 #include <cstddef>
 #include <ostream>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/export/reportDocument.h"
 #include "core/reports/columnLayout.h"
 #include "core/reports/reportFormat.h"
 
 namespace reportTable {
 
-// `width` copies of `c` and a line end.
-void writeRule(std::ostream& os, int width, char c);
+// Adds the selected columns of `blocks` to `doc`, block by block, each with
+// its key, width, header lines and block number; specs[i] describes option
+// element firstElement + i. Returns the option element of every column
+// added, in the same order.
+std::vector<int> addColumns(reportDocument& doc, std::span<const unsigned short> options,
+                            const std::vector<columnLayout::block>& blocks, int firstElement,
+                            const std::vector<columnLayout::columnSpec>& specs);
 
-// The head of block `b`: a rule of '=' as wide as the block, the two header
-// lines of its selected columns after `labelWidth` blanks, a rule of '-'.
-// specs[i] describes option element firstElement + i.
-void writeHead(std::ostream& os, std::span<const unsigned short> options, const columnLayout::block& b,
-               int firstElement, const std::vector<columnLayout::columnSpec>& specs, int labelWidth);
-
-// The selected cells of elements [first, end), cellOf(e) each in its
-// column's width, then a line end.
+// Adds a row whose printed label is `label`, and cellOf(e) for each element
+// of `elements`.
 template <class CellOf>
-void writeCells(std::ostream& os, std::span<const unsigned short> options, int first, int end,
-                int firstElement, const std::vector<columnLayout::columnSpec>& specs, CellOf cellOf) {
-    for (int e = first; e < end; ++e)
-        if (options[e]) reportFormat::writeCell(os, cellOf(e), specs[e - firstElement].width);
-    os << '\n';
+tableRow& addRow(reportDocument& doc, std::string kind, std::string_view label,
+                 const std::vector<int>& elements, CellOf cellOf) {
+    tableRow& row = doc.addRow(std::move(kind), label);
+    row.cells.reserve(elements.size());
+    for (const int e : elements) row.cells.push_back(tableCell::of(cellOf(e)));
+    return row;
 }
+
+// `text` cut to `columns` display columns and padded with blanks to them:
+// the label column of a row.
+std::string labelText(std::string_view text, int columns);
 
 // The "Abbreviation Key:" title after two line ends, an empty line, then
 // each line of the key ended.
-template <std::size_t N>
-void writeAbbreviationKey(std::ostream& os, const char* const (&lines)[N]) {
-    os << "\n\nAbbreviation Key:\n\n";
-    for (const char* line : lines) os << line << '\n';
-}
+void writeAbbreviationKey(std::ostream& os, std::span<const char* const> lines);
+
+// The abbreviations of a key printed in two columns, each with its meaning,
+// in reading order: down the left column, then down the right one.
+std::vector<std::pair<std::string, std::string>> abbreviationPairs(std::span<const char* const> lines);
 
 }  // namespace reportTable

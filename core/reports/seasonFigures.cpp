@@ -53,6 +53,9 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
             reportRow row;
             row.label = cutCodePoints(g.schedItem.opponent, scheduleItem::opponentLimit);
             g.getStatTotals(row.stats);
+            row.dateOpnt = dateOpnt;
+            row.teamFinal = g.getTeamScore();
+            row.opntFinal = g.getOpntScore();
             f.gameRows.push_back(std::move(row));
         }
         if (choice.seasonRecs)

@@ -37,16 +37,22 @@ void writeRecordLines(std::ostream& os, recordChoice choice, const winLossVector
     if (choice.total) line(29, " Season Total", wlTotalWon);
 }
 
-void writeQuarterFigures(std::ostream& os, const scoreVector& scores, int side) {
+std::array<unsigned short, 8> quarterFigures(const scoreVector& scores, int side) {
     const auto v = [&](int teamIndex) { return scores[teamIndex + side]; };
-    writeUnsigned(os, v(scTeamQ1), 5);
-    writeUnsigned(os, v(scTeamQ2), 5);
-    writeUnsigned(os, sum16(v(scTeamQ1), v(scTeamQ2)), 7);
-    writeUnsigned(os, v(scTeamQ3), 5);
-    writeUnsigned(os, v(scTeamQ4), 5);
-    writeUnsigned(os, v(scTeamOT), 5);
-    writeUnsigned(os, sum16(sum16(v(scTeamQ3), v(scTeamQ4)), v(scTeamOT)), 7);
-    writeUnsigned(os, v(scTeamFinal), 7);
+    return {v(scTeamQ1),
+            v(scTeamQ2),
+            sum16(v(scTeamQ1), v(scTeamQ2)),
+            v(scTeamQ3),
+            v(scTeamQ4),
+            v(scTeamOT),
+            sum16(sum16(v(scTeamQ3), v(scTeamQ4)), v(scTeamOT)),
+            v(scTeamFinal)};
+}
+
+void writeQuarterFigures(std::ostream& os, const scoreVector& scores, int side) {
+    static constexpr int widths[8] = {5, 5, 7, 5, 5, 5, 7, 7};
+    const std::array<unsigned short, 8> figures = quarterFigures(scores, side);
+    for (std::size_t i = 0; i < figures.size(); ++i) writeUnsigned(os, figures[i], widths[i]);
 }
 
 void writeQuarterLines(std::ostream& os, bool team, bool opponents, const scoreVector& scores) {

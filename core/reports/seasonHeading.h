@@ -2,6 +2,7 @@
 // games, the won-lost lines and the season's quarter and half scores.
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -31,6 +32,8 @@ void writeQuarterLines(std::ostream& os, bool team, bool opponents, const scoreV
 // titles: 1st, 2nd, first half, 3rd, 4th, overtime, second half, final.
 // `side` 0 takes the team's values, 1 the opponent's.
 void writeQuarterFigures(std::ostream& os, const scoreVector& scores, int side);
+// The same eight figures as numbers.
+std::array<unsigned short, 8> quarterFigures(const scoreVector& scores, int side);
 
 inline constexpr const char* quarterTitles =
     "    Quarter/Half Scores:   1st  2nd  1st H  3rd  4th   OT  2nd H  Final";

@@ -1,5 +1,6 @@
 #include "core/reports/teamGameReport.h"
 
+#include "core/export/textTable.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
@@ -155,11 +156,6 @@ cell opponentCell(int element, const opntVector& o) {
     }
 }
 
-template <class CellOf>
-void writeRow(std::ostream& os, tgOptionView options, const columnLayout::block& b, CellOf cellOf) {
-    reportTable::writeCells(os, options, b.first, b.end, tgOpt::firstColumn, tgLayout::columns(), cellOf);
-}
-
 const char* const abbreviationKey[] = {
     "   1st H:    First half                  Chg Tkn:  Charges Taken",
     "   2nd H:    Second half                 Def Reb:  Defensive rebounds",
@@ -252,31 +248,38 @@ void writeTGHd(std::ostream& os, tgOptionView options, const tgReportData& d) {
     }
 }
 
+void addTGTable(reportDocument& doc, tgOptionView options, const tgReportData& d) {
+    const std::vector<int> elements = reportTable::addColumns(doc, options, tgLayout::blocks(options),
+                                                              tgOpt::firstColumn, tgLayout::columns());
+    if (elements.empty()) return;
+    statVector totals{};
+    for (const reportRow& player : d.players) {
+        reportTable::addRow(doc, "player", reportTable::labelText(player.label, 16), elements,
+                            [&](int e) { return playerCell(e, player.stats, false, d.rating); });
+        addStats(totals, player.stats);
+    }
+    if (options[tgOpt::teamTotals])
+        reportTable::addRow(doc, "team-totals", reportTable::labelText(d.teamName, 16), elements,
+                            [&](int e) { return playerCell(e, totals, true, d.rating); });
+    if (options[tgOpt::opntTotals])
+        reportTable::addRow(doc, "opponent", reportTable::labelText(d.opponent, 16), elements,
+                            [&](int e) { return opponentCell(e, d.opnt); });
+}
+
+std::span<const char* const> tgAbbreviationKey() { return abbreviationKey; }
+
 void writeFields(std::ostream& os, tgOptionView options, const tgReportData& d) {
+    reportDocument table;
+    addTGTable(table, options, d);
     const bool teamRow = options[tgOpt::teamTotals] != 0;
     const bool opntRow = options[tgOpt::opntTotals] != 0;
-    statVector totals{};
-    bool firstBlock = true;
-    for (const columnLayout::block& b : tgLayout::blocks(options)) {
-        os << '\n';
-        if (!d.players.empty() || teamRow || opntRow)
-            reportTable::writeHead(os, options, b, tgOpt::firstColumn, tgLayout::columns(), 16);
-        for (const reportRow& player : d.players) {
-            writeLabel(os, player.label, 16);
-            writeRow(os, options, b, [&](int e) { return playerCell(e, player.stats, false, d.rating); });
-            if (firstBlock) addStats(totals, player.stats);
-        }
-        firstBlock = false;
-        if (!d.players.empty()) reportTable::writeRule(os, b.width, '-');
-        if (teamRow) {
-            writeLabel(os, d.teamName, 16);
-            writeRow(os, options, b, [&](int e) { return playerCell(e, totals, true, d.rating); });
-        }
-        if (opntRow) {
-            writeLabel(os, d.opponent, 16);
-            writeRow(os, options, b, [&](int e) { return opponentCell(e, d.opnt); });
-        }
-        if (teamRow || opntRow) reportTable::writeRule(os, b.width, '=');
-    }
+    textTableStyle style;
+    style.labelWidth = 16;
+    style.blockStart = "\n";
+    style.bodyRows = d.players.size();
+    style.head = !d.players.empty() || teamRow || opntRow;
+    style.bodyRule = !d.players.empty();
+    style.closingRule = teamRow || opntRow;
+    writeTextTable(os, table, style);
     if (options[tgOpt::abbrKey]) reportTable::writeAbbreviationKey(os, abbreviationKey);
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "core/export/reportDocument.h"
 
 #include "core/reports/columnLayout.h"
 #include "core/reports/reportRows.h"
@@ -14,6 +17,7 @@ struct tgReportData {
     std::string teamName;
     std::string opponent;
     std::string longDate;
+    std::string isoDate;          // YYYY-MM-DD
     unsigned short category = 1;  // 0 conference, 1 nonconference, 2 tournament
     bool home = true;
     scoreVector scores{};            // this game
@@ -35,3 +39,9 @@ std::vector<columnLayout::block> blocks(tgOptionView options);
 void writeTGHd(std::ostream& os, tgOptionView options, const tgReportData& data);
 // The table blocks (player rows, team and opponent rows) and the key.
 void writeFields(std::ostream& os, tgOptionView options, const tgReportData& data);
+
+// The table writeFields prints, as data: its columns and its rows (none
+// when no column is chosen).
+void addTGTable(reportDocument& doc, tgOptionView options, const tgReportData& data);
+// The lines of the abbreviation key.
+std::span<const char* const> tgAbbreviationKey();

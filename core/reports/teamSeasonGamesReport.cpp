@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/export/textTable.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
@@ -174,16 +175,6 @@ cell opntCell(int e, rowKind kind, tsgOptionView options, const tsgReportData& d
     return cell::of(*value);
 }
 
-template <class CellOf>
-void writeRow(std::ostream& os, const char* label, const std::string& text, tsgOptionView options, int first,
-              int end, CellOf cellOf) {
-    if (label)
-        os << label;
-    else
-        writeLabel(os, text, 17);
-    reportTable::writeCells(os, options, first, end, tsgOpt::firstColumn, tsgLayout::columns(), cellOf);
-}
-
 const char* const abbreviationKey[] = {
     "  1st H:    First half                   Def Reb:  Defensive rebounds",
     "  2nd H:    Second half                  Chg Tkn:  Charges Taken",
@@ -222,45 +213,50 @@ void writeTSGHd(std::ostream& os, tsgOptionView options, const tsgReportData& d)
                                      options[tsgOpt::opntQtrScores] != 0, d.seasonScores);
 }
 
-void writeTSGTotals(std::ostream& os, tsgOptionView options, const tsgReportData& d, int first, int end) {
+void addTSGTable(reportDocument& doc, tsgOptionView options, const tsgReportData& d) {
+    const std::vector<int> elements = reportTable::addColumns(doc, options, tsgLayout::blocks(options),
+                                                              tsgOpt::firstColumn, tsgLayout::columns());
+    if (elements.empty()) return;
+    statVector totals{};
+    for (const reportRow& game : d.games) {
+        reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), elements,
+                            [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
+        addStats(totals, game.stats);
+    }
+    // The team averages divide by the game rows, or by the listed games
+    // when no game of the list has data.
+    const unsigned short divisor =
+        d.games.empty() ? d.listedGames : static_cast<unsigned short>(d.games.size());
+    if (options[tsgOpt::teamTotals])
+        reportTable::addRow(doc, "team-totals", "    Team Totals  ", elements, [&](int e) {
+            return teamCell(e, rowKind::teamTotals, totals, divisor, options, d);
+        });
+    if (options[tsgOpt::teamAvgs])
+        reportTable::addRow(doc, "team-averages", "    Team Averages", elements, [&](int e) {
+            return teamCell(e, rowKind::teamAverages, totals, divisor, options, d);
+        });
     if (options[tsgOpt::opntTotals])
-        writeRow(os, "Opponent Totals  ", {}, options, first, end,
-                 [&](int e) { return opntCell(e, rowKind::opntTotals, options, d); });
+        reportTable::addRow(doc, "opponent-totals", "Opponent Totals  ", elements,
+                            [&](int e) { return opntCell(e, rowKind::opntTotals, options, d); });
     if (options[tsgOpt::opntAvgs])
-        writeRow(os, "Opponent Averages", {}, options, first, end,
-                 [&](int e) { return opntCell(e, rowKind::opntAverages, options, d); });
+        reportTable::addRow(doc, "opponent-averages", "Opponent Averages", elements,
+                            [&](int e) { return opntCell(e, rowKind::opntAverages, options, d); });
 }
 
+std::span<const char* const> tsgAbbreviationKey() { return abbreviationKey; }
+
 void writeTSGFld(std::ostream& os, tsgOptionView options, const tsgReportData& d) {
-    const bool anyTotals = options[tsgOpt::teamTotals] || options[tsgOpt::teamAvgs] ||
-                           options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs];
-    statVector totals{};
-    bool firstBlock = true;
-    for (const columnLayout::block& b : tsgLayout::blocks(options)) {
-        os << "\n\n";
-        if (d.listCount > 0)
-            reportTable::writeHead(os, options, b, tsgOpt::firstColumn, tsgLayout::columns(), 17);
-        for (const reportRow& game : d.games) {
-            writeRow(os, nullptr, game.label, options, b.first, b.end,
-                     [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
-            if (firstBlock) addStats(totals, game.stats);
-        }
-        firstBlock = false;
-        if (!d.games.empty()) reportTable::writeRule(os, b.width, '-');
-        // The team averages divide by the game rows, or by the listed games
-        // when no game of the list has data.
-        const unsigned short divisor =
-            d.games.empty() ? d.listedGames : static_cast<unsigned short>(d.games.size());
-        if (options[tsgOpt::teamTotals])
-            writeRow(os, "    Team Totals  ", {}, options, b.first, b.end,
-                     [&](int e) { return teamCell(e, rowKind::teamTotals, totals, divisor, options, d); });
-        if (options[tsgOpt::teamAvgs])
-            writeRow(os, "    Team Averages", {}, options, b.first, b.end,
-                     [&](int e) { return teamCell(e, rowKind::teamAverages, totals, divisor, options, d); });
-        if (options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs])
-            writeTSGTotals(os, options, d, b.first, b.end);
-        // No line end of its own: what follows opens with line ends.
-        if (anyTotals) writeRun(os, b.width, '=');
-    }
+    reportDocument table;
+    addTSGTable(table, options, d);
+    textTableStyle style;
+    style.blockStart = "\n\n";
+    style.bodyRows = d.games.size();
+    style.head = d.listCount > 0;
+    style.bodyRule = !d.games.empty();
+    // No line end of its own: what follows opens with line ends.
+    style.closingRule = options[tsgOpt::teamTotals] || options[tsgOpt::teamAvgs] ||
+                        options[tsgOpt::opntTotals] || options[tsgOpt::opntAvgs];
+    style.closingLineEnd = false;
+    writeTextTable(os, table, style);
     if (options[tsgOpt::abbrKey]) reportTable::writeAbbreviationKey(os, abbreviationKey);
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "core/export/reportDocument.h"
 
 #include "core/reports/columnLayout.h"
 #include "core/reports/reportRows.h"
@@ -28,7 +31,10 @@ std::vector<columnLayout::block> blocks(tsgOptionView options);
 }  // namespace tsgLayout
 
 void writeTSGHd(std::ostream& os, tsgOptionView options, const tsgReportData& data);
-// The table blocks with the game rows and the team rows, then the key.
+// The table blocks with the game rows, the team and the opponent rows, then
+// the key.
 void writeTSGFld(std::ostream& os, tsgOptionView options, const tsgReportData& data);
-// The opponent totals and averages rows of the block of elements [first, end).
-void writeTSGTotals(std::ostream& os, tsgOptionView options, const tsgReportData& data, int first, int end);
+
+// The table writeTSGFld prints, as data (no rows when no column is chosen).
+void addTSGTable(reportDocument& doc, tsgOptionView options, const tsgReportData& data);
+std::span<const char* const> tsgAbbreviationKey();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/export/textTable.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
@@ -234,11 +235,6 @@ cell sideCell(int e, const lineInput& in, tsOptionView options, const tsReportDa
     return cell::ofReal(ratio(*base, games));
 }
 
-template <class CellOf>
-void writeLine(std::ostream& os, tsOptionView options, int first, int end, CellOf cellOf) {
-    reportTable::writeCells(os, options, first, end, tsOpt::colGames, tspLayout::columns(), cellOf);
-}
-
 const char* const abbreviationKey[] = {
     "   1st H:    First half                  FT Att:   Free throw attempts",
     "   2nd H:    Second half                 FT Md:    Free throws made",
@@ -285,53 +281,45 @@ void writeTSHd(std::ostream& os, tsOptionView options, const tsReportData& d) {
                                      options[tsOpt::hdOpntQtrScores] != 0, d.seasonScores);
 }
 
-void writeTSPOpntTot(std::ostream& os, tsOptionView options, const tsReportData& d, int first, int end) {
-    if (options[tsOpt::showOpntTotals]) {
-        os << "Opponent Totals  ";
-        const lineInput in{lineKind::opntTotals, nullptr, &d.opntTotals, d.opntGames};
-        writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
+void addTSTable(reportDocument& doc, tsOptionView options, const tsReportData& d) {
+    const std::vector<int> elements = reportTable::addColumns(doc, options, tspLayout::sections(options),
+                                                              tsOpt::colGames, tspLayout::columns());
+    if (elements.empty()) return;
+    statVector sums{};
+    for (const reportRow& player : d.players) {
+        reportTable::addRow(doc, "player", reportTable::labelText(player.label, 17), elements,
+                            [&](int e) { return playerLineCell(e, player.stats, player.games, d); });
+        addStats(sums, player.stats);
     }
-    if (options[tsOpt::showOpntAvgs]) {
-        os << "Opponent Averages";
-        const lineInput in{lineKind::opntAverages, nullptr, &d.opntTotals, d.opntGames};
-        writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
-    }
+    const auto side = [&](const char* kind, const char* label, lineInput in) {
+        reportTable::addRow(doc, kind, label, elements, [&](int e) { return sideCell(e, in, options, d); });
+    };
+    if (options[tsOpt::showTeamTotals])
+        side("team-totals", "    Team Totals  ", {lineKind::teamTotals, &sums, nullptr, d.listedGames});
+    if (options[tsOpt::showTeamAvgs])
+        side("team-averages", "    Team Averages", {lineKind::teamAverages, &sums, nullptr, d.listedGames});
+    if (options[tsOpt::showOpntTotals])
+        side("opponent-totals", "Opponent Totals  ",
+             {lineKind::opntTotals, nullptr, &d.opntTotals, d.opntGames});
+    if (options[tsOpt::showOpntAvgs])
+        side("opponent-averages", "Opponent Averages",
+             {lineKind::opntAverages, nullptr, &d.opntTotals, d.opntGames});
 }
 
-void writeTSPlTotals(std::ostream& os, tsOptionView options, const tsReportData& d,
-                     const statVector& teamSums, int first, int end, int width) {
-    if (options[tsOpt::showTeamAvgs]) {
-        os << "    Team Averages";
-        const lineInput in{lineKind::teamAverages, &teamSums, nullptr, d.listedGames};
-        writeLine(os, options, first, end, [&](int e) { return sideCell(e, in, options, d); });
-    }
-    writeTSPOpntTot(os, options, d, first, end);
-    // No line end of its own: what follows opens with line ends.
-    if (anyTotals(options)) writeRun(os, width, '=');
-}
+std::span<const char* const> tsAbbreviationKey() { return abbreviationKey; }
 
 void writeTSPFld(std::ostream& os, tsOptionView options, const tsReportData& d) {
-    statVector sums{};
-    bool firstSection = true;
-    for (const columnLayout::block& b : tspLayout::sections(options)) {
-        os << "\n\n";
-        if (!d.players.empty() || anyTotals(options))
-            reportTable::writeHead(os, options, b, tsOpt::colGames, tspLayout::columns(), 17);
-        for (const reportRow& player : d.players) {
-            writeLabel(os, player.label, 17);
-            writeLine(os, options, b.first, b.end,
-                      [&](int e) { return playerLineCell(e, player.stats, player.games, d); });
-            if (firstSection) addStats(sums, player.stats);
-        }
-        firstSection = false;
-        if (!d.players.empty()) reportTable::writeRule(os, b.width, '-');
-        if (options[tsOpt::showTeamTotals]) {
-            os << "    Team Totals  ";
-            const lineInput in{lineKind::teamTotals, &sums, nullptr, d.listedGames};
-            writeLine(os, options, b.first, b.end, [&](int e) { return sideCell(e, in, options, d); });
-        }
-        writeTSPlTotals(os, options, d, sums, b.first, b.end, b.width);
-    }
+    reportDocument table;
+    addTSTable(table, options, d);
+    textTableStyle style;
+    style.blockStart = "\n\n";
+    style.bodyRows = d.players.size();
+    style.head = !d.players.empty() || anyTotals(options);
+    style.bodyRule = !d.players.empty();
+    // No line end of its own: what follows opens with line ends.
+    style.closingRule = anyTotals(options);
+    style.closingLineEnd = false;
+    writeTextTable(os, table, style);
 }
 
 void writeTSPRAbbrev(std::ostream& os) { reportTable::writeAbbreviationKey(os, abbreviationKey); }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "core/export/reportDocument.h"
 
 #include "core/reports/columnLayout.h"
 #include "core/reports/reportRows.h"
@@ -31,9 +34,8 @@ std::vector<columnLayout::block> sections(tsOptionView options);
 void writeTSHd(std::ostream& os, tsOptionView options, const tsReportData& data);
 // The table sections: player lines, team and opponent lines.
 void writeTSPFld(std::ostream& os, tsOptionView options, const tsReportData& data);
-// The team averages line of one section, then the opponent lines, then the
-// closing "=" line (without a line end) when any totals line is on.
-void writeTSPlTotals(std::ostream& os, tsOptionView options, const tsReportData& data,
-                     const statVector& teamSums, int first, int end, int width);
-void writeTSPOpntTot(std::ostream& os, tsOptionView options, const tsReportData& data, int first, int end);
 void writeTSPRAbbrev(std::ostream& os);
+
+// The table writeTSPFld prints, as data (no rows when no column is chosen).
+void addTSTable(reportDocument& doc, tsOptionView options, const tsReportData& data);
+std::span<const char* const> tsAbbreviationKey();

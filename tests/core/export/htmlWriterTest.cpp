@@ -176,7 +176,7 @@ TEST(HtmlWriterTest, PagesOfSeveralDocumentsWithLinks) {
     const std::string html = os.str();
     EXPECT_NE(html.find("<nav><a href=\"index.html\">Season</a></nav>"), std::string::npos);
     EXPECT_NE(html.find("<h1>Eagles</h1>"), std::string::npos);
-    EXPECT_EQ(count(html, "<h2>Eagles: Team Season Games Report</h2>"), 2u);
+    EXPECT_EQ(count(html, "<h2>Team Season Games Report</h2>"), 2u);
     EXPECT_NE(html.find("<th scope=\"row\"><a href=\"games/2026-01-05-lincoln.html\">Lincoln</a></th>"),
               std::string::npos);
     EXPECT_NE(html.find("<h2>Games</h2>\n<ul class=\"links\">\n<li><a href=\"games/a.html\">Jan 5 Lincoln "

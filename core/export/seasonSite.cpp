@@ -1,0 +1,274 @@
+#include "core/export/seasonSite.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "base/fileOps.h"
+#include "base/safeRewrite.h"
+#include "base/text.h"
+#include "core/export/htmlWriter.h"
+#include "core/export/reportDocuments.h"
+#include "core/games/gameFile.h"
+#include "core/reports/reportMakers.h"
+#include "core/reports/reportNotices.h"
+#include "core/reports/seasonFigures.h"
+
+namespace {
+
+// The letters U+00C0 to U+017F without their accents; empty for the signs
+// among them (multiplication, division).
+const char* const latinBases[] = {
+    "a", "a", "a",  "a",  "a", "a", "ae", "c",  "e",  "e", "e", "e", "i",  "i",  "i", "i", "d", "n",
+    "o", "o", "o",  "o",  "o", "",  "o",  "u",  "u",  "u", "u", "y", "th", "ss", "a", "a", "a", "a",
+    "a", "a", "ae", "c",  "e", "e", "e",  "e",  "i",  "i", "i", "i", "d",  "n",  "o", "o", "o", "o",
+    "o", "",  "o",  "u",  "u", "u", "u",  "y",  "th", "y", "a", "a", "a",  "a",  "a", "a", "c", "c",
+    "c", "c", "c",  "c",  "c", "c", "d",  "d",  "d",  "d", "e", "e", "e",  "e",  "e", "e", "e", "e",
+    "e", "e", "g",  "g",  "g", "g", "g",  "g",  "g",  "g", "h", "h", "h",  "h",  "i", "i", "i", "i",
+    "i", "i", "i",  "i",  "i", "i", "ij", "ij", "j",  "j", "k", "k", "k",  "l",  "l", "l", "l", "l",
+    "l", "l", "l",  "l",  "l", "n", "n",  "n",  "n",  "n", "n", "n", "n",  "n",  "o", "o", "o", "o",
+    "o", "o", "oe", "oe", "r", "r", "r",  "r",  "r",  "r", "s", "s", "s",  "s",  "s", "s", "s", "s",
+    "t", "t", "t",  "t",  "t", "t", "u",  "u",  "u",  "u", "u", "u", "u",  "u",  "u", "u", "u", "u",
+    "w", "w", "y",  "y",  "y", "z", "z",  "z",  "z",  "z", "z", "s"};
+static_assert(std::size(latinBases) == 0x180 - 0xC0);
+
+// The game as the report tool names it: every run of blanks one blank.
+std::string compactForm(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
+    return out;
+}
+
+// Gives each page a name of its own in its folder: a second "lincoln" is
+// "lincoln-2".
+class pageNames {
+public:
+    std::string take(const std::string& folder, const std::string& base) {
+        std::string name = base;
+        for (int n = 2; !used_.insert(folder + name).second; ++n) name = base + "-" + std::to_string(n);
+        return folder + name + ".html";
+    }
+
+private:
+    std::set<std::string> used_;
+};
+
+std::string pageHtml(const htmlPage& page) {
+    std::ostringstream os;
+    writeHtmlPage(os, page);
+    return os.str();
+}
+
+struct gamePage {
+    std::string path;
+    std::string text;  // "Jan 5 Lincoln HOME"
+    std::unique_ptr<gameFile> game;
+};
+
+struct playerPage {
+    std::string path;
+    std::string name;  // "Last, First"
+    std::unique_ptr<playerGSList> rows;
+};
+
+// Writes `html` into a temporary file of its own beside `target` and renames
+// it over `target`: the page is there whole or not at all, and the old page
+// stays until the new one is complete. A site folder is not a data
+// directory: no lock file is put in it and nothing else there is touched.
+bool replacePage(const std::filesystem::path& target, std::string_view html) {
+    FileOps& ops = fileOps();
+    const std::filesystem::path temp = target.parent_path() / temporaryFileName();
+    std::unique_ptr<WriteFile> file = ops.createNew(temp, 0666);
+    if (!file) return false;
+    bool complete = ops.write(*file, html) && ops.flush(*file) && ops.fsyncFile(*file);
+    complete = ops.close(*file) && complete;
+    file.reset();
+    if (!complete || !ops.rename(temp, target)) {
+        ops.remove(temp);
+        return false;
+    }
+    ops.fsyncDir(target.parent_path());
+    return true;
+}
+
+}  // namespace
+
+std::string pageName(std::string_view text) {
+    std::string name;
+    bool gap = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t cp = decodeUtf8(text, pos);
+        std::string letters;
+        if ((cp >= 'a' && cp <= 'z') || (cp >= '0' && cp <= '9'))
+            letters = static_cast<char>(cp);
+        else if (cp >= 'A' && cp <= 'Z')
+            letters = static_cast<char>(cp - 'A' + 'a');
+        else if (cp >= 0xC0 && cp < 0x180)
+            letters = latinBases[cp - 0xC0];
+        if (letters.empty()) {
+            gap = true;
+            continue;
+        }
+        if (gap && !name.empty()) name += '-';
+        gap = false;
+        name += letters;
+    }
+    return name.empty() ? "page" : name;
+}
+
+std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm) {
+    const ratingFunction rating = ratingWith(settings.rteRec);
+    pageNames names;
+
+    // The games with statistics, in date order.
+    schedList allGames;
+    gfm.getDateOpntStrings(allGames);
+    const TNSCollection<dateFileEntry>& entries = gfm.getDFList();
+    std::vector<bool> taken(static_cast<std::size_t>(entries.getCount()), false);
+    std::vector<gamePage> games;
+    for (int s = 0; s < allGames.getCount(); ++s) {
+        const std::string& dateOpnt = *allGames.at(s);
+        // Two games of the same date, opponent and place are two files.
+        for (int i = 0; i < entries.getCount(); ++i) {
+            if (taken[static_cast<std::size_t>(i)] || entries.at(i)->dateOpnt != dateOpnt) continue;
+            taken[static_cast<std::size_t>(i)] = true;
+            auto game = std::make_unique<gameFile>(entries.at(i)->path);
+            if (game->stale || !game->dataEntered()) break;
+            const scheduleItem& item = game->schedItem;
+            char date[32];
+            std::snprintf(date, sizeof date, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
+            const std::string base = std::string(date) + "-" + pageName(item.opponent);
+            games.push_back({names.take("games/", base), compactForm(dateOpnt), std::move(game)});
+            break;
+        }
+    }
+
+    // The roster players with statistics in any game.
+    TStringCollection roster;
+    team.getPlayerNames(roster);
+    std::vector<playerPage> players;
+    roster.forEach([&](const std::string& name) {
+        if (team.getDataEntered(name) == 0) return;
+        playerPage page;
+        page.rows = std::make_unique<playerGSList>();
+        gfm.getPlGSList(name, allGames, *page.rows);
+        if (page.rows->getCount() == 0) return;
+        page.name = name;
+        page.path = names.take("players/", pageName(name));
+        players.push_back(std::move(page));
+    });
+    std::map<std::string, std::string> playerPaths;
+    for (const playerPage& p : players) playerPaths[p.name] = p.path;
+
+    std::vector<sitePage> pages;
+    const std::vector<htmlLink> home = {{"../index.html", team.teamName + ": season"}};
+
+    // The index: both season reports over every game and every player.
+    htmlPage index;
+    index.title = team.teamName;
+    reportDocument seasonGames;
+    reportDocument seasonPlayers;
+    if (allGames.getCount() == 0) {
+        index.notes.push_back(reportNotice::noGamesForTeam);
+    } else {
+        tsgOptionVector tsg{};
+        settings.tsgRpt.getTSGReport(tsg);
+        tsg[tsgOpt::gameSet] = gamesAll;
+        seasonGames = tsgDocument(tsg, gatherTSGReport(tsg, team.teamName, gfm, allGames, rating));
+        tsOptionVector ts{};
+        settings.tsRpt.getTSReport(ts);
+        ts[tsOpt::gameSet] = gamesAll;
+        ts[tsOpt::playerSet] = tsPlayersRoster;
+        seasonPlayers = tsDocument(ts, gatherTSReport(ts, team.teamName, gfm, allGames, roster, rating));
+        for (tableRow& row : seasonPlayers.rows) {
+            if (row.kind != "player") continue;
+            // The row's label may be cut; the roster order is the row order.
+            const std::size_t i = static_cast<std::size_t>(&row - seasonPlayers.rows.data());
+            if (i < static_cast<std::size_t>(roster.getCount())) {
+                const auto found = playerPaths.find(*roster.at(static_cast<int>(i)));
+                if (found != playerPaths.end()) row.link = found->second;
+            }
+        }
+        index.documents = {&seasonGames, &seasonPlayers};
+    }
+    htmlLinkList gameLinks{"Games", {}};
+    for (const gamePage& g : games) gameLinks.links.push_back({g.path, g.text});
+    htmlLinkList playerLinks{"Players", {}};
+    for (const playerPage& p : players) playerLinks.links.push_back({p.path, p.name});
+    if (!gameLinks.links.empty()) index.linkLists.push_back(gameLinks);
+    if (!playerLinks.links.empty()) index.linkLists.push_back(playerLinks);
+    pages.push_back({"index.html", pageHtml(index)});
+
+    tgOptionVector tg{};
+    settings.gmRpt.getGameReport(tg);
+    tg[tgOpt::players] = tgPlayersAll;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const gameFile& game = *games[i].game;
+        std::vector<const playerRecord*> records;
+        const playerRecordList* list = game.getPlayerRecList();
+        for (int r = 0; list && r < list->getCount(); ++r) records.push_back(list->at(r));
+        const reportDocument doc =
+            tgDocument(tg, gatherTGReport(tg, team.teamName, game, gfm, records, rating));
+        htmlPage page;
+        page.title = games[i].text + " \u2014 " + team.teamName;
+        page.nav = home;
+        // Pages are one folder down: a neighbour is in the same folder.
+        const auto sibling = [](const std::string& path) { return path.substr(path.find('/') + 1); };
+        if (i > 0) page.nav.push_back({sibling(games[i - 1].path), "Previous game"});
+        if (i + 1 < games.size()) page.nav.push_back({sibling(games[i + 1].path), "Next game"});
+        page.documents = {&doc};
+        pages.push_back({games[i].path, pageHtml(page)});
+    }
+
+    psOptionVector ps{};
+    settings.psRpt.getPSReport(ps);
+    ps[psOpt::gameSet] = gamesAll;
+    for (const playerPage& p : players) {
+        const reportDocument doc = psDocument(ps, gatherPSReport(team.teamName, p.name, *p.rows, rating));
+        htmlPage page;
+        page.title = p.name + " \u2014 " + team.teamName;
+        page.nav = home;
+        page.documents = {&doc};
+        pages.push_back({p.path, pageHtml(page)});
+    }
+    return pages;
+}
+
+bool writeSite(const std::filesystem::path& dir, const std::vector<sitePage>& pages, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto folder = [&](const fs::path& path) {
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::exists(status)) {
+            if (fs::is_directory(status)) return true;
+            error = path.string() + " is not a directory";
+            return false;
+        }
+        if (!fs::create_directories(path, ec)) {
+            error = "cannot create the directory " + path.string() + ": " + ec.message();
+            return false;
+        }
+        return true;
+    };
+    if (!folder(dir)) return false;
+    std::set<fs::path> made;
+    for (const sitePage& page : pages) {
+        const fs::path target = dir / page.path;
+        const fs::path parent = target.parent_path();
+        if (made.insert(parent).second && !folder(parent)) return false;
+        if (fs::is_directory(target, ec)) {
+            error = target.string() + " is a directory";
+            return false;
+        }
+        if (!replacePage(target, page.html)) {
+            error = "cannot write " + target.string();
+            return false;
+        }
+    }
+    return true;
+}

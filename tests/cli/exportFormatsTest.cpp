@@ -1,0 +1,271 @@
+// --format and site on a small team whose names need care: a comma, double
+// quotes and letters beyond ASCII in the team's name, a player with a double
+// quote in his, an opponent named <b>&"x"; with the built-in options every
+// column is shown and the totals and averages lines are both on, so blank
+// cells appear (percentages of the totals lines, the opponent's missing
+// figures).
+//
+// The stored files in exportGolden/ are the tool's output; after a change
+// that is meant to change them, write them again and read the difference:
+//   HOOPTALLY_UPDATE_EXPORT_GOLDEN=1 build/tests/test_cli --gtest_filter='ExportFormatsTest.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/fileBytes.h"
+#include "tests/support/noticeRecorder.h"
+#include "tests/support/scratchDir.h"
+#include "tests/support/toolFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path goldenDir = HOOPTALLY_EXPORT_GOLDEN_DIR;
+const std::string tryHelp = "Try 'hooptally-report --help'.\n";
+const std::string team = "Bell \"Eagles\", Sainte-Zoé";
+const std::string hostile = "<b>&\"x\"";
+
+statVector line(std::initializer_list<std::uint16_t> values) {
+    statVector v{};
+    std::copy(values.begin(), values.end(), v.begin());
+    return v;
+}
+
+bool updating() {
+    const char* value = std::getenv("HOOPTALLY_UPDATE_EXPORT_GOLDEN");
+    return value != nullptr && std::string(value) == "1";
+}
+
+class ExportFormatsTest : public ::testing::Test {
+protected:
+    ExportFormatsTest() {
+        fs::create_directory(data);
+        fs::current_path(data);
+        const playerName nunez("Núñez", "José");
+        const playerName ohara("O\"Hara", "Liam");
+        addFixtureTeam(team, {{"Núñez", "José"}, {"O\"Hara", "Liam"}, {"Baker", "Al"}});
+        addFixtureGame("1/5/26", hostile, true, catConference, 60, 55,
+                       {{nunez, line({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
+                        {ohara, line({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
+        opntRecord opponent;
+        opponent.setOpntRecord({4, 1, 20, 9, 10, 6, 7, 12, 3, 9, 14, 2, 3});
+        currentGameFile->setOpntRec(opponent);
+        addFixtureGame("1/12/26", "Lincoln", false, catNonConference, 48, 50,
+                       {{nunez, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
+        resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+        fs::current_path(scratch.path());
+    }
+    ~ExportFormatsTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+
+    toolResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", data.string()});
+        return runTool(args, scratch.path());
+    }
+
+    ScratchDir scratch;
+    fs::path data = scratch.path() / "data";
+};
+
+TEST_F(ExportFormatsTest, EveryFormatOfEveryReportIsAsStored) {
+    const NoticeRecorder notices;
+    const struct {
+        const char* stem;
+        std::vector<std::string> args;
+    } reports[] = {
+        {"team-game", {"team-game", team, "Jan 5 " + hostile + " HOME"}},
+        {"season-games", {"season-games", team}},
+        {"season-players", {"season-players", team}},
+        {"player-season", {"player-season", team, "Núñez, José"}},
+    };
+    const struct {
+        const char* format;
+        const char* extension;
+    } formats[] = {{"text", "txt"}, {"csv", "csv"}, {"tsv", "tsv"}, {"json", "json"}, {"html", "html"}};
+    for (const auto& report : reports) {
+        for (const auto& format : formats) {
+            SCOPED_TRACE(std::string(report.stem) + " " + format.format);
+            std::vector<std::string> args = report.args;
+            args.insert(args.begin(), {"--format", format.format});
+            const toolResult r = run(args);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, "");
+            const fs::path golden = goldenDir / (std::string(report.stem) + "." + format.extension);
+            if (updating())
+                writeBytes(golden, r.out);
+            else
+                EXPECT_EQ(r.out, fileBytes(golden));
+        }
+    }
+    if (updating()) GTEST_SKIP() << "wrote " << goldenDir;
+}
+
+TEST_F(ExportFormatsTest, TheHtmlShowsDataFileTextsAsTheirCharacters) {
+    const toolResult r = run({"--format=html", "team-game", team, "Jan 5 " + hostile + " HOME"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.find(hostile), std::string::npos);
+    EXPECT_EQ(r.out.find("<b>"), std::string::npos);
+    EXPECT_NE(r.out.find("&lt;b&gt;&amp;&quot;x&quot;"), std::string::npos);
+    EXPECT_NE(r.out.find("Bell &quot;Eagles&quot;, Sainte-Zoé"), std::string::npos);
+    EXPECT_NE(r.out.find("O&quot;Hara, Liam"), std::string::npos);
+}
+
+TEST_F(ExportFormatsTest, BadFormatOrOutIsRefusedWithExitTwo) {
+    const fs::path file = scratch.path() / "notes.txt";
+    writeBytes(file, "mine\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"unknown format",
+         {"--format", "xml", "season-games", team},
+         "hooptally-report: --format takes text, csv, tsv, json or html, not \"xml\"\n" + tryHelp},
+        {"format in capitals",
+         {"--format=CSV", "season-games", team},
+         "hooptally-report: --format takes text, csv, tsv, json or html, not \"CSV\"\n" + tryHelp},
+        {"format twice",
+         {"--format", "csv", "--format", "json", "season-games", team},
+         "hooptally-report: option --format given twice\n" + tryHelp},
+        {"site without a folder", {"site", team}, "hooptally-report: site needs --out DIR\n" + tryHelp},
+        {"empty folder name",
+         {"site", team, "--out="},
+         "hooptally-report: option --out needs a value\n" + tryHelp},
+        {"folder for a report",
+         {"--out", "site", "season-games", team},
+         "hooptally-report: --out does not apply to season-games\n" + tryHelp},
+        {"format for the site",
+         {"--format", "html", "site", team, "--out", "site"},
+         "hooptally-report: --format does not apply to site\n" + tryHelp},
+        {"games for the site",
+         {"--games", "conf", "site", team, "--out", "site"},
+         "hooptally-report: --games does not apply to site\n" + tryHelp},
+        {"players for the site",
+         {"--player", "Baker, Al", "site", team, "--out", "site"},
+         "hooptally-report: --player does not apply to site\n" + tryHelp},
+        {"folder is a file",
+         {"site", team, "--out", file.string()},
+         "hooptally-report: " + file.string() + " is not a directory\n"},
+        {"folder inside a file",
+         {"site", team, "--out", (file / "site").string()},
+         "hooptally-report: cannot create the directory " + (file / "site").string() + ": Not a directory\n"},
+        {"unknown team", {"site", "Hawks", "--out", "site"}, "hooptally-report: unknown team \"Hawks\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const toolResult r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(fileBytes(file), "mine\n");
+    EXPECT_FALSE(fs::exists(scratch.path() / "site"));
+}
+
+// Every href of the pages under `dir`, with the page that holds it.
+std::vector<std::pair<fs::path, std::string>> links(const fs::path& dir) {
+    std::vector<std::pair<fs::path, std::string>> out;
+    const std::regex href("href=\"([^\"]*)\"");
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.path().extension() != ".html") continue;
+        const std::string html = fileBytes(entry.path());
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator();
+             ++it)
+            out.emplace_back(entry.path(), (*it)[1].str());
+    }
+    return out;
+}
+
+std::set<std::string> filesUnder(const fs::path& dir) {
+    std::set<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        out.insert(fs::relative(entry.path(), dir).string());
+    return out;
+}
+
+TEST_F(ExportFormatsTest, TheSiteIsAPagePerGameAndPlayerWithStatisticsLinkedFromTheIndex) {
+    // Made where the tool starts, not in the data directory; nested folders
+    // are made.
+    const toolResult r = run({"site", team, "--out", "www/season"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "");
+    const fs::path site = scratch.path() / "www" / "season";
+    // Baker has no statistics: no page.
+    EXPECT_EQ(filesUnder(site),
+              (std::set<std::string>{"games", "games/2026-01-05-b-x.html", "games/2026-01-12-lincoln.html",
+                                     "index.html", "players", "players/nunez-jose.html",
+                                     "players/o-hara-liam.html"}));
+    // Every link is relative and names a page of the site; the index links
+    // every other page.
+    std::set<fs::path> linked;
+    for (const auto& [page, href] : links(site)) {
+        SCOPED_TRACE(page.string() + " -> " + href);
+        EXPECT_EQ(href.find(':'), std::string::npos);
+        EXPECT_NE(href.front(), '/');
+        const fs::path target = fs::weakly_canonical(page.parent_path() / href);
+        EXPECT_TRUE(fs::is_regular_file(target));
+        if (page.filename() == "index.html") linked.insert(target);
+    }
+    EXPECT_EQ(linked.size(), 4u);
+    // Each page is the report the tool writes as html, with the site's links.
+    const std::string game = fileBytes(site / "games" / "2026-01-05-b-x.html");
+    EXPECT_NE(game.find("<h1>Bell &quot;Eagles&quot;, Sainte-Zoé 60 -- &lt;b&gt;&amp;&quot;x&quot; 55</h1>"),
+              std::string::npos);
+    EXPECT_NE(game.find("<nav><a href=\"../index.html\">"), std::string::npos);
+    EXPECT_NE(game.find("<a href=\"2026-01-12-lincoln.html\">Next game</a>"), std::string::npos);
+    const std::string index = fileBytes(site / "index.html");
+    EXPECT_NE(index.find("<th scope=\"row\"><a href=\"players/nunez-jose.html\">Núñez, José</a></th>"),
+              std::string::npos);
+    EXPECT_NE(index.find("<li><a href=\"games/2026-01-12-lincoln.html\">Jan 12 Lincoln AWAY</a></li>"),
+              std::string::npos);
+}
+
+TEST_F(ExportFormatsTest, TheSiteReplacesOnlyItsOwnFiles) {
+    const fs::path site = scratch.path() / "site";
+    fs::create_directories(site / "games");
+    writeBytes(site / "index.html", "old index");
+    writeBytes(site / "style.css", "mine");
+    writeBytes(site / "games" / "1999-01-01-old.html", "an old page");
+    const toolResult r = run({"site", team, "--out", site.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fileBytes(site / "index.html").starts_with("<!DOCTYPE html>"));
+    EXPECT_EQ(fileBytes(site / "style.css"), "mine");
+    EXPECT_EQ(fileBytes(site / "games" / "1999-01-01-old.html"), "an old page");
+    // Nothing else is left behind: no temporary file, no lock.
+    EXPECT_EQ(filesUnder(site),
+              (std::set<std::string>{"games", "games/1999-01-01-old.html", "games/2026-01-05-b-x.html",
+                                     "games/2026-01-12-lincoln.html", "index.html", "players",
+                                     "players/nunez-jose.html", "players/o-hara-liam.html", "style.css"}));
+}
+
+TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
+    const NoticeRecorder notices;
+    const ScratchDir scratch;
+    const fs::path data = scratch.path() / "data";
+    fs::create_directory(data);
+    fs::current_path(data);
+    const playerName lee("Lee", "Jo");
+    const playerName lée("Lée", "Jo");
+    addFixtureTeam("Owls", {{"Lee", "Jo"}, {"Lée", "Jo"}});
+    // Two games on one day against one opponent, home and away.
+    addFixtureGame("2/3/26", "St. Mary's", true, catConference, 40, 30, {{lee, line({4, 1})}});
+    addFixtureGame("2/3/26", "St. Mary's", false, catConference, 41, 30, {{lée, line({4, 2})}});
+    resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+    fs::current_path(scratch.path());
+    const toolResult r = runTool({"--dir", data.string(), "site", "Owls", "--out", "out"}, scratch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(filesUnder(scratch.path() / "out"),
+              (std::set<std::string>{"games", "games/2026-02-03-st-mary-s.html",
+                                     "games/2026-02-03-st-mary-s-2.html", "index.html", "players",
+                                     "players/lee-jo.html", "players/lee-jo-2.html"}));
+    EXPECT_NE(fileBytes(scratch.path() / "out" / "players" / "lee-jo-2.html").find("Player name:  Lée, Jo"),
+              std::string::npos);
+    resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+}
+
+}  // namespace
