@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,13 +168,14 @@ TEST_F(ExportFormatsTest, BadFormatOrOutIsRefusedWithExitTwo) {
 // Every href of the pages under `dir`, with the page that holds it.
 std::vector<std::pair<fs::path, std::string>> links(const fs::path& dir) {
     std::vector<std::pair<fs::path, std::string>> out;
-    const std::regex href("href=\"([^\"]*)\"");
+    const std::string href = "href=\"";
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (entry.path().extension() != ".html") continue;
         const std::string html = fileBytes(entry.path());
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator();
-             ++it)
-            out.emplace_back(entry.path(), (*it)[1].str());
+        for (auto at = html.find(href); at != std::string::npos; at = html.find(href, at + 1)) {
+            const auto start = at + href.size();
+            out.emplace_back(entry.path(), html.substr(start, html.find('"', start) - start));
+        }
     }
     return out;
 }
