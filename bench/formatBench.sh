@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Times `hooptally-report season-players` on a full team (25 players, 40
+# games, every column) in each --format against the text format, side by
+# side in one run (bench_process_times: the formats take turns, run after
+# run). Target: csv, tsv, json and html each cost at most 1.2 times the text.
+#
+#   bench/formatBench.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR holds cli/hooptally-report, bench/bench_full_team and
+# bench/bench_process_times (default: build). The verdict goes by the CPU
+# time, the steadier figure on a busy machine; exit status 1 when a format
+# is over its target.
+set -euo pipefail
+
+build=$(realpath "${1:-build}")
+runs=${2:-200}
+tool="$build/cli/hooptally-report"
+generator="$build/bench/bench_full_team"
+times="$build/bench/bench_process_times"
+for program in "$tool" "$generator" "$times"; do
+    if [[ ! -x $program ]]; then
+        echo "formatBench: $program not found; build it first" >&2
+        exit 2
+    fi
+done
+
+data=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-format-bench.XXXXXX")
+trap 'rm -rf "$data"' EXIT
+"$generator" "$data" "Bench Tigers"
+# No settings file in the data directory: the built-in options show every
+# heading line, column, totals and averages line and the key.
+cd "$data"
+
+for format in text csv tsv json html; do
+    bytes=$("$tool" --dir "$data" --format "$format" season-players "Bench Tigers" | wc -c)
+    echo "$format: $bytes bytes"
+done
+# The text first: it is the floor the others are timed against.
+args=("$runs")
+for format in text csv tsv json html; do
+    [ "$format" = text ] || args+=("::")
+    args+=("$format=$tool" --dir "$data" --format "$format" season-players "Bench Tigers")
+done
+"$times" "${args[@]}" |
+    tee times.txt
+awk 'NR > 2 {
+    verdict = $9 <= 1.2 ? "ok" : "OVER TARGET"
+    if ($9 > 1.2) over = 1
+    printf "%-5s cpu %.2f x text: %s\n", $1, $9, verdict
+} END {
+    print "target: every format at most 1.20 x the text"
+    exit over
+}' times.txt
