@@ -14,8 +14,10 @@ namespace {
 
 constexpr int boxWidth = 40;
 constexpr int minBoxHeight = 9;
+// The text takes columns 3 to 37 of the box: 35 columns, up to the blank
+// column inside the right frame.
 constexpr int textLeft = 3;
-constexpr int textRight = boxWidth - 3;
+constexpr int textRight = boxWidth - 2;
 constexpr int buttonWidth = 10;
 constexpr int buttonGap = 2;
 
@@ -54,7 +56,7 @@ std::unique_ptr<TDialog> buildBox(const TRect& bounds, const std::string& text, 
     auto d = std::make_unique<TDialog>(bounds, titleOf(options));
     const int w = bounds.b.x - bounds.a.x;
     const int h = bounds.b.y - bounds.a.y;
-    d->insert(std::make_unique<TStaticText>(TRect(textLeft, 2, w - 3, h - 4), text));
+    d->insert(std::make_unique<TStaticText>(TRect(textLeft, 2, w - (boxWidth - textRight), h - 4), text));
 
     std::vector<const ButtonKind*> chosen;
     for (const ButtonKind& k : buttonKinds)

@@ -142,6 +142,15 @@ TEST_F(MsgBoxTest, TextWrapsAndALongTextGrowsTheBox) {
     };
     EXPECT_EQ(box, expected);
 
+    // The text has 35 columns, 3 to 37 of the box: a line of exactly 35
+    // characters is not broken.
+    captureBox(9);
+    screen.pushKey(kbEnter);
+    messageBox("A zero to zero game score cannot be entered.", mfError | mfOKButton);
+    ASSERT_EQ(box.size(), 7u);
+    EXPECT_EQ(box[1], inside("  A zero to zero game score cannot be"));
+    EXPECT_EQ(box[2], inside("  entered."));
+
     // Six lines of text: the box is three rows taller than usual.
     captureBox(12);
     screen.pushKey(kbEnter);
