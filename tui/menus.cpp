@@ -192,10 +192,10 @@ unsigned short TMenuBar::executeMenu(int start, bool open, const TEvent* mouseSt
 }
 
 void TMenuBar::runSubMenu(Loop& loop) {
-    const TMenuItem& item = menu.items[static_cast<std::size_t>(current)];
+    TMenuItem& item = menu.items[static_cast<std::size_t>(current)];
     TPoint at{origin.x + itemX(current) - 1, origin.y + 1};
     TRect r(at.x, at.y, owner->size.x, owner->size.y);
-    TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
+    TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, item, this));
     TMenuResult res = box->run(loop.useMouse ? &loop.mouseEv : nullptr);
     owner->destroy(box);
     loop.useMouse = false;
@@ -350,8 +350,8 @@ TRect TMenuBox::boxBounds(const TRect& bounds, const TMenu& m) {
     return r;
 }
 
-TMenuBox::TMenuBox(const TRect& bounds, TMenu aMenu, TMenuView* aParent)
-    : TMenuView(boxBounds(bounds, aMenu), aMenu, aParent) {
+TMenuBox::TMenuBox(const TRect& bounds, TMenuItem& source, TMenuView* aParent)
+    : TMenuView(boxBounds(bounds, TMenu(source.items)), TMenu(source.items), aParent), source_(&source) {
     state |= sfShadow;
 }
 
@@ -411,8 +411,12 @@ TMenuResult TMenuBox::run(const TEvent* mouseStart) {
     ActiveMenu guard(this);
     result_ = TMenuResult();
     tracking_ = mouseStart != nullptr;
-    current = tracking_ ? -1 : nextSelectable(-1, 1);
-    if (!tracking_ && !selectable(current)) current = -1;
+    // Opened by the mouse, the highlight follows it; otherwise it starts on
+    // the item chosen here last, or the first. A greyed item is no
+    // exception: its help is what F1 should show there.
+    current = -1;
+    if (!tracking_)
+        current = highlightable(source_->lastChosen) ? source_->lastChosen : nextHighlightable(-1, 1);
     drawView();
     for (;;) {
         TEvent e;
@@ -442,7 +446,7 @@ bool TMenuBox::mouseEvent(const TEvent& e) {
     if (e.what == evMouseDown) tracking_ = true;
     if (!mouseInView(e.mouse.where)) return mouseOutside(e);
     int i = itemAt(makeLocal(e.mouse.where));
-    int want = selectable(i) ? i : -1;
+    int want = highlightable(i) ? i : -1;
     if (want != current && (tracking_ || e.what == evMouseDown)) highlight(want);
     if (e.what != evMouseUp) return false;
     // Only the release of a press this box followed chooses: a lone release
@@ -473,16 +477,16 @@ bool TMenuBox::keyDown(const TEvent& e) {
     int n = static_cast<int>(menu.items.size());
     switch (e.keyDown.keyCode) {
         case kbUp:
-            highlight(nextSelectable(current < 0 ? 0 : current, -1));
+            highlight(nextHighlightable(current < 0 ? 0 : current, -1));
             return false;
         case kbDown:
-            highlight(nextSelectable(current < 0 ? n - 1 : current, 1));
+            highlight(nextHighlightable(current < 0 ? n - 1 : current, 1));
             return false;
         case kbHome:
-            highlight(nextSelectable(n - 1, 1));
+            highlight(nextHighlightable(n - 1, 1));
             return false;
         case kbEnd:
-            highlight(nextSelectable(0, -1));
+            highlight(nextHighlightable(0, -1));
             return false;
         case kbEnter:
             return selectable(current) && choose(current);
@@ -525,20 +529,22 @@ bool TMenuBox::commandEvent(TEvent& e) {
 }
 
 bool TMenuBox::choose(int i) {
-    const TMenuItem& item = menu.items[static_cast<std::size_t>(i)];
+    TMenuItem& item = source_->items[static_cast<std::size_t>(i)];
     if (!item.isSubMenu()) {
+        source_->lastChosen = i;
         result_.kind = TMenuResult::Chosen;
         result_.command = item.command;
         return true;
     }
     TRect r(origin.x + size.x - 2, origin.y + 1 + i, owner->size.x, owner->size.y);
-    TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, TMenu(item.items), this));
+    TMenuBox* box = owner->insert(std::make_unique<TMenuBox>(r, item, this));
     TMenuResult sub = box->run(nullptr);
     owner->destroy(box);
     if (sub.kind == TMenuResult::Cancelled || sub.kind == TMenuResult::Left) {
         drawView();
         return false;
     }
+    if (sub.kind == TMenuResult::Chosen) source_->lastChosen = i;
     result_ = sub;
     return true;
 }
@@ -559,17 +565,20 @@ bool TMenuBox::selectable(int i) const {
            itemEnabled(menu.items[static_cast<std::size_t>(i)]);
 }
 
-int TMenuBox::nextSelectable(int from, int dir) const {
+bool TMenuBox::highlightable(int i) const {
+    return i >= 0 && i < static_cast<int>(menu.items.size()) &&
+           !menu.items[static_cast<std::size_t>(i)].isSeparator();
+}
+
+int TMenuBox::nextHighlightable(int from, int dir) const {
     int n = static_cast<int>(menu.items.size());
     if (n == 0) return -1;
     int i = from;
     for (int k = 0; k < n; ++k) {
         i = (i + dir + n) % n;
-        if (selectable(i)) return i;
+        if (highlightable(i)) return i;
     }
-    // Nothing can be chosen: no highlight, rather than one on a greyed
-    // item (whose help would then answer F1).
-    return selectable(from) ? from : -1;
+    return -1;
 }
 
 void TMenuBox::highlight(int i) {

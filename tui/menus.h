@@ -11,11 +11,14 @@
 //
 // Alt plus a submenu's hot letter opens it from anywhere outside a modal
 // dialog; cmMenu (F10 in the status line) puts the highlight on the bar.
-// In an open menu: arrows move (skipping separators and disabled items),
-// Enter or an item's hot letter chooses, Esc closes one level, Left/Right
-// go to the neighbouring submenu; the mouse can click or drag. An item whose
-// command is disabled is shown greyed and cannot be chosen. A chosen item's
-// command is posted as an evCommand event.
+// In an open menu: arrows move (skipping separators), Enter or an item's hot
+// letter chooses, Esc closes one level, Left/Right go to the neighbouring
+// submenu; the mouse can click or drag. A menu opens with the item chosen in
+// it last highlighted (the first item before any). An item whose command is
+// disabled is shown greyed: it can be highlighted (in the "selected
+// disabled" colour; F1 then shows its own help, which says when it becomes
+// available), but Enter, a click or its letter do not choose it. A chosen
+// item's command is posted as an evCommand event.
 #pragma once
 
 #include <memory>
@@ -41,6 +44,7 @@ struct TMenuItem {
     std::string keyText;  // shown at the right of the item
     bool subMenu = false;
     std::vector<TMenuItem> items;  // of a submenu
+    int lastChosen = -1;           // of a submenu: the item chosen in it last, -1 before any
 };
 
 // A submenu entry of a bar or of another menu.
@@ -126,8 +130,9 @@ private:
 
 class TMenuBox : public TMenuView {
 public:
-    // bounds: where the box may go; it sizes itself to its items.
-    TMenuBox(const TRect& bounds, TMenu aMenu, TMenuView* aParent);
+    // bounds: where the box may go; it sizes itself to its items. The box
+    // shows `source`'s items and keeps there which one was chosen last.
+    TMenuBox(const TRect& bounds, TMenuItem& source, TMenuView* aParent);
 
     void draw() override;
     // The box's own loop; the box must be inserted in a group.
@@ -150,14 +155,18 @@ private:
     bool finish(TMenuResult::Kind kind);
     bool finish(TMenuResult::Kind kind, const TEvent& e);
 
+    // An item that can be chosen now (not greyed, no separator).
     bool selectable(int i) const;
-    // The next selectable item from `from` in direction dir.
-    int nextSelectable(int from, int dir) const;
+    // An item the highlight may rest on: any but a separator.
+    bool highlightable(int i) const;
+    // The next highlightable item from `from` in direction dir.
+    int nextHighlightable(int from, int dir) const;
     void highlight(int i);
     bool overParent(const TEvent& e) const;
     // A drag outside the box that has reached another title of the bar.
     bool dragReachesOtherTitle(const TEvent& e) const;
 
+    TMenuItem* source_;
     bool tracking_ = false;  // following a press of the mouse button
     TMenuResult result_;
 };

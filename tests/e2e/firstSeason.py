@@ -553,8 +553,9 @@ def season_games_report(s):
 
 def season_players_report(s):
     # Both season reports have S for their letter: the players report is
-    # the third item.
-    s.menu("r", "Team Season Players...", "Down", "Down", "Enter")
+    # the third item. The menu opens on the item chosen in it last (Close
+    # Report), so Home goes to the first.
+    s.menu("r", "Team Season Players...", "Home", "Down", "Down", "Enter")
     # Players: Select...; back past the games, the destinations and Cancel.
     options(s, "Team Season Players Report Options", ["Tab", "Tab", "Down"] + ["BTab"] * 4)
     s.wait_file("HTSTAT.RPT", settings(game=GAME_OPTIONS, season_games=SEASON_GAMES_OPTIONS,

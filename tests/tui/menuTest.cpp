@@ -12,7 +12,12 @@ struct MenuCase {
     std::vector<unsigned short> commands;
 };
 
-TEST_F(MenuTest, KeyboardAndMouseChooseItemsAndSkipDisabledOnes) {
+// Forgets which item was chosen in each menu, as in a fresh program.
+void forgetChosen() {
+    for (TMenuItem& item : TProgram::menuBar->menu.items) item.lastChosen = -1;
+}
+
+TEST_F(MenuTest, KeyboardAndMouseChooseItems) {
     const MenuCase cases[] = {
         {"Alt+letter opens, Enter takes the first item",
          [](THeadlessScreen& s) {
@@ -107,37 +112,78 @@ TEST_F(MenuTest, KeyboardAndMouseChooseItemsAndSkipDisabledOnes) {
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);
         app.commands.clear();
+        forgetChosen();
         screen.resetDry();
         c.script(screen);
         EXPECT_EQ(runApp(), c.commands);
     }
 }
 
-TEST_F(MenuTest, DisabledItemIsGreyedSkippedAndCannotBeIssued) {
+TEST_F(MenuTest, AMenuReopensOnTheItemChosenInItLast) {
+    std::vector<unsigned short> helpSeen;
+    auto look = [&] { helpSeen.push_back(app.getHelpCtx()); };
+    screen.pushKey(kbAltF);
+    screen.pushCall(look);  // first time: the first item
+    screen.pushKey(kbUp);
+    screen.pushKey(kbEnter);  // Gamma
+    screen.pushKey(kbAltF);
+    screen.pushCall(look);  // Gamma again
+    screen.pushKey(kbEsc);  // looked at, nothing chosen: the memory stays
+    screen.pushKey(kbEsc);
+    screen.pushKey(kbAltF);
+    screen.pushCall(look);
+    screen.pushKey(kbEnter);
+    screen.pushKey(kbAltS);  // each menu keeps its own
+    screen.pushCall(look);
+    screen.pushKey(kbEsc);
+    screen.pushKey(kbEsc);
+    screen.pushClick(TPoint{3, 0});
+    screen.pushClick(TPoint{3, 3});  // Beta, by the mouse
+    screen.pushKey(kbAltF);
+    screen.pushCall(look);
+    screen.pushKey(kbEsc);
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(runApp(), (std::vector<unsigned short>{cmGamma, cmGamma, cmBeta}));
+    EXPECT_EQ(helpSeen, (std::vector<unsigned short>{11, 13, 13, 14, 12}));
+}
+
+TEST_F(MenuTest, AGreyedItemCanBeHighlightedAndAskedForHelpButNotChosen) {
     TView::disableCommand(cmBeta);
+    const TPalette& palette = standardAppPalette(apColor);
     std::string rowBeta;
     unsigned char betaAttr = 0;
+    unsigned char betaHighlighted = 0;
+    unsigned short helpOnBeta = 0;
     screen.pushKey(kbAltF);
     screen.pushCall([&] {
         rowBeta = screen.text(0, 3, 12);
         betaAttr = screen.attrAt(3, 3);
     });
-    screen.pushKey(kbDown);  // from Alpha past Beta and the separator
+    screen.pushKey(kbDown);  // from Alpha onto the greyed Beta
+    screen.pushCall([&] {
+        betaHighlighted = screen.attrAt(3, 3);
+        helpOnBeta = app.getHelpCtx();
+    });
+    screen.pushKey(kbEnter);  // does nothing: the menu stays open on Beta
+    screen.pushText("b");     // its hot letter neither
+    screen.pushKey(kbDown);   // past the separator
     screen.pushKey(kbEnter);
-    screen.pushKey(kbAltF);
-    screen.pushText("b");  // its hot letter does nothing
-    screen.pushKey(kbEsc);
     screen.pushClick(TPoint{3, 0});
-    screen.pushClick(TPoint{3, 3});  // a click on it neither
+    screen.pushClick(TPoint{3, 3});  // a click on it does not choose it either
+    screen.pushKey(kbEsc);
     EXPECT_EQ(runApp(), (std::vector<unsigned short>{cmGamma}));
     EXPECT_EQ(rowBeta, "│ Beta      ");
-    EXPECT_EQ(betaAttr, standardAppPalette(apColor)[3]);
+    EXPECT_EQ(betaAttr, palette[3]);         // greyed
+    EXPECT_EQ(betaHighlighted, palette[6]);  // selected disabled
+    EXPECT_EQ(helpOnBeta, 12);
 }
 
-TEST_F(MenuTest, MenuWithEveryItemDisabledHighlightsNothing) {
+TEST_F(MenuTest, AMenuOfGreyedItemsOnlyHighlightsTheFirstAndItsHelpAnswers) {
+    // Once nothing was highlighted and F1 said "No Help Available", where
+    // help was most needed.
     TView::disableCommand(cmDelta);
     TView::disableCommand(cmOmega);
-    const unsigned char greyed = standardAppPalette(apColor)[3];
+    const TPalette& palette = standardAppPalette(apColor);
     struct Seen {
         unsigned char delta, omega;
         unsigned short helpCtx;
@@ -146,18 +192,22 @@ TEST_F(MenuTest, MenuWithEveryItemDisabledHighlightsNothing) {
     auto look = [&] { seen.push_back({screen.attrAt(12, 2), screen.attrAt(12, 3), app.getHelpCtx()}); };
     screen.pushKey(kbAltS);
     screen.pushCall(look);
-    for (unsigned short key : {kbDown, kbUp, kbHome, kbEnd}) {
+    for (unsigned short key : {kbDown, kbUp, kbEnd, kbHome}) {
         screen.pushKey(key);
         screen.pushCall(look);
     }
     screen.pushKey(kbEnter);
+    screen.pushText("d");
+    screen.pushKey(kbEsc);
     EXPECT_EQ(runApp(), (std::vector<unsigned short>{}));
-    ASSERT_EQ(seen.size(), 5u);
+    const std::vector<std::pair<bool, unsigned short>> expected = {
+        {true, 14}, {false, 15}, {true, 14}, {false, 15}, {true, 14}};  // Delta highlighted?, help
+    ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(seen[i].delta, greyed);
-        EXPECT_EQ(seen[i].omega, greyed);
-        EXPECT_EQ(seen[i].helpCtx, hcNoContext) << "no greyed item's help";
+        EXPECT_EQ(seen[i].delta, expected[i].first ? palette[6] : palette[3]);
+        EXPECT_EQ(seen[i].omega, expected[i].first ? palette[3] : palette[6]);
+        EXPECT_EQ(seen[i].helpCtx, expected[i].second);
     }
 }
 

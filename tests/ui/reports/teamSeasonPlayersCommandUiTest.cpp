@@ -187,8 +187,10 @@ TEST_F(TeamSeasonPlayersCommandTest, ATeamWithoutGamesOnlyTellsSo) {
 TEST_F(TeamSeasonPlayersCommandTest, ReportTeamSeasonPlayersReachesTheCommand) {
     eagles();
     pushAlt('R');
-    // Team Season Games and Players share their hot letter. Team Game is
-    // greyed without a selected game, so the menu opens on Team Season Games.
+    // Team Season Games and Players share their hot letter. The menu opens
+    // on its first item, Team Game, greyed without a selected game; the
+    // arrows move over it all the same.
+    screen.pushKey(kbDown);
     screen.pushKey(kbDown);
     screen.pushKey(kbEnter);
     cancelDialog(report().optionsTitle);
