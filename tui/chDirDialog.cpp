@@ -6,6 +6,7 @@
 
 #include "base/notice.h"
 #include "tui/button.h"
+#include "tui/history.h"
 #include "tui/inputLine.h"
 #include "tui/label.h"
 #include "tui/scrollBar.h"
@@ -87,12 +88,13 @@ void TDirListBox::newDirectory(const fs::path& dir) {
     nameLine = line;
 }
 
-TChDirDialog::TChDirDialog(unsigned short aOptions, unsigned short /*histId*/)
-    : TDialog(TRect(15, 2, 65, 20), "Change Directory") {
+TChDirDialog::TChDirDialog(unsigned short aOptions, unsigned short histId)
+    : TDialog(TRect(15, 2, 65, 20), "Change Directory"), historyId(histId) {
     options |= ofCentered;
 
-    dirInput = insert(std::make_unique<TInputLine>(TRect(3, 3, 47, 4), nameLength));
+    dirInput = insert(std::make_unique<TInputLine>(TRect(3, 3, 44, 4), nameLength));
     insert(std::make_unique<TLabel>(TRect(2, 2, 20, 3), "Directory ~n~ame", dirInput));
+    history = insert(std::make_unique<THistory>(TRect(44, 3, 47, 4), dirInput, histId));
 
     auto* bar = insert(std::make_unique<TScrollBar>(TRect(33, 6, 34, 16)));
     dirList = insert(std::make_unique<TDirListBox>(TRect(3, 6, 33, 16), bar));
@@ -179,5 +181,7 @@ bool TChDirDialog::valid(unsigned short command) {
         dirInput->focus();
         return false;
     }
+    // Offered again by the name line's history next time.
+    historyAdd(historyId, dir.string());
     return true;
 }

@@ -1,7 +1,7 @@
 // TChDirDialog: lets the user pick a directory and makes it the process's
 // current directory.
 //
-//   Directory name  [/home/coach/season       ]
+//   Directory name  [/home/coach/season    ]▐↓▌
 //   Directory tree                               [ OK     ]
 //   /                                            [ Chdir  ]
 //   └─home                                       [ Revert ]
@@ -18,7 +18,9 @@
 // the directory that was current when the dialog opened. Only OK changes
 // the process's current directory: a relative name counts from the browsed
 // directory, and a name that is no directory is refused with a message
-// ("Invalid directory.") and the dialog stays open.
+// ("Invalid directory.") and the dialog stays open. Every directory OK
+// changed to goes into the history list `histId`, which the name line
+// offers (Down, or the icon beside it; see tui/history.h).
 #pragma once
 
 #include <filesystem>
@@ -30,6 +32,7 @@
 #include "tui/listViewer.h"
 
 class TButton;
+class THistory;
 class TInputLine;
 class TScrollBar;
 
@@ -71,7 +74,7 @@ private:
 
 class TChDirDialog : public TDialog {
 public:
-    // histId names a history list; this dialog keeps no history.
+    // histId names the history list of the name line.
     TChDirDialog(unsigned short aOptions, unsigned short histId);
 
     // The dialog carries no data record.
@@ -87,7 +90,9 @@ public:
     // Browses to the directory (name line and tree).
     void browse(const std::filesystem::path& dir);
 
+    unsigned short historyId;
     TInputLine* dirInput = nullptr;
+    THistory* history = nullptr;
     TDirListBox* dirList = nullptr;
     TButton* okButton = nullptr;
     TButton* chDirButton = nullptr;

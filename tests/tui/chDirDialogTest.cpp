@@ -11,6 +11,7 @@
 #include "tests/support/controlHarness.h"
 #include "tests/support/noticeRecorder.h"
 #include "tui/button.h"
+#include "tui/history.h"
 #include "tui/inputLine.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +36,7 @@ protected:
         fs::current_path(root);
     }
     ~ChDirDialogTest() override {
+        historyClear();
         fs::current_path(start_);
         std::error_code ec;
         fs::remove_all(root, ec);
@@ -98,6 +100,102 @@ TEST_F(ChDirDialogTest, OkChangesToTheTypedDirectory) {
         EXPECT_EQ(fs::current_path(), c.expected);
         screen.resetDry();
     }
+}
+
+TEST_F(ChDirDialogTest, TheNameLineOffersTheDirectoriesEnteredBefore) {
+    historyClear();
+    for (const char* typed : {"alpha", "beta", "beta/gamma"}) {
+        fs::current_path(root);
+        TChDirDialog d(cdNormal, 204);
+        screen.pushText(typed);
+        screen.pushKey(kbEnter);
+        ASSERT_EQ(run(&d), cmOK);
+        screen.resetDry();
+    }
+    fs::current_path(root);
+    EXPECT_EQ(historyCount(204), 3);
+    EXPECT_EQ(historyStr(204, 0), (root / "beta" / "gamma").string());
+
+    // Down in the name line opens the list below it, newest first; Down and
+    // Enter there take the second into the line.
+    TChDirDialog d(cdNormal, 204);
+    std::vector<std::string> listed;
+    std::string icon;
+    std::string afterPick;
+    screen.pushCall([&] { icon = textAt(&d, 44, 3, 3); });
+    screen.pushKey(kbDown);
+    screen.pushCall([&] {
+        for (int y = 5; y < 8; ++y) listed.push_back(textAt(&d, 4, y, 12));
+    });
+    screen.pushKey(kbDown);
+    screen.pushKey(kbEnter);
+    screen.pushCall([&] { afterPick = d.dirInput->data; });
+    screen.pushKey(kbEnter);
+    EXPECT_EQ(run(&d), cmOK);
+    EXPECT_EQ(icon, "▐↓▌");
+    ASSERT_EQ(listed.size(), 3u);
+    const auto shows = [&](std::size_t row, const fs::path& dir) {
+        EXPECT_EQ(listed[row], dir.string().substr(0, 12)) << row;
+    };
+    shows(0, root / "beta" / "gamma");
+    shows(1, root / "beta");
+    shows(2, root / "alpha");
+    EXPECT_EQ(afterPick, (root / "beta").string());
+    EXPECT_EQ(fs::current_path(), root / "beta");
+    EXPECT_EQ(historyStr(204, 0), (root / "beta").string()) << "the one taken comes first";
+}
+
+TEST_F(ChDirDialogTest, TheHistoryIconOpensTheListAndEscLeavesTheNameAsItWas) {
+    historyClear();
+    historyAdd(204, (root / "alpha").string());
+    TChDirDialog d(cdNormal, 204);
+    bool listOpen = false;
+    std::string afterEsc;
+    std::string afterClick;
+    // Where the dialog stands is known once it runs.
+    screen.pushCall([&] {
+        const TPoint iconAt = d.history->makeGlobal(TPoint{1, 0});
+        screen.pushClick(iconAt);
+        screen.pushCall([&] { listOpen = dynamic_cast<THistoryWindow*>(TView::topView()) != nullptr; });
+        screen.pushKey(kbEsc);
+        screen.pushCall([&] { afterEsc = d.dirInput->data; });
+        screen.pushClick(iconAt);
+        screen.pushClick(d.history->makeGlobal(TPoint{-20, 2}));  // the first entry
+        screen.pushCall([&] { afterClick = d.dirInput->data; });
+        screen.pushKey(kbEsc);
+    });
+    run(&d);
+    EXPECT_TRUE(listOpen);
+    EXPECT_EQ(afterEsc, root.string());
+    EXPECT_EQ(afterClick, (root / "alpha").string());
+    // Without a history, Down opens nothing.
+    historyClear();
+    TChDirDialog empty(cdNormal, 204);
+    bool opened = true;
+    screen.resetDry();
+    screen.pushKey(kbDown);
+    screen.pushCall([&] { opened = dynamic_cast<THistoryWindow*>(TView::topView()) != nullptr; });
+    screen.pushKey(kbEsc);
+    run(&empty);
+    EXPECT_FALSE(opened);
+}
+
+TEST(History, NewestFirstEachTextOnceAndAtMostTwenty) {
+    historyClear();
+    for (const char* t : {"a", "b", "", "a", "c"}) historyAdd(7, t);
+    historyAdd(8, "other list");
+    EXPECT_EQ(historyCount(7), 3);
+    EXPECT_EQ(historyStr(7, 0), "c");
+    EXPECT_EQ(historyStr(7, 1), "a");
+    EXPECT_EQ(historyStr(7, 2), "b");
+    EXPECT_EQ(historyStr(7, 3), "");
+    EXPECT_EQ(historyCount(8), 1);
+    for (int i = 0; i < 30; ++i) historyAdd(9, std::to_string(i));
+    EXPECT_EQ(historyCount(9), historyLimit);
+    EXPECT_EQ(historyStr(9, 0), "29");
+    EXPECT_EQ(historyStr(9, historyLimit - 1), "10");
+    historyClear();
+    EXPECT_EQ(historyCount(7), 0);
 }
 
 TEST_F(ChDirDialogTest, MovingInTheTreeNamesTheEntry) {
