@@ -196,6 +196,19 @@ TEST(DeliveredHelpTest, EveryProgramContextHasATopicAndTheIndexLinksToAll) {
     }
 }
 
+TEST(DeliveredHelpTest, EveryCommandThatCanBeGreyedSaysWhenItBecomesAvailable) {
+    // F1 on a greyed menu item shows its topic: that is where the user
+    // learns what the command waits for.
+    const THelpSource s = compileHelpSource(readFile(deliveredSource()));
+    for (const unsigned short context :
+         {13, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52}) {
+        SCOPED_TRACE(context);
+        ASSERT_EQ(s.topics.count(context), 1u);
+        const std::string& first = s.topics.at(context).paragraphs.at(0).text;
+        EXPECT_NE(first.find("available"), std::string::npos) << first;
+    }
+}
+
 TEST(DeliveredHelpTest, MessagesAreQuotedAsTheProgramShowsThem) {
     const THelpSource s = compileHelpSource(readFile(deliveredSource()));
     const auto mentions = [&](unsigned short context, const std::string& text) {
@@ -234,6 +247,7 @@ TEST(DeliveredHelpTest, MessagesAreQuotedAsTheProgramShowsThem) {
         {55, "\"No games were selected.  Select games or cancel.\""},
         {17, "\"Unable to remove game information.  Check the disk.\""},
         {20, "\"Invalid directory.\""},
+        {20, "\"Another copy of the program is using this directory.  Choose another directory.\""},
         {26, "\"This team contains the maximum number of games.  Remove games in order to add new ones.\""},
         {28, "\"All statistics for the game \"Jan 5 Lincoln HOME\" will be removed.  Continue?\""},
         {30,
