@@ -1,26 +1,19 @@
-// Feeds arbitrary bytes to the game file reader, through a file in the
-// current directory as the program reads one. Whatever it reads must write
+// Feeds arbitrary bytes to the game file reader, through the file seam as
+// the program reads a file (served from memory: fuzz/memoryFileOps.h). Whatever it reads must write
 // out and read back to the same image, and every query on it must work.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/notice.h"
 #include "base/text.h"
 #include "core/games/gameFile.h"
+#include "fuzz/memoryFileOps.h"
 
 namespace {
 
 const char* const fileName = "T001G001.HTG";
-
-bool writeRaw(const std::uint8_t* data, std::size_t size) {
-    std::FILE* f = std::fopen(fileName, "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
 
 }  // namespace
 
@@ -30,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)quiet;
-    if (!writeRaw(data, size)) return 0;
+    fuzzing::memoryFileOps ops;
+    FileOps* const previous = setFileOps(&ops);
+    ops.put(fileName, std::string(reinterpret_cast<const char*>(data), size));
 
     gameFile first(fileName);
     if (first.stale != 0) std::abort();
@@ -48,12 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.dataEntered();
     first.opntRec.getTotalPts();
 
-    // What would be written reads back to the same image. (The rewrite
-    // itself has its own tests; forcing every input to the disk would only
-    // slow the fuzzer down.)
-    if (!writeRaw(reinterpret_cast<const std::uint8_t*>(written.data()), written.size())) return 0;
+    // What is written reads back to the same image.
+    if (first.writeGame() != 0 || ops.bytesOf(fileName) != written) std::abort();
     gameFile second(fileName);
     if (second.content() != written) std::abort();
     if (second.getPlayerRecList()->getCount() != first.getPlayerRecList()->getCount()) std::abort();
+    setFileOps(previous);
     return 0;
 }
