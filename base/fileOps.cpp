@@ -271,7 +271,8 @@ bool readTextFile(const std::filesystem::path& path, std::string& utf8, FileStam
     }
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 && isValidUtf8(bytes))
         bytes.erase(0, 3);
-    utf8 = toUtf8Text(bytes);
+    // The usual case, valid UTF-8, keeps the bytes read without a copy.
+    utf8 = isValidUtf8(bytes) ? std::move(bytes) : cp437ToUtf8(bytes);
     return true;
 }
 

@@ -104,6 +104,11 @@ constexpr Range kWide[] = {
 bool isValidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
+        // Data files are mostly ASCII: those bytes need no decoding.
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         char32_t cp = 0;
         const std::size_t len = sequenceLength(bytes, pos, cp);
         if (len == 0) return false;
@@ -114,6 +119,10 @@ bool isValidUtf8(std::string_view bytes) {
 
 char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     if (pos >= text.size()) return 0;
+    if (const auto ascii = static_cast<unsigned char>(text[pos]); ascii < 0x80) {
+        ++pos;
+        return ascii;
+    }
     char32_t cp = 0;
     const std::size_t len = sequenceLength(text, pos, cp);
     if (len == 0) {
@@ -176,7 +185,15 @@ int displayWidth(char32_t cp) {
 
 int displayWidth(std::string_view text) {
     int width = 0;
-    for (std::size_t pos = 0; pos < text.size();) width += displayWidth(decodeUtf8(text, pos));
+    for (std::size_t pos = 0; pos < text.size();) {
+        // An ASCII character takes one column.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++width;
+            ++pos;
+            continue;
+        }
+        width += displayWidth(decodeUtf8(text, pos));
+    }
     return width;
 }
 
@@ -219,6 +236,27 @@ bool readLine(std::istream& in, std::string& line) {
         in.setstate(std::ios::failbit);
         return false;
     }
+    // Where the stream can go back (a file's text read into memory, as every
+    // reader has it), the line is taken in one piece to its LF and a lone CR
+    // inside it gives the rest back: a data file is read a line at a time,
+    // and a character at a time costs more than the rest of the reading.
+    if (buf->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1)) {
+        std::getline(in, line, '\n');
+        const bool atEnd = in.eof();
+        const std::size_t cr = line.find('\r');
+        if (cr == std::string::npos) return !in.fail();
+        const std::size_t after = line.size() - cr - 1;  // characters after the CR
+        if (after == 0 && !atEnd) {
+            line.pop_back();  // CR LF
+            return true;
+        }
+        // A lone CR ends the line: what follows it is the next line's.
+        in.clear(in.rdstate() & ~std::ios::eofbit);
+        const auto back = static_cast<std::streamoff>(after + (atEnd ? 0 : 1));
+        if (back > 0) buf->pubseekoff(-back, std::ios::cur, std::ios::in);
+        line.erase(cr);
+        return true;
+    }
     using traits = std::istream::traits_type;
     bool any = false;
     for (;;) {
@@ -238,6 +276,23 @@ bool readLine(std::istream& in, std::string& line) {
     }
 }
 
+bool textLines::next(std::string_view& line) {
+    if (pos_ >= text_.size()) {
+        line = {};
+        return false;
+    }
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) {
+        line = text_.substr(pos_);
+        pos_ = text_.size();
+        return true;
+    }
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    return true;
+}
+
 void writeLine(std::ostream& out, std::string_view line) {
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
     out.write("\r\n", 2);
@@ -245,30 +300,10 @@ void writeLine(std::ostream& out, std::string_view line) {
 
 std::vector<std::int64_t> lineNumbers(std::string_view line) {
     std::vector<std::int64_t> numbers;
-    std::size_t pos = 0;
-    const auto blank = [&](std::size_t i) { return line[i] == ' ' || line[i] == '\t'; };
-    while (true) {
-        while (pos < line.size() && blank(pos)) ++pos;
-        if (pos >= line.size()) break;
-        bool negative = false;
-        if (line[pos] == '+' || line[pos] == '-') negative = line[pos++] == '-';
-        const std::size_t digitsStart = pos;
-        std::int64_t value = 0;
-        bool overflow = false;
-        while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
-            const int digit = line[pos++] - '0';
-            if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) overflow = true;
-            if (!overflow) value = value * 10 + digit;
-        }
-        if (pos == digitsStart || (pos < line.size() && !blank(pos))) break;
-        if (overflow) {
-            value = negative ? std::numeric_limits<std::int64_t>::min()
-                             : std::numeric_limits<std::int64_t>::max();
-        } else if (negative) {
-            value = -value;
-        }
+    forEachLineNumber(line, [&](std::int64_t value) {
         numbers.push_back(value);
-    }
+        return true;
+    });
     return numbers;
 }
 

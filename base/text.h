@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,21 @@ std::string centre(std::string_view text, int columns);
 // nothing left.
 bool readLine(std::istream& in, std::string& line);
 
+// The lines of a text in memory, one after the other, with the line ends
+// readLine accepts (LF, CR LF, CR alone); the readers of a file's text take
+// them without a stream.
+class textLines {
+public:
+    explicit textLines(std::string_view text) : text_(text) {}
+    // The next line without its line end; false when the text has no more.
+    bool next(std::string_view& line);
+    bool atEnd() const { return pos_ >= text_.size(); }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
 // Writes `line` followed by CR LF, the line end of every data file.
 void writeLine(std::ostream& out, std::string_view line);
 
@@ -63,6 +79,37 @@ void writeLine(std::ostream& out, std::string_view line);
 // left until the first word that is no number (optional sign, then digits).
 // Numbers too large for 64 bits are held at the nearest limit.
 std::vector<std::int64_t> lineNumbers(std::string_view line);
+
+// The same numbers handed to `take` one by one, without gathering them (a
+// data file's reader needs a few of each line); stops early when `take`
+// returns false.
+template <class Take>
+void forEachLineNumber(std::string_view line, Take take) {
+    std::size_t pos = 0;
+    const auto blank = [&](std::size_t i) { return line[i] == ' ' || line[i] == '\t'; };
+    while (true) {
+        while (pos < line.size() && blank(pos)) ++pos;
+        if (pos >= line.size()) return;
+        bool negative = false;
+        if (line[pos] == '+' || line[pos] == '-') negative = line[pos++] == '-';
+        const std::size_t digitsStart = pos;
+        std::int64_t value = 0;
+        bool overflow = false;
+        while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
+            const int digit = line[pos++] - '0';
+            if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) overflow = true;
+            if (!overflow) value = value * 10 + digit;
+        }
+        if (pos == digitsStart || (pos < line.size() && !blank(pos))) return;
+        if (overflow) {
+            value = negative ? std::numeric_limits<std::int64_t>::min()
+                             : std::numeric_limits<std::int64_t>::max();
+        } else if (negative) {
+            value = -value;
+        }
+        if (!take(value)) return;
+    }
+}
 
 // `value` held within [low, high].
 std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high);

@@ -182,16 +182,16 @@ int gameFile::setOpntRec(const opntRecord& rec) {
 }
 
 void gameFile::parse(std::string_view text) {
-    std::istringstream in{std::string(text)};
+    textLines lines(text);
     schedItem = scheduleItem();
     scores.fill(0);
     opntRec = opntRecord();
     playerRecs = std::make_unique<playerRecordList>();
-    schedItem.read(in);
-    std::string line;
-    if (readLine(in, line)) readValues(line, scores);
-    opntRec.read(in);
-    playerRecs->read(in);
+    schedItem.read(lines);
+    std::string_view line;
+    if (lines.next(line)) readValues(line, scores);
+    opntRec.read(lines);
+    playerRecs->read(lines);
 }
 
 int gameFile::readGame() {

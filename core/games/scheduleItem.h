@@ -9,6 +9,8 @@
 
 #include "base/collections.h"
 
+class textLines;  // base/text.h: the lines of a text in memory
+
 // The category of a game.
 using gameCategory = std::uint16_t;
 enum : gameCategory {
@@ -46,6 +48,7 @@ public:
     // category". Reading never fails: a missing or damaged line leaves the
     // fields it would have set as they were.
     void read(std::istream& in);
+    void read(textLines& lines);
     void write(std::ostream& out) const;
 
     std::int16_t month = 1;

@@ -8,9 +8,12 @@
 #include "base/text.h"
 
 void readValues(std::string_view line, std::span<std::uint16_t> out) {
-    const auto numbers = lineNumbers(line);
-    for (std::size_t i = 0; i < out.size() && i < numbers.size(); ++i)
-        out[i] = static_cast<std::uint16_t>(clampTo(numbers[i], 0, 65535));
+    std::size_t i = 0;
+    forEachLineNumber(line, [&](std::int64_t value) {
+        if (i >= out.size()) return false;
+        out[i++] = static_cast<std::uint16_t>(clampTo(value, 0, 65535));
+        return true;
+    });
 }
 
 std::string valuesLine(std::span<const std::uint16_t> values) {
@@ -52,6 +55,12 @@ void playerRecord::read(std::istream& in) {
     if (readLine(in, line)) readValues(line, statRec);
 }
 
+void playerRecord::read(textLines& lines) {
+    name->read(lines);
+    std::string_view line;
+    if (lines.next(line)) readValues(line, statRec);
+}
+
 void playerRecord::write(std::ostream& out) const {
     name->write(out);
     writeLine(out, valuesLine(statRec));
@@ -86,6 +95,21 @@ void playerRecordList::read(std::istream& in) {
         // on has nothing more to give.
         if (in && in.tellg() == before) break;
     }
+    keepSorted(gathered);
+}
+
+void playerRecordList::read(textLines& lines) {
+    freeAll();
+    std::vector<std::unique_ptr<playerRecord>> gathered;
+    while (!lines.atEnd()) {
+        auto record = std::make_unique<playerRecord>();
+        record->read(lines);
+        if (!record->name->lastName.empty()) gathered.push_back(std::move(record));
+    }
+    keepSorted(gathered);
+}
+
+void playerRecordList::keepSorted(std::vector<std::unique_ptr<playerRecord>>& gathered) {
     std::stable_sort(gathered.begin(), gathered.end(),
                      [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     for (auto& record : gathered) {
@@ -112,6 +136,11 @@ int opntRecord::dataEntered() const {
 void opntRecord::read(std::istream& in) {
     std::string line;
     if (readLine(in, line)) readValues(line, opntRec);
+}
+
+void opntRecord::read(textLines& lines) {
+    std::string_view line;
+    if (lines.next(line)) readValues(line, opntRec);
 }
 
 void opntRecord::write(std::ostream& out) const { writeLine(out, valuesLine(opntRec)); }

@@ -13,9 +13,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/collections.h"
 #include "core/teams/playerName.h"
+
+class textLines;  // base/text.h: the lines of a text in memory
 
 // A player's statistics in a game (statRec).
 enum : int {
@@ -113,6 +116,7 @@ public:
     // The name's three lines, then the 16 values on one line. Reading never
     // fails: missing values stay 0.
     void read(std::istream& in);
+    void read(textLines& lines);
     void write(std::ostream& out) const;
 
     std::unique_ptr<playerName> name;
@@ -132,10 +136,17 @@ public:
     // The record with the last and first name of `player`, or null.
     playerRecord* findByName(const playerName& player) const;
 
-    // Empties the list, then reads records to the end of the stream; a
-    // record without a last name is dropped, of equal names the first kept.
+    // Empties the list, then reads records to the end of the stream (or of
+    // the text); a record without a last name is dropped, of equal names the
+    // first kept.
     void read(std::istream& in);
+    void read(textLines& lines);
     void write(std::ostream& out) const;
+
+private:
+    // The records read, sorted once: inserting one by one into the sorted
+    // vector takes quadratic time on a large damaged file.
+    void keepSorted(std::vector<std::unique_ptr<playerRecord>>& gathered);
 };
 
 // The opponent's statistics in one game.
@@ -150,6 +161,7 @@ public:
 
     // One line of 13 values; missing values stay 0.
     void read(std::istream& in);
+    void read(textLines& lines);
     void write(std::ostream& out) const;
 
     opntVector opntRec{};

@@ -31,16 +31,37 @@ int playerName::compare(const playerName& other) const {
 
 int playerName::compareS(std::string_view display) const { return display == fullName ? 0 : 1; }
 
-void playerName::read(std::istream& in) {
-    std::string line;
-    if (readLine(in, line)) lastName = cutCodePoints(line, lastNameLimit);
-    if (readLine(in, line)) firstName = cutCodePoints(line, firstNameLimit);
-    if (readLine(in, line)) {
-        const std::vector<std::int64_t> numbers = lineNumbers(line);
-        if (numbers.size() >= 1) onRoster = static_cast<std::int16_t>(clampTo(numbers[0], -32768, 32767));
-        if (numbers.size() >= 2) dataEntered = static_cast<std::int16_t>(clampTo(numbers[1], -32768, 32767));
+namespace {
+
+template <class NextLine>
+void readName(playerName& name, NextLine next) {
+    std::string_view line;
+    if (next(line)) name.lastName = cutCodePoints(line, playerName::lastNameLimit);
+    if (next(line)) name.firstName = cutCodePoints(line, playerName::firstNameLimit);
+    if (next(line)) {
+        int index = 0;
+        forEachLineNumber(line, [&](std::int64_t value) {
+            const auto flag = static_cast<std::int16_t>(clampTo(value, -32768, 32767));
+            (index == 0 ? name.onRoster : name.dataEntered) = flag;
+            return ++index < 2;
+        });
     }
-    makeName();
+    name.makeName();
+}
+
+}  // namespace
+
+void playerName::read(textLines& lines) {
+    readName(*this, [&](std::string_view& line) { return lines.next(line); });
+}
+
+void playerName::read(std::istream& in) {
+    std::string buffer;
+    readName(*this, [&](std::string_view& line) {
+        if (!readLine(in, buffer)) return false;
+        line = buffer;
+        return true;
+    });
 }
 
 void playerName::write(std::ostream& out) const {

@@ -8,6 +8,8 @@
 
 #include "base/collections.h"
 
+class textLines;  // base/text.h: the lines of a text in memory
+
 class playerName {
 public:
     static constexpr std::size_t lastNameLimit = 20;   // code points
@@ -33,6 +35,7 @@ public:
     // A missing line leaves the field as it was; the flags keep their values
     // when line 3 holds no numbers.
     void read(std::istream& in);
+    void read(textLines& lines);
     void write(std::ostream& out) const;
 
     std::string lastName;

@@ -148,6 +148,16 @@ TEST(Columns, CutPadAndCentreCountColumns) {
     }
 }
 
+// A stream that cannot go back, as a pipe.
+class forwardOnlyBuf : public std::stringbuf {
+public:
+    explicit forwardOnlyBuf(const std::string& text) : std::stringbuf(text) {}
+
+protected:
+    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override { return -1; }
+    pos_type seekpos(pos_type, std::ios_base::openmode) override { return -1; }
+};
+
 TEST(Lines, ReadAcceptsCrLfLfAndCrAloneAndAMissingLastLineEnd) {
     struct Case {
         const char* name;
@@ -158,15 +168,31 @@ TEST(Lines, ReadAcceptsCrLfLfAndCrAloneAndAMissingLastLineEnd) {
         {"cr alone", "one\rtwo\r\rfour\rlast", {"one", "two", "", "four", "last"}},
         {"lf cr is two line ends", "one\n\rtwo", {"one", "", "two"}},
         {"a final cr", "one\r", {"one"}},
+        {"a final cr lf", "one\r\n", {"one"}},
+        {"empty lines only", "\n\r\r\n\n", {"", "", "", ""}},
+        {"cr in a long line",
+         "a long first line\rand a second one\nthird",
+         {"a long first line", "and a second one", "third"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A text in memory is read a line at a time, any other stream a
+        // character at a time: both give the same lines and states.
         std::istringstream in(c.text);
+        forwardOnlyBuf onlyForward(c.text);
+        std::istream forward(&onlyForward);
         std::vector<std::string> lines;
-        std::string line;
-        while (readLine(in, line)) lines.push_back(line);
+        std::string line, forwardLine;
+        while (readLine(in, line)) {
+            lines.push_back(line);
+            EXPECT_TRUE(readLine(forward, forwardLine));
+            EXPECT_EQ(forwardLine, line);
+            EXPECT_EQ(forward.rdstate(), in.rdstate()) << line;
+        }
         EXPECT_EQ(lines, c.lines);
         EXPECT_TRUE(line.empty());
+        EXPECT_FALSE(readLine(forward, forwardLine));
+        EXPECT_EQ(forward.rdstate(), in.rdstate());
     }
 }
 
