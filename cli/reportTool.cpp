@@ -118,7 +118,9 @@ int toolRun::openTeam(const std::string& team) {
         return fail("unknown team \"" + team + "\"");
     }
     if (team_.openTeamFile(found->fileName) != 0 || storageFailed_) return toolFailed;
-    games_ = std::make_unique<gameFileMgr>(team_.teamDir, team_.teamFileName);
+    // The tool only reads, and its run is short: each game file is read
+    // once, when the team's games are listed.
+    games_ = std::make_unique<gameFileMgr>(team_.teamDir, team_.teamFileName, true);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
@@ -159,12 +161,12 @@ bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& 
 
 int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
     TNSCollection<dateFileEntry>& entries = games_->getDFList();
-    const dateFileEntry* found = nullptr;
-    for (int i = 0; i < entries.getCount() && found == nullptr; ++i) {
-        if (compactForm(entries.at(i)->dateOpnt) == compactForm(args.game)) found = entries.at(i);
+    int found = -1;
+    for (int i = 0; i < entries.getCount() && found < 0; ++i) {
+        if (compactForm(entries.at(i)->dateOpnt) == compactForm(args.game)) found = i;
     }
-    if (found == nullptr) return fail("unknown game \"" + args.game + "\"");
-    game_ = std::make_unique<gameFile>(found->path);
+    if (found < 0) return fail("unknown game \"" + args.game + "\"");
+    game_ = games_->openGame(found);
     if (storageFailed_ || game_->stale) return toolFailed;
     const gameFile& game = *game_;
     if (!game.dataEntered()) return nothingToReport(reportNotice::noStatsForGame);

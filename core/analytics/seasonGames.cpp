@@ -40,7 +40,8 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
     const TNSCollection<dateFileEntry>& entries = gfm.getDFList();
     games.reserve(static_cast<std::size_t>(entries.getCount()));
     for (int i = 0; i < entries.getCount(); ++i) {
-        const gameFile file(entries.at(i)->path);
+        const std::unique_ptr<gameFile> read = gfm.openGame(i);
+        const gameFile& file = *read;
         seasonGame g;
         g.readable = file.stale == 0;
         g.item = file.schedItem;

@@ -24,6 +24,12 @@ gameFile::gameFile(std::filesystem::path path)
     readGame();
 }
 
+gameFile::gameFile(std::filesystem::path path, std::string_view text, const FileStamp& stamp)
+    : fileName(std::move(path)), playerRecs(std::make_unique<playerRecordList>()) {
+    parse(text);
+    fileStamp = stamp;
+}
+
 int gameFile::dataEntered() const {
     if (getTeamScore() != 0 || getOpntScore() != 0) return 1;
     return opntRec.dataEntered();

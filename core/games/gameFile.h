@@ -20,6 +20,9 @@ public:
     // Reads the file at once; `stale` is 1 afterwards when it could not be
     // read (the user has been told).
     explicit gameFile(std::filesystem::path path);
+    // The image of the file's text as it was read a moment ago (with the
+    // stamp of that read), without reading it again.
+    gameFile(std::filesystem::path path, std::string_view text, const FileStamp& stamp);
     gameFile(const gameFile&) = delete;
     gameFile& operator=(const gameFile&) = delete;
 

@@ -36,7 +36,10 @@ void markSelectedGameStale() {
 }  // namespace
 
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile)
-    : dataDir(std::move(dir)), teamFileName(cutCodePoints(teamFile, 11)) {
+    : gameFileMgr(std::move(dir), teamFile, false) {}
+
+gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile, bool keep)
+    : keepTexts(keep), dataDir(std::move(dir)), teamFileName(cutCodePoints(teamFile, 11)) {
     buildGameLists();
 }
 
@@ -78,19 +81,32 @@ void gameFileMgr::buildGameLists() {
     for (const std::string& name : findFiles(listDir(), searchPattern())) {
         const std::filesystem::path path = dataDir / name;
         auto item = std::make_unique<scheduleItem>();
-        std::string text;
+        auto entry = std::make_unique<dateFileEntry>();
+        entry->path = path;
         // A file that cannot be read still stands for a game, with the
         // default identity, so that it can be seen and removed.
-        if (readTextFile(path, text)) {
-            std::istringstream in(text);
-            item->read(in);
+        if (readTextFile(path, entry->text, &entry->stamp)) {
+            textLines lines(entry->text);
+            item->read(lines);
+            entry->kept = keepTexts;
         }
-        const std::string dateOpnt = item->getDateOpntStr();
+        if (!entry->kept) entry->text.clear();
+        entry->dateOpnt = item->getDateOpntStr();
         const int index = whereToInsert(*item);
         schedules.atInsert(index, std::move(item));
-        dateFileList.insert(std::make_unique<dateFileEntry>(dateFileEntry{dateOpnt, path}));
+        dateFileList.insert(std::move(entry));
     }
     listsStale = 0;
+}
+
+std::unique_ptr<gameFile> gameFileMgr::openGame(int index) {
+    const dateFileEntry* entry = getDFList().at(index);
+    return entry ? gameFileOf(*entry) : nullptr;
+}
+
+std::unique_ptr<gameFile> gameFileMgr::gameFileOf(const dateFileEntry& entry) const {
+    if (entry.kept) return std::make_unique<gameFile>(entry.path, entry.text, entry.stamp);
+    return std::make_unique<gameFile>(entry.path);
 }
 
 int gameFileMgr::whereToInsert(const scheduleItem& item) const {
@@ -257,7 +273,8 @@ void gameFileMgr::getScrRec(scoreVector& scores, winLossVector& winLoss) {
     winLoss.fill(0);
     freshen();
     for (int i = 0; i < dateFileList.getCount(); ++i) {
-        const gameFile game(dateFileList.at(i)->path);
+        const std::unique_ptr<gameFile> read = gameFileOf(*dateFileList.at(i));
+        const gameFile& game = *read;
         for (std::size_t k = 0; k < scores.size(); ++k)
             scores[k] = static_cast<std::uint16_t>(scores[k] + game.scores[k]);
         const unsigned category = game.schedItem.category;
@@ -275,7 +292,8 @@ void gameFileMgr::getScrRec(scoreVector& scores, winLossVector& winLoss) {
 int gameFileMgr::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
     const dateFileEntry* entry = findEntry(dateOpnt);
     if (!entry) return 0;
-    gameFile game(entry->path);
+    const std::unique_ptr<gameFile> read = gameFileOf(*entry);
+    gameFile& game = *read;
     if (game.stale != 0 || game.dataEntered() != 1) return 0;
     opponent = cutCodePoints(game.schedItem.opponent, scheduleItem::opponentLimit);
     game.getStatTotals(totals);
@@ -296,7 +314,8 @@ int gameFileMgr::getOpntTotals(const schedList& games, opntVector& totals) {
         const dateFileEntry* entry = findEntry(s);
         if (!entry) return;
         ++n;
-        const gameFile game(entry->path);
+        const std::unique_ptr<gameFile> read = gameFileOf(*entry);
+        const gameFile& game = *read;
         for (std::size_t k = 0; k < totals.size(); ++k)
             totals[k] = static_cast<std::uint16_t>(totals[k] + game.opntRec.opntRec[k]);
     });
@@ -307,7 +326,8 @@ int gameFileMgr::getPlGSList(std::string_view displayName, const schedList& game
     games.forEach([&](const std::string& s) {
         const dateFileEntry* entry = findEntry(s);
         if (!entry) return;
-        gameFile game(entry->path);
+        const std::unique_ptr<gameFile> read = gameFileOf(*entry);
+        const gameFile& game = *read;
         if (game.stale != 0) return;
         const playerRecord* record = game.playerRecs->findPlayerRec(displayName);
         if (record && record->statRec[plQuarters] != 0)
@@ -320,7 +340,8 @@ int gameFileMgr::getSnPlStats(const schedList& games, TNSCollection<seasonRecord
     games.forEach([&](const std::string& s) {
         const dateFileEntry* entry = findEntry(s);
         if (!entry) return;
-        gameFile game(entry->path);
+        const std::unique_ptr<gameFile> read = gameFileOf(*entry);
+        const gameFile& game = *read;
         if (game.stale != 0) return;
         seasonRecs.forEach([&](seasonRecord& season) {
             const playerRecord* record = game.playerRecs->findPlayerRec(season.name);

@@ -9,14 +9,22 @@
 #include <string_view>
 
 #include "base/collections.h"
+#include "base/fileOps.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
 #include "core/teams/playerName.h"
 
-// One game file: the game's date-opponent string and the file's path.
+class gameFile;
+
+// One game file: the game's date-opponent string and the file's path; for
+// a manager that keeps what it reads, the file's text as the lists were
+// built from it.
 struct dateFileEntry {
     std::string dateOpnt;
     std::filesystem::path path;
+    bool kept = false;  // `text` and `stamp` hold the file as read
+    std::string text;
+    FileStamp stamp;
 };
 
 class gameFileMgr {
@@ -28,6 +36,11 @@ public:
     // its fifth to seventh characters name the team in the game file names.
     // Builds the lists at once.
     gameFileMgr(std::filesystem::path dir, std::string_view teamFileName);
+    // With `keepTexts`, the lists keep every file's text as they read it,
+    // and openGame makes the games from it: a run that only reads, such as
+    // the report tool's, reads each game file once. (A manager that lives
+    // while files change must not keep them.)
+    gameFileMgr(std::filesystem::path dir, std::string_view teamFileName, bool keepTexts);
     gameFileMgr(const gameFileMgr&) = delete;
     gameFileMgr& operator=(const gameFileMgr&) = delete;
 
@@ -96,6 +109,9 @@ public:
 
     // Rebuilds both lists from the team's directory.
     void buildGameLists();
+    // The game of entry `index` of dateFileList: from the kept text, else
+    // read from its file (the user is told when it cannot be; `stale` is 1).
+    std::unique_ptr<gameFile> openGame(int index);
     // The index in `schedules` at which `item` belongs by date: by the
     // four-digit year of the century window, then month, then day; after the
     // games of the same date.
@@ -110,6 +126,7 @@ public:
     std::string searchPattern() const;
 
     int listsStale = 1;
+    bool keepTexts = false;
     std::filesystem::path dataDir;
     std::string teamFileName;
     TNSCollection<dateFileEntry> dateFileList{maxGames};
@@ -117,6 +134,8 @@ public:
 
 private:
     void freshen();
+    // The entry's game, from its kept text or read from its file.
+    std::unique_ptr<gameFile> gameFileOf(const dateFileEntry& entry) const;
     // The first entry with this date-opponent string, or null.
     const dateFileEntry* findEntry(std::string_view dateOpnt) const;
     int categoryStrings(schedList& out, int category);

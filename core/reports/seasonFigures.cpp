@@ -14,7 +14,7 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
     std::vector<std::unique_ptr<gameFile>> read(static_cast<std::size_t>(entries.getCount()));
     const auto game = [&](int index) -> gameFile& {
         auto& slot = read[static_cast<std::size_t>(index)];
-        if (!slot) slot = std::make_unique<gameFile>(entries.at(index)->path);
+        if (!slot) slot = gfm.openGame(index);
         return *slot;
     };
 
