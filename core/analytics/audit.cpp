@@ -77,6 +77,11 @@ void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
 // the player ("GAME: NAME: TEXT"), else at a blank; the lines after the
 // first are indented so that they read as one finding.
 void wrapLine(const std::string& line, std::vector<std::string>& out) {
+    // No character takes more columns than it has bytes.
+    if (line.size() <= static_cast<std::size_t>(textLineWidth)) {
+        out.push_back(line);
+        return;
+    }
     const std::string indent = "    ";
     std::string rest = line;
     std::string lead;
