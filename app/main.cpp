@@ -1,7 +1,7 @@
-// Program entry: records the start directory for the help file, holds it
-// against other copies of the program, plugs the framework's message box
-// into the notice seam, runs the application and leaves the terminal as it
-// found it.
+// Program entry: makes the program-wide objects, records the start directory
+// for the help file, holds it against other copies of the program, plugs the
+// framework's message box into the notice seam, runs the application and
+// leaves the terminal as it found it.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,10 +10,14 @@
 
 #include "app/programObjects.h"
 #include "app/statApp.h"
+#include "core/session.h"
 #include "tui/msgBox.h"
 #include "tui/terminal.h"
 
 int main() {
+    // First of all, so the settings and the team lists are those of the
+    // start directory; they go last, after the application.
+    const programSession session;
     std::error_code error;
     helpDir = std::filesystem::current_path(error).string();
     // A second copy on the same directory would save over the first one's

@@ -2,16 +2,18 @@
 
 #include "core/session.h"
 
-TTeamView* teamView = nullptr;
-TGameView* gameView = nullptr;
-std::string helpDir;
+// Empty until the application fills them in; constinit keeps them from
+// costing anything while the program is loaded.
+constinit TTeamView* teamView = nullptr;
+constinit TGameView* gameView = nullptr;
+constinit std::string helpDir;
 dirClaim startDirClaim;
 dirClaim dataDirClaim;
 
-bool teamIsSelected() { return currentTeamFile.teamExists() != 0; }
+bool teamIsSelected() { return currentTeamFile->teamExists() != 0; }
 bool gameIsSelected() { return currentGameFile != nullptr; }
 bool selectedGameHasScore() {
     return currentGameFile != nullptr &&
            (currentGameFile->getTeamScore() != 0 || currentGameFile->getOpntScore() != 0);
 }
-void markTeamListsStale() { teamFileManager.listsStale = 1; }
+void markTeamListsStale() { teamFileManager->listsStale = 1; }

@@ -424,10 +424,10 @@ inline void checkGame(const PlannedTeam& team, const PlannedGame& g) {
 // each game with its score, the opponent's figures and every player's line.
 // 0, or 2 when a step failed (the user has been told).
 inline int writeTeam(const PlannedTeam& team) {
-    if (teamFileManager.addTeam(team.name) != 0) return 2;
+    if (teamFileManager->addTeam(team.name) != 0) return 2;
     for (const Profile& p : *team.roster)
-        if (currentTeamFile.addPlayer(std::make_unique<playerName>(p.last, p.first)) != 1) return 2;
-    gameFileMgr games(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        if (currentTeamFile->addPlayer(std::make_unique<playerName>(p.last, p.first)) != 1) return 2;
+    gameFileMgr games(currentTeamFile->teamDir, currentTeamFile->teamFileName);
     for (const PlannedGame& g : team.games) {
         if (games.addGame(g.item) != 1) return 2;
         if (!g.played) continue;
@@ -437,7 +437,7 @@ inline int writeTeam(const PlannedTeam& team) {
             if (g.box[i][plQuarters] == 0) continue;
             const playerName player((*team.roster)[i].last, (*team.roster)[i].first);
             if (file.setPlayerRec(player, g.box[i]) != 0) return 2;
-            if (!currentTeamFile.getDataEntered(player) && currentTeamFile.setDataEntered(player) != 0)
+            if (!currentTeamFile->getDataEntered(player) && currentTeamFile->setDataEntered(player) != 0)
                 return 2;
         }
     }
@@ -470,7 +470,7 @@ inline int makeSampleSeason() {
         if (result != 0) break;
     }
     currentGameFile.reset();
-    currentTeamFile.closeTeamFile();
-    teamFileManager.listsStale = 1;
+    currentTeamFile->closeTeamFile();
+    teamFileManager->listsStale = 1;
     return result;
 }

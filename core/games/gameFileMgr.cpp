@@ -159,8 +159,8 @@ int gameFileMgr::addGame(const scheduleItem& item) {
     item.write(out);
     writeLine(out, valuesLine(scoreVector{}));
     opntRecord().write(out);
-    if (currentTeamFile.roster)
-        currentTeamFile.roster->forEach([&](const playerName& p) { playerRecord(p).write(out); });
+    if (currentTeamFile->roster)
+        currentTeamFile->roster->forEach([&](const playerName& p) { playerRecord(p).write(out); });
     // Written through a temporary file too, so that a failed write leaves no
     // half game file behind, and never over a file of that name: one that
     // another program made since the directory was read makes the next free
@@ -235,7 +235,7 @@ void gameFileMgr::removePlayer(std::string_view displayName) {
 void gameFileMgr::mendRoster() {
     freshen();
     std::vector<playerName> roster;
-    currentTeamFile.roster->forEach([&](const playerName& p) { roster.push_back(p); });
+    currentTeamFile->roster->forEach([&](const playerName& p) { roster.push_back(p); });
     std::vector<bool> entered(roster.size(), false);
     bool everyGameRead = true;
     for (int i = 0; i < dateFileList.getCount(); ++i) {
@@ -254,7 +254,7 @@ void gameFileMgr::mendRoster() {
         }
     }
     markSelectedGameStale();
-    currentTeamFile.setDataEnteredMarks([&](const playerName& p) -> int {
+    currentTeamFile->setDataEnteredMarks([&](const playerName& p) -> int {
         for (std::size_t k = 0; k < roster.size(); ++k)
             if (roster[k].lastName == p.lastName && roster[k].firstName == p.firstName) {
                 if (entered[k]) return 1;

@@ -61,7 +61,7 @@ void teamFile::write(std::ostream& out) const {
 
 int teamFile::setTeamName(std::string_view name) {
     std::string oldName = teamName;
-    teamFileManager.listsStale = 1;
+    teamFileManager->listsStale = 1;
     const changeResult result = changeAndWrite([&](bool) {
         teamName = cutCodePoints(name, teamNameLimit);
         return true;

@@ -10,6 +10,7 @@
 
 #include "base/collections.h"
 #include "base/fileOps.h"
+#include "base/programObject.h"
 #include "core/teams/playerName.h"
 
 class teamFile {
@@ -93,4 +94,4 @@ private:
 };
 
 // The selected team (empty when none is).
-extern teamFile currentTeamFile;
+extern programObject<teamFile> currentTeamFile;

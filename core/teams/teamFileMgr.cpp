@@ -91,8 +91,8 @@ int teamFileMgr::addTeam(std::string_view name) {
         messageBox(kUnableToAdd, mfError | mfOKButton);
         return 2;
     }
-    currentTeamFile.closeTeamFile();
-    const int opened = currentTeamFile.openTeamFile(fileName);
+    currentTeamFile->closeTeamFile();
+    const int opened = currentTeamFile->openTeamFile(fileName);
     listsStale = 1;
     return opened;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/collections.h"
+#include "base/programObject.h"
 
 // One team file found in the directory.
 struct teamNameFile {
@@ -54,4 +55,4 @@ private:
 };
 
 // The team files of the current directory.
-extern teamFileMgr teamFileManager;
+extern programObject<teamFileMgr> teamFileManager;

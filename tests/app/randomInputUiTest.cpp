@@ -384,7 +384,7 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
     THeadlessScreen screen;
     std::unique_ptr<StatApp> app;
     auto start = [&] {
-        resetProgramObjects(work / "HTSTAT.RPT");
+        startSession(work / "HTSTAT.RPT");
         reportWindow = nullptr;
         helpDir = work.string();
         app = std::make_unique<StatApp>();
@@ -491,7 +491,7 @@ std::string play(const std::vector<Step>& steps, const std::string& what, std::u
         const auto printed = fs::file_size(scratch.path() / "printer.out", error);
         std::cerr << "(printed " << (error ? 0 : printed) << " bytes)\n";
     }
-    resetProgramObjects(work / "HTSTAT.RPT");
+    endSession();
     reportWindow = nullptr;
     TProgram::appPalette = palette;
     setMessageBoxHandler(previous);

@@ -41,7 +41,7 @@ std::string repeat(std::string_view s, int n) {
 class StatAppTest : public ::testing::Test {
 protected:
     explicit StatAppTest(int width = 80, int height = 25) : screen(width, height) {
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startSession(scratch.path() / "HTSTAT.RPT");
         reportWindow = nullptr;
         helpDir = scratch.path().string();
         app = std::make_unique<StatApp>();
@@ -52,12 +52,12 @@ protected:
     }
     ~StatAppTest() override {
         app.reset();
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        endSession();
         reportWindow = nullptr;
     }
 
     // Selects a team without a file, as far as the shell looks at it.
-    void selectTeam(const std::string& name) { currentTeamFile.teamName = name; }
+    void selectTeam(const std::string& name) { currentTeamFile->teamName = name; }
     // Selects a game with the given final scores.
     void selectGame(unsigned short teamFinal, unsigned short opntFinal) {
         currentGameFile = std::make_unique<gameFile>(scratch.path() / "T001G001.HTG");
@@ -245,7 +245,7 @@ TEST_F(StatAppTest, EnabledCommandsFollowTheSelection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startSession(scratch.path() / "HTSTAT.RPT");
         c.arrange();
         app->updateCommands();
         for (unsigned short cmd : governed) {
@@ -571,8 +571,8 @@ TEST_F(StatAppTest, MissingHelpFileIsReportedAndHelpStaysAvailable) {
 
 TEST_F(StatAppTest, ChangeDirShowsItsDialogAndMarksTheTeamListsStale) {
     selectTeam("Lakers");
-    teamFileManager.nameList();  // read the lists, so they are fresh
-    ASSERT_EQ(teamFileManager.listsStale, 0);
+    teamFileManager->nameList();  // read the lists, so they are fresh
+    ASSERT_EQ(teamFileManager->listsStale, 0);
     unsigned short ctx = 0;
     bool isChDirDialog = false;
     screen.pushCommand(cmChangeDir);
@@ -585,8 +585,8 @@ TEST_F(StatAppTest, ChangeDirShowsItsDialogAndMarksTheTeamListsStale) {
     app->run();
     EXPECT_TRUE(isChDirDialog);
     EXPECT_EQ(ctx, hcChangeDirDialog);
-    EXPECT_EQ(teamFileManager.listsStale, 1);
-    EXPECT_EQ(currentTeamFile.teamName, "Lakers") << "the selected team stays";
+    EXPECT_EQ(teamFileManager->listsStale, 1);
+    EXPECT_EQ(currentTeamFile->teamName, "Lakers") << "the selected team stays";
 }
 
 TEST_F(StatAppTest, ChangeDirKeepsTheTeamAndSelectListsTheNewDirectory) {
@@ -595,7 +595,7 @@ TEST_F(StatAppTest, ChangeDirKeepsTheTeamAndSelectListsTheNewDirectory) {
     std::ofstream(other / "TEAM001.HTT", std::ios::binary) << "Harbor Gulls\r\n";
     selectTeam("Lakers");
     teamView->update("Lakers");
-    ASSERT_EQ(teamFileManager.nameList()->getCount(), 0);
+    ASSERT_EQ(teamFileManager->nameList()->getCount(), 0);
 
     bool listShown = false;
     screen.pushCommand(cmChangeDir);
@@ -611,11 +611,11 @@ TEST_F(StatAppTest, ChangeDirKeepsTheTeamAndSelectListsTheNewDirectory) {
 
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), other, ec));
-    EXPECT_EQ(currentTeamFile.teamName, "Lakers");
+    EXPECT_EQ(currentTeamFile->teamName, "Lakers");
     EXPECT_EQ(screen.text(21, 24, 30), "| Team: Lakers                ");
     EXPECT_TRUE(listShown) << "Team > Select lists the new directory's team";
-    ASSERT_EQ(teamFileManager.nameList()->getCount(), 1);
-    EXPECT_EQ(*teamFileManager.nameList()->at(0), "Harbor Gulls");
+    ASSERT_EQ(teamFileManager->nameList()->getCount(), 1);
+    EXPECT_EQ(*teamFileManager->nameList()->at(0), "Harbor Gulls");
 }
 
 TEST_F(StatAppTest, ChangeDirIntoADirectoryAnotherCopyUsesSaysSoAndStaysWhereItWas) {
@@ -635,7 +635,7 @@ TEST_F(StatAppTest, ChangeDirIntoADirectoryAnotherCopyUsesSaysSoAndStaysWhereItW
                    mfError | mfOKButton}}));
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), scratch.path(), ec));
-    EXPECT_EQ(teamFileManager.nameList()->getCount(), 0) << "the lists are this directory's";
+    EXPECT_EQ(teamFileManager->nameList()->getCount(), 0) << "the lists are this directory's";
 
     // Once the other copy has ended, the directory is this one's to use.
     otherCopy.closeInput();

@@ -38,6 +38,7 @@ protected:
     AnalyticsToolTest() {
         std::filesystem::create_directory(data);
         std::filesystem::current_path(data);
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
         const playerName adams("Adams", "Tom");
         const playerName baker("Baker", "Al");
         addFixtureTeam("Eagles", {{"Adams", "Tom"}, {"Baker", "Al"}, {"Cole", "Ed"}});
@@ -64,10 +65,10 @@ protected:
                        {{adams, line({4, 2, 1, 4, 2, 4, 2, 1, 2, 0, 3, 1})}});
         addFixtureGame("1/9/25", "Central", true, catConference, 30, 20,
                        {{adams, line({2, 0, 0, 2, 2, 0, 0, 0, 1, 0, 1})}});
-        resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
         std::filesystem::current_path(scratch.path());
     }
-    ~AnalyticsToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+    ~AnalyticsToolTest() override { endSession(); }
 
     toolResult run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--dir", data.string()});

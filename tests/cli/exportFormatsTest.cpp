@@ -45,6 +45,7 @@ protected:
     ExportFormatsTest() {
         fs::create_directory(data);
         fs::current_path(data);
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
         const playerName nunez("Núñez", "José");
         const playerName ohara("O\"Hara", "Liam");
         addFixtureTeam(team, {{"Núñez", "José"}, {"O\"Hara", "Liam"}, {"Baker", "Al"}});
@@ -56,10 +57,10 @@ protected:
         currentGameFile->setOpntRec(opponent);
         addFixtureGame("1/12/26", "Lincoln", false, catNonConference, 48, 50,
                        {{nunez, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
-        resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
         fs::current_path(scratch.path());
     }
-    ~ExportFormatsTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+    ~ExportFormatsTest() override { endSession(); }
 
     toolResult run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--dir", data.string()});
@@ -249,13 +250,14 @@ TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
     const fs::path data = scratch.path() / "data";
     fs::create_directory(data);
     fs::current_path(data);
+    startSession(scratch.path() / "none" / "HTSTAT.RPT");
     const playerName lee("Lee", "Jo");
     const playerName lée("Lée", "Jo");
     addFixtureTeam("Owls", {{"Lee", "Jo"}, {"Lée", "Jo"}});
     // Two games on one day against one opponent, home and away.
     addFixtureGame("2/3/26", "St. Mary's", true, catConference, 40, 30, {{lee, line({4, 1})}});
     addFixtureGame("2/3/26", "St. Mary's", false, catConference, 41, 30, {{lée, line({4, 2})}});
-    resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+    startSession(scratch.path() / "none" / "HTSTAT.RPT");
     fs::current_path(scratch.path());
     const toolResult r = runTool({"--dir", data.string(), "site", "Owls", "--out", "out"}, scratch.path());
     ASSERT_EQ(r.status, 0) << r.err;
@@ -265,7 +267,7 @@ TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
                                      "players/lee-jo.html", "players/lee-jo-2.html"}));
     EXPECT_NE(fileBytes(scratch.path() / "out" / "players" / "lee-jo-2.html").find("Player name:  Lée, Jo"),
               std::string::npos);
-    resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+    endSession();
 }
 
 }  // namespace

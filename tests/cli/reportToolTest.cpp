@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/reportTool.h"
 #include "core/reports/reportMakers.h"
+#include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -36,6 +39,7 @@ protected:
     ReportToolTest() {
         std::filesystem::create_directory(data);
         std::filesystem::current_path(data);
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
         const playerName adams("Adams", "Tom");
         const playerName baker("Baker", "Al");
         addFixtureTeam("Eagles", {{"Adams", "Tom"}, {"Baker", "Al"}, {"Cole", "Ed"}});
@@ -49,10 +53,10 @@ protected:
         addFixtureTeam("Hawks", {{"Dunn", "Lee"}});
         addFixtureTeam("Owls", {});
         addFixtureGame("1/7/26", "Lincoln", false, catTournament, 30, 31, {});
-        resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT");
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
         std::filesystem::current_path(scratch.path());
     }
-    ~ReportToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+    ~ReportToolTest() override { endSession(); }
 
     toolResult run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--dir", data.string()});
@@ -277,10 +281,10 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
 
     // Selects the team (and game) in this process as the commands do.
     auto selectTeam = [&](const std::string& game) {
-        resetProgramObjects(settingsPath);
+        startSession(settingsPath);
         std::filesystem::current_path(data);
-        currentTeamFile.openTeamFile("TEAM001.HTT");
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        currentTeamFile->openTeamFile("TEAM001.HTT");
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
         TNSCollection<dateFileEntry>& entries = currentGFM->getDFList();
         for (int i = 0; i < entries.getCount(); ++i) {
             if (entries.at(i)->dateOpnt.find(game) == 0)
@@ -308,7 +312,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--players", "played", "team-game", "Eagles", "Jan 12 Central AWAY"},
          [&] {
              selectTeam("Jan 12  Central");
-             changeOptions(rptMgr.gmRpt, {{3, 1}});
+             changeOptions(rptMgr->gmRpt, {{3, 1}});
              return selection::makeTGReport(reportFile,
                                             selection::records(currentGameFile->playersWhoPlayed()));
          }},
@@ -316,7 +320,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--player", "Baker, Al", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
          [&] {
              selectTeam("Jan  5  Lincoln");
-             changeOptions(rptMgr.gmRpt, {{3, 2}});
+             changeOptions(rptMgr->gmRpt, {{3, 2}});
              return selection::makeTGReport(reportFile,
                                             {currentGameFile->getPlayerRec(std::string_view("Baker, Al"))});
          }},
@@ -332,7 +336,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--games", "conf", "season-games", "Eagles"},
          [&] {
              selectTeam("");
-             changeOptions(rptMgr.tsgRpt, {{3, 1}});
+             changeOptions(rptMgr->tsgRpt, {{3, 1}});
              schedList games;
              currentGFM->getConfDOStrings(games);
              return selection::makeTSGReport(reportFile, games);
@@ -341,7 +345,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
          {"--game", "Feb 9 Northridge AWAY", "--game", "Jan 5 Lincoln HOME", "season-games", "Eagles"},
          [&] {
              selectTeam("");
-             changeOptions(rptMgr.tsgRpt, {{3, 4}});
+             changeOptions(rptMgr->tsgRpt, {{3, 4}});
              schedList all;
              allGames(all);
              schedList games;
@@ -356,14 +360,14 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
              schedList games;
              allGames(games);
              TStringCollection names;
-             currentTeamFile.getPlayerNames(names);
+             currentTeamFile->getPlayerNames(names);
              return selection::makeTSReport(reportFile, games, names);
          }},
         {"season players, chosen players and games",
          {"--player", "Cole, Ed", "--player", "Adams, Tom", "--games", "nonconf", "season-players", "Eagles"},
          [&] {
              selectTeam("");
-             changeOptions(rptMgr.tsRpt, {{3, 2}, {4, 1}});
+             changeOptions(rptMgr->tsRpt, {{3, 2}, {4, 1}});
              schedList games;
              currentGFM->getNConfDOStrings(games);
              TStringCollection names;
@@ -423,3 +427,33 @@ TEST_F(ReportToolTest, HelpPrintsTheUsage) {
 }
 
 }  // namespace
+
+// Nothing of the data directory is read, listed or written before the
+// arguments are known to ask for a report: --help, and arguments the tool
+// refuses, end without a single file operation.
+TEST_F(ReportToolTest, HelpAndBadArgumentsTouchNoFile) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, 0},
+        {{"--dir", data.string(), "--help"}, 0},
+        {{"--settings", "HTSTAT.RPT", "--help", "season-games", "Eagles"}, 0},
+        {{}, 2},
+        {{"no-such-report", "Eagles"}, 2},
+        {{"--games", "some", "season-games", "Eagles"}, 2},
+        {{"team-game", "Eagles"}, 2},
+        {{"--dir"}, 2},
+    };
+    std::filesystem::current_path(data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? std::string("(none)") : c.args.front());
+        const FaultyFileOps ops;
+        std::ostringstream out, err;
+        EXPECT_EQ(runReportTool(c.args, out, err), c.status);
+        EXPECT_TRUE(ops.calls().empty()) << ops.calls().size() << " file operations";
+        EXPECT_EQ(c.status == 0 ? err.str() : out.str(), "");
+        EXPECT_NE(c.status == 0 ? out.str() : err.str(), "");
+    }
+}

@@ -41,7 +41,7 @@ protected:
             if (name.ends_with(".HTT") || name.ends_with(".HTG"))
                 std::filesystem::copy_file(sampleDir / name, copy / name);
     }
-    ~SampleAnalyticsToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+    ~SampleAnalyticsToolTest() override { endSession(); }
 
     toolResult tool(const std::filesystem::path& dir, std::vector<std::string> args) {
         // No settings file in the scratch directory: the built-in weights.

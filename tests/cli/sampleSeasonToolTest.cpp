@@ -48,14 +48,14 @@ protected:
         setFileOnly(settings);
         settings.write();
     }
-    ~SampleSeasonToolTest() override { resetProgramObjects(scratch.path() / "none" / "HTSTAT.RPT"); }
+    ~SampleSeasonToolTest() override { endSession(); }
 
     // Selects the team of `teamFile` in the copy, as the commands do.
     void selectTeam(const std::string& teamFile) {
-        resetProgramObjects(settingsPath);
+        startSession(settingsPath);
         std::filesystem::current_path(copy);
-        currentTeamFile.openTeamFile(teamFile);
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        currentTeamFile->openTeamFile(teamFile);
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
     }
 
     // The maker's report file, made in the copy.
@@ -92,7 +92,7 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
     int reportsCompared = 0;
     for (const char* teamFile : {"TEAM001.HTT", "TEAM002.HTT"}) {
         selectTeam(teamFile);
-        const std::string team = currentTeamFile.teamName;
+        const std::string team = currentTeamFile->teamName;
         schedList games;
         currentGFM->getDateOpntStrings(games);
         ASSERT_GT(games.getCount(), 0);
@@ -126,7 +126,7 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
                    made([&](const std::string& file) { return selection::makeTSGReport(file, games); }));
         selectTeam(teamFile);
         TStringCollection names;
-        currentTeamFile.getPlayerNames(names);
+        currentTeamFile->getPlayerNames(names);
         expectSame({"season-players", team}, made([&](const std::string& file) {
                        return selection::makeTSReport(file, games, names);
                    }));
@@ -137,7 +137,7 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
             selectTeam(teamFile);
             playerGSList rows;
             currentGFM->getPlGSList(player, games, rows);
-            if (currentTeamFile.getDataEntered(player) == 0 || rows.getCount() == 0) continue;
+            if (currentTeamFile->getDataEntered(player) == 0 || rows.getCount() == 0) continue;
             expectSame({"player-season", team, player}, made([&](const std::string& file) {
                            return selection::makePSReport(player, file, rows);
                        }));

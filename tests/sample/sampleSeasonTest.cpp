@@ -14,6 +14,7 @@
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
+#include "tests/support/sessionFixture.h"
 
 namespace {
 
@@ -50,13 +51,8 @@ std::vector<std::string> strings(const schedList& list) {
 const char* const notEmptyMessage =
     "The sample season is written only into a directory without team or game files.";
 
-class SampleGeneratorTest : public ScratchDirTest {
+class SampleGeneratorTest : public SessionTest {
 protected:
-    void TearDown() override {
-        currentGameFile.reset();
-        currentTeamFile.closeTeamFile();
-        teamFileManager.listsStale = 1;
-    }
     NoticeRecorder notices;
 };
 
@@ -74,7 +70,7 @@ TEST_F(SampleGeneratorTest, WritesExactlyTheCheckedInFiles) {
                                                  "the files again as sample/sampleSeason.h says";
     }
     // Nothing stays selected.
-    EXPECT_FALSE(currentTeamFile.teamExists());
+    EXPECT_FALSE(currentTeamFile->teamExists());
     EXPECT_EQ(currentGameFile, nullptr);
 }
 
@@ -167,18 +163,13 @@ TEST(SampleSeasonCheckTest, RefusesGamesThatBreakTheRules) {
 
 // The checked-in files, copied into a scratch directory and read through the
 // program's own readers.
-class CheckedInSeasonTest : public ScratchDirTest {
+class CheckedInSeasonTest : public SessionTest {
 protected:
     void SetUp() override {
         setCurrentYear(2026);
         for (const std::string& name : dataFilesIn(sampleDir())) fs::copy_file(sampleDir() / name, name);
     }
-    void TearDown() override {
-        currentGameFile.reset();
-        currentTeamFile.closeTeamFile();
-        teamFileManager.listsStale = 1;
-        setCurrentYear(0);
-    }
+    void TearDown() override { setCurrentYear(0); }
     gameFileMgr manager(const char* teamFileName) { return gameFileMgr(scratch.path(), teamFileName); }
     // The game whose date-opponent string is `dateOpnt`.
     std::unique_ptr<gameFile> game(gameFileMgr& games, const std::string& dateOpnt) {
@@ -242,23 +233,23 @@ const std::vector<TeamCase> teams = {
 };
 
 TEST_F(CheckedInSeasonTest, TeamsAndRostersReadBack) {
-    teamFileManager.buildTeamLists();
+    teamFileManager->buildTeamLists();
     std::vector<std::string> names;
-    teamFileManager.nameList()->forEach([&](const std::string& s) { names.push_back(s); });
+    teamFileManager->nameList()->forEach([&](const std::string& s) { names.push_back(s); });
     EXPECT_EQ(names, (std::vector<std::string>{"Alderwick Comets", "Quillmont Owls"}));
     std::vector<std::string> files;
-    teamFileManager.nameFileList()->forEach(
+    teamFileManager->nameFileList()->forEach(
         [&](const teamNameFile& e) { files.push_back(e.name + "|" + e.fileName); });
     EXPECT_EQ(files,
               (std::vector<std::string>{"Alderwick Comets|TEAM001.HTT", "Quillmont Owls|TEAM002.HTT"}));
 
     for (const TeamCase& t : teams) {
         SCOPED_TRACE(t.teamName);
-        currentTeamFile.closeTeamFile();
-        ASSERT_EQ(currentTeamFile.openTeamFile(t.fileName), 0);
-        EXPECT_EQ(currentTeamFile.teamName, t.teamName);
+        currentTeamFile->closeTeamFile();
+        ASSERT_EQ(currentTeamFile->openTeamFile(t.fileName), 0);
+        EXPECT_EQ(currentTeamFile->teamName, t.teamName);
         std::vector<std::string> roster;
-        currentTeamFile.roster->forEach([&](const playerName& p) {
+        currentTeamFile->roster->forEach([&](const playerName& p) {
             roster.push_back(p.fullName);
             // Every player is on the roster and has played at least once.
             EXPECT_EQ(p.onRoster, 1) << p.fullName;

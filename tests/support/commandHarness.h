@@ -105,7 +105,10 @@ class CommandTest : public ::testing::Test {
 protected:
     CommandTest() {
         TProgram::appPalette = apColor;
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startSession(scratch.path() / "HTSTAT.RPT");
+        // The cases write their team files after this; the lists are read
+        // again at their first use.
+        teamFileManager->listsStale = 1;
         reportWindow = nullptr;
         helpDir = scratch.path().string();
         app = std::make_unique<StatApp>();
@@ -113,7 +116,7 @@ protected:
     }
     ~CommandTest() override {
         app.reset();
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        endSession();
         reportWindow = nullptr;
     }
 
@@ -131,10 +134,10 @@ protected:
     // Opens a team file as the selected team with its game file manager,
     // as Team > Select leaves them, and shows its name.
     void openTeam(const std::string& fileName) {
-        currentTeamFile.closeTeamFile();
-        ASSERT_EQ(currentTeamFile.openTeamFile(fileName), 0);
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
-        teamView->update(currentTeamFile.teamName);
+        currentTeamFile->closeTeamFile();
+        ASSERT_EQ(currentTeamFile->openTeamFile(fileName), 0);
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+        teamView->update(currentTeamFile->teamName);
     }
     // Makes a game file the selected game and shows its opponent, as
     // Game > Select leaves them.

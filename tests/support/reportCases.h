@@ -159,7 +159,7 @@ inline ReportUnderTest teamGame() {
         0,
         d,
         [] { return valuesOf(selection::tgOptions()); },
-        [](const reportOptions& v) { rptMgr.gmRpt.setGameReport(vectorOf<tgOptionVector>(v)); },
+        [](const reportOptions& v) { rptMgr->gmRpt.setGameReport(vectorOf<tgOptionVector>(v)); },
         tgOpt::rating,
         {{tgOpt::players, tgPlayersSelected, "Select Players for Report", true}},
         "Game Report",
@@ -236,7 +236,7 @@ inline ReportUnderTest teamSeasonGames() {
         1,
         d,
         [] { return valuesOf(selection::tsgOptions()); },
-        [](const reportOptions& v) { rptMgr.tsgRpt.setTSGReport(vectorOf<tsgOptionVector>(v)); },
+        [](const reportOptions& v) { rptMgr->tsgRpt.setTSGReport(vectorOf<tsgOptionVector>(v)); },
         tsgOpt::rating,
         {{tsgOpt::gameSet, 4, "Select Games for Report", false}},
         "Team Season Games Report",
@@ -317,7 +317,7 @@ inline ReportUnderTest teamSeasonPlayers() {
         2,
         d,
         [] { return valuesOf(selection::tsOptions()); },
-        [](const reportOptions& v) { rptMgr.tsRpt.setTSReport(vectorOf<tsOptionVector>(v)); },
+        [](const reportOptions& v) { rptMgr->tsRpt.setTSReport(vectorOf<tsOptionVector>(v)); },
         tsOpt::colRating,
         {{tsOpt::gameSet, 4, "Select Games for Report", false},
          {tsOpt::playerSet, 1, "Select Players for Report", true}},
@@ -326,7 +326,7 @@ inline ReportUnderTest teamSeasonPlayers() {
             schedList games;
             currentGFM->getDateOpntStrings(games);
             TStringCollection names(25);
-            currentTeamFile.getPlayerNames(names);
+            currentTeamFile->getPlayerNames(names);
             std::ostringstream os;
             selection::writeTSReportText(os, games, names);
             return os.str();
@@ -411,7 +411,7 @@ inline ReportUnderTest playerSeason() {
         3,
         d,
         [] { return valuesOf(selection::psOptions()); },
-        [](const reportOptions& v) { rptMgr.psRpt.setPSReport(vectorOf<psOptionVector>(v)); },
+        [](const reportOptions& v) { rptMgr->psRpt.setPSReport(vectorOf<psOptionVector>(v)); },
         psOpt::colRating,
         {{psOpt::gameSet, 4, "Select Games for Report", false}},
         "Player Season Report",

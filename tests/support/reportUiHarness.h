@@ -137,7 +137,7 @@ protected:
     // The built-in options, no settings file.
     void freshStore() {
         std::filesystem::remove(settings());
-        resetProgramObjects(settings());
+        startSession(settings());
     }
     // A case of a table starts from the built-in options with nothing
     // recorded.

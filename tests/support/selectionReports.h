@@ -14,22 +14,22 @@ namespace selection {
 
 inline tgOptionVector tgOptions() {
     tgOptionVector v{};
-    rptMgr.gmRpt.getGameReport(v);
+    rptMgr->gmRpt.getGameReport(v);
     return v;
 }
 inline tsgOptionVector tsgOptions() {
     tsgOptionVector v{};
-    rptMgr.tsgRpt.getTSGReport(v);
+    rptMgr->tsgRpt.getTSGReport(v);
     return v;
 }
 inline psOptionVector psOptions() {
     psOptionVector v{};
-    rptMgr.psRpt.getPSReport(v);
+    rptMgr->psRpt.getPSReport(v);
     return v;
 }
 inline tsOptionVector tsOptions() {
     tsOptionVector v{};
-    rptMgr.tsRpt.getTSReport(v);
+    rptMgr->tsRpt.getTSReport(v);
     return v;
 }
 
@@ -37,34 +37,34 @@ inline tsOptionVector tsOptions() {
 // is selected.
 inline void writeTGReportText(std::ostream& os, const std::vector<const playerRecord*>& players) {
     if (!currentGameFile || !currentGFM) return;
-    ::writeTGReportText(os, tgOptions(), rptMgr.rteRec, currentTeamFile, *currentGameFile, *currentGFM,
+    ::writeTGReportText(os, tgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGameFile, *currentGFM,
                         players);
 }
 inline void writeTSGReportText(std::ostream& os, const schedList& games) {
     if (!currentGFM) return;
-    ::writeTSGReportText(os, tsgOptions(), rptMgr.rteRec, currentTeamFile, *currentGFM, games);
+    ::writeTSGReportText(os, tsgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, games);
 }
 inline void writePSReportText(std::ostream& os, const std::string& displayForm, const playerGSList& rows) {
-    ::writePSReportText(os, psOptions(), rptMgr.rteRec, currentTeamFile, displayForm, rows);
+    ::writePSReportText(os, psOptions(), rptMgr->rteRec, *currentTeamFile, displayForm, rows);
 }
 inline void writeTSReportText(std::ostream& os, const schedList& games, const TStringCollection& names) {
     if (!currentGFM) return;
-    ::writeTSReportText(os, tsOptions(), rptMgr.rteRec, currentTeamFile, *currentGFM, games, names);
+    ::writeTSReportText(os, tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, games, names);
 }
 
 inline int makeTGReport(const std::string& fileName, const std::vector<const playerRecord*>& players) {
-    return ::makeTGReport(tgOptions(), rptMgr.rteRec, currentTeamFile, *currentGameFile, *currentGFM,
+    return ::makeTGReport(tgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGameFile, *currentGFM,
                           fileName, players);
 }
 inline int makeTSGReport(const std::string& fileName, const schedList& games) {
-    return ::makeTSGReport(tsgOptions(), rptMgr.rteRec, currentTeamFile, *currentGFM, fileName, games);
+    return ::makeTSGReport(tsgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games);
 }
 inline int makePSReport(const std::string& displayForm, const std::string& fileName,
                         const playerGSList& rows) {
-    return ::makePSReport(psOptions(), rptMgr.rteRec, currentTeamFile, displayForm, fileName, rows);
+    return ::makePSReport(psOptions(), rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows);
 }
 inline int makeTSReport(const std::string& fileName, const schedList& games, const TStringCollection& names) {
-    return ::makeTSReport(tsOptions(), rptMgr.rteRec, currentTeamFile, *currentGFM, fileName, games, names);
+    return ::makeTSReport(tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names);
 }
 
 // The records as a report takes them.

@@ -1,5 +1,5 @@
 // Tests of the team storage run in a scratch directory with the message
-// boxes recorded and the program-wide team objects emptied.
+// boxes recorded and a fresh session of the program-wide objects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,17 +7,10 @@
 #include "core/teams/teamFile.h"
 #include "core/teams/teamFileMgr.h"
 #include "tests/support/noticeRecorder.h"
-#include "tests/support/scratchDir.h"
+#include "tests/support/sessionFixture.h"
 
-class TeamStoreTest : public ScratchDirTest {
+class TeamStoreTest : public SessionTest {
 protected:
-    TeamStoreTest() { reset(); }
-    ~TeamStoreTest() override { reset(); }
-    static void reset() {
-        currentTeamFile.closeTeamFile();
-        teamFileManager.listsStale = 1;
-    }
-
     NoticeRecorder notices;
 };
 

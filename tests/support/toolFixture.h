@@ -91,10 +91,10 @@ inline void setFileOnly(reportMgr& settings) {
 // and leaves it selected, with its game file manager.
 inline void addFixtureTeam(const std::string& name,
                            const std::vector<std::pair<std::string, std::string>>& players) {
-    teamFileManager.addTeam(name);
+    teamFileManager->addTeam(name);
     for (const auto& [last, first] : players)
-        currentTeamFile.addPlayer(std::make_unique<playerName>(last, first));
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+        currentTeamFile->addPlayer(std::make_unique<playerName>(last, first));
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
 }
 
 // Adds a game to the selected team with a final score (none when both are
@@ -112,6 +112,6 @@ inline void addFixtureGame(const std::string& date, const std::string& opponent,
     currentGameFile->setScores(scores);
     for (const auto& [player, values] : lines) {
         currentGameFile->setPlayerRec(player, values);
-        currentTeamFile.setDataEntered(player);
+        currentTeamFile->setDataEntered(player);
     }
 }

@@ -109,10 +109,10 @@ TEST_F(DialogBuildTest, EveryDialogThatCannotBeMadeIsHandledAsItsCommandSays) {
     writeBytes("HTSTAT.RPT",
                settingsWith(ts.settingsLine,
                             with(ts.defaults, {{destScreen, 1}, {destPrinter, 0}, {tsOpt::colRating, 0}})));
-    resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+    startSession(scratch.path() / "HTSTAT.RPT");
     openTeam("TEAM001.HTT");
     selectGameFile("T001G001.HTG");
-    const playerName adams = *currentTeamFile.findPlayer("Adams, Tom");
+    const playerName adams = *currentTeamFile->findPlayer("Adams, Tom");
 
     Case report = command("Report > Team Season Players", [&] { teamSeasonReport(desk()); });
     report.report = true;

@@ -11,7 +11,7 @@
 #include "tui/program.h"
 #include "tui/scrollBar.h"
 
-TWindow* reportWindow = nullptr;
+constinit TWindow* reportWindow = nullptr;
 
 namespace {
 

@@ -64,7 +64,7 @@ unsigned short getRating(TDeskTop* deskTop) {
     if (!built) return cmOK;
 
     int stored[ratingRecord::count];
-    rptMgr.rteRec.getRatingRecord(stored);
+    rptMgr->rteRec.getRatingRecord(stored);
     short weights[ratingRecord::count];
     for (int i = 0; i < ratingRecord::count; ++i) weights[i] = static_cast<short>(stored[i]);
 
@@ -78,7 +78,7 @@ unsigned short getRating(TDeskTop* deskTop) {
         for (int i = 0; i < ratingRecord::count; ++i) typed[i] = weights[i];
         ratingRecord rec;
         rec.setRatingRecord(typed);
-        rptMgr.setRteRec(&rec);
+        rptMgr->setRteRec(&rec);
     }
     return command;
 }

@@ -138,7 +138,7 @@ struct playerStatsDialog {
         // the warning is shown: a program ended while the warning is open
         // (the terminal closed) would otherwise leave statistics that the
         // team file does not know of.
-        if (result != 2) currentTeamFile.setDataEntered(player);
+        if (result != 2) currentTeamFile->setDataEntered(player);
         if (currentGameFile->getTeamScore() < currentGameFile->getTotalPts())
             messageBox(kExceedsScore, mfWarning | mfOKButton);
         // The file's failure result is the dialog's too (cmError).
@@ -177,7 +177,7 @@ unsigned short getPlayerStatsOrSkip(TDeskTop* owner, const playerName& player) {
 void enterPlayerStats(TDeskTop* owner) {
     if (!currentGameFile) return;
     TStringCollection names(25);
-    currentTeamFile.getPlayerNames(names);
+    currentTeamFile->getPlayerNames(names);
     if (names.getCount() == 0) {
         messageBox(kNoPlayers, mfInformation | mfOKButton);
         return;
@@ -189,7 +189,7 @@ void enterPlayerStats(TDeskTop* owner) {
         // splitting the text at its comma would give another player, or none,
         // for a last name holding a comma or a first name starting with a
         // blank.
-        const playerName* entry = currentTeamFile.findPlayer(chosen);
+        const playerName* entry = currentTeamFile->findPlayer(chosen);
         if (entry == nullptr) return;
         const playerName player = *entry;
         const unsigned short result = getPlayerStats(owner, player);
@@ -199,12 +199,12 @@ void enterPlayerStats(TDeskTop* owner) {
 
 void enterTeamStats(TDeskTop* owner) {
     if (!currentGameFile) return;
-    if (currentTeamFile.roster->getCount() == 0) {
+    if (currentTeamFile->roster->getCount() == 0) {
         messageBox(kNoPlayers, mfInformation | mfOKButton);
         return;
     }
-    for (int i = 0; i < currentTeamFile.roster->getCount(); ++i) {
-        const playerName player = *currentTeamFile.roster->at(i);
+    for (int i = 0; i < currentTeamFile->roster->getCount(); ++i) {
+        const playerName player = *currentTeamFile->roster->at(i);
         const unsigned short result = getPlayerStatsOrSkip(owner, player);
         // A player missing from the game file ends the walk without a word.
         if (result == cmCancel || result == cmError) return;

@@ -86,7 +86,7 @@ void enterGameScore(TDeskTop* owner) {
         d->insert(std::make_unique<TStaticText>(TRect(37, 2, 52, 3), "Quarter Scores"));
         d->insert(std::make_unique<TStaticText>(TRect(35, 3, 70, 4), "1st   2nd   3rd   4th    OT  Final"));
         // The names end at column 32, just before the first quarter.
-        d->insert(rightAligned(currentTeamFile.teamName, 32, 4));
+        d->insert(rightAligned(currentTeamFile->teamName, 32, 4));
         d->insert(rightAligned(currentGameFile->schedItem.opponent, 32, 5));
         // Team and opponent field of each period in turn: the order of the
         // score vector.

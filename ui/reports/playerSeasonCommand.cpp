@@ -80,7 +80,7 @@ unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
     if (!d.make(displayForm)) return cmError;
 
     psOptionVector options{};
-    rptMgr.psRpt.getPSReport(options);
+    rptMgr->psRpt.getPSReport(options);
     PSOptionData data{};
     getOptionData(options, data);
     d.dialog->setData(&data);
@@ -89,13 +89,13 @@ unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
     if (command == cmCancel) return command;
     PSReport rpt;
     rpt.setPSReport(getPSReport(data));
-    rptMgr.setPSRpt(&rpt);
+    rptMgr->setPSRpt(&rpt);
     return command;
 }
 
 void playerSeasonReport(TDeskTop* owner) {
     TStringCollection names(25);
-    currentTeamFile.getPlayerNames(names);
+    currentTeamFile->getPlayerNames(names);
     if (names.getCount() == 0) {
         messageBox(reportNotice::noPlayersForTeam, mfInformation | mfOKButton);
         return;
@@ -107,7 +107,7 @@ void playerSeasonReport(TDeskTop* owner) {
     // The roster entry that shows exactly the chosen text: splitting it at
     // its first comma would take another player, or none, for a name with a
     // comma or a leading blank.
-    const playerName* player = currentTeamFile.findPlayer(displayForm);
+    const playerName* player = currentTeamFile->findPlayer(displayForm);
     if (player == nullptr || player->dataEntered == 0) {
         messageBox(reportNotice::noStatsForPlayer, mfInformation | mfOKButton);
         return;
@@ -116,7 +116,7 @@ void playerSeasonReport(TDeskTop* owner) {
     if (getPSRptSpec(owner, displayForm) == cmCancel) return;
 
     psOptionVector options{};
-    rptMgr.psRpt.getPSReport(options);
+    rptMgr->psRpt.getPSReport(options);
     std::string fileName;
     unsigned short command = askReportFileName(owner, options, fileName);
     if (command == cmCancel || !currentGFM) return;
@@ -137,6 +137,6 @@ void playerSeasonReport(TDeskTop* owner) {
     if (options[psOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
 
     makeWithNotice(owner, [&] {
-        return makePSReport(options, rptMgr.rteRec, currentTeamFile, displayForm, fileName, rows);
+        return makePSReport(options, rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows);
     });
 }

@@ -26,7 +26,7 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(9, 0, 71, 23), "Game Report Options");
 
     tgOptionVector options{};
-    rptMgr.gmRpt.getGameReport(options);
+    rptMgr->gmRpt.getGameReport(options);
     gameOptionData data{};
     getOptionData(options, data);
 
@@ -65,7 +65,7 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
     if (command == cmCancel) return command;
     gameReport rpt;
     rpt.setGameReport(getGameReport(data));
-    rptMgr.setGmRpt(&rpt);
+    rptMgr->setGmRpt(&rpt);
     return cmOK;
 }
 
@@ -77,7 +77,7 @@ void teamGameReport(TDeskTop* owner) {
     if (getReportSpec(owner) == cmCancel) return;
 
     tgOptionVector options{};
-    rptMgr.gmRpt.getGameReport(options);
+    rptMgr->gmRpt.getGameReport(options);
     std::string fileName;
     if (askReportFileName(owner, options, fileName) == cmCancel) return;
 
@@ -114,7 +114,7 @@ void teamGameReport(TDeskTop* owner) {
     if (options[tgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 
     makeWithNotice(owner, [&] {
-        return makeTGReport(options, rptMgr.rteRec, currentTeamFile, *currentGameFile, *currentGFM, fileName,
-                            players);
+        return makeTGReport(options, rptMgr->rteRec, *currentTeamFile, *currentGameFile, *currentGFM,
+                            fileName, players);
     });
 }

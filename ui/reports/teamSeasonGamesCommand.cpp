@@ -25,7 +25,7 @@ unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(3, 1, 77, 22), "Team Season Games Report Options");
 
     tsgOptionVector options{};
-    rptMgr.tsgRpt.getTSGReport(options);
+    rptMgr->tsgRpt.getTSGReport(options);
     TSGOptionData data{};
     getTSGOptData(options, data);
 
@@ -63,7 +63,7 @@ unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     if (command == cmCancel) return command;
     TSGReport rpt;
     rpt.setTSGReport(getTSGReport(data));
-    rptMgr.setTSGRpt(&rpt);
+    rptMgr->setTSGRpt(&rpt);
     return cmOK;
 }
 
@@ -75,7 +75,7 @@ void teamSeasonGmRpt(TDeskTop* owner) {
     if (getTSGRptSpec(owner) == cmCancel) return;
 
     tsgOptionVector options{};
-    rptMgr.tsgRpt.getTSGReport(options);
+    rptMgr->tsgRpt.getTSGReport(options);
     std::string fileName;
     if (askReportFileName(owner, options, fileName) == cmCancel) return;
 
@@ -90,6 +90,6 @@ void teamSeasonGmRpt(TDeskTop* owner) {
     if (options[tsgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 
     makeWithNotice(owner, [&] {
-        return makeTSGReport(options, rptMgr.rteRec, currentTeamFile, *currentGFM, fileName, games);
+        return makeTSGReport(options, rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games);
     });
 }

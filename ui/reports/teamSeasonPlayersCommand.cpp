@@ -83,7 +83,7 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
     if (!d.make()) return cmError;
 
     tsOptionVector options{};
-    rptMgr.tsRpt.getTSReport(options);
+    rptMgr->tsRpt.getTSReport(options);
     TSOptionData data{};
     getTSOptData(options, data);
     d.dialog->setData(&data);
@@ -92,7 +92,7 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
     if (command == cmCancel) return command;
     TSReport rpt;
     rpt.setTSReport(getTSReport(data));
-    rptMgr.setTSRpt(&rpt);
+    rptMgr->setTSRpt(&rpt);
     return command;
 }
 
@@ -104,7 +104,7 @@ void teamSeasonReport(TDeskTop* owner) {
     if (getTSRptSpec(owner) == cmCancel) return;
 
     tsOptionVector options{};
-    rptMgr.tsRpt.getTSReport(options);
+    rptMgr->tsRpt.getTSReport(options);
     std::string fileName;
     unsigned short command = askReportFileName(owner, options, fileName);
     if (command == cmCancel) return;
@@ -118,11 +118,11 @@ void teamSeasonReport(TDeskTop* owner) {
     if (options[tsOpt::playerSet] != tsPlayersRoster)
         command = getPlNames(owner, &names);
     else
-        currentTeamFile.getPlayerNames(names);
+        currentTeamFile->getPlayerNames(names);
     if (command == cmCancel) return;
     if (options[tsOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
 
     makeWithNotice(owner, [&] {
-        return makeTSReport(options, rptMgr.rteRec, currentTeamFile, *currentGFM, fileName, games, names);
+        return makeTSReport(options, rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names);
     });
 }

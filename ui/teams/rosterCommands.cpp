@@ -84,7 +84,7 @@ struct playerNameDialog {
                 continue;
             }
             auto player = std::make_unique<playerName>(rec.lastName, rec.firstName);
-            if (currentTeamFile.findPlayer(*player) == nullptr) return player;
+            if (currentTeamFile->findPlayer(*player) == nullptr) return player;
             messageBox(kOnRoster, mfError | mfOKButton);
             // The last name line is the dialog's first control.
             lastName->select();
@@ -127,7 +127,7 @@ unsigned short runSelectPlayers(TDeskTop* owner, TStringCollection& names,
 
 // The roster's display forms, or the no-players notice and false.
 bool rosterNames(TStringCollection& names) {
-    currentTeamFile.getPlayerNames(names);
+    currentTeamFile->getPlayerNames(names);
     if (names.getCount() > 0) return true;
     messageBox(kNoPlayers, mfInformation | mfOKButton);
     return false;
@@ -161,7 +161,7 @@ unsigned short getPlayer(TDeskTop* owner, TStringCollection* names, std::string_
 }
 
 unsigned short getPlNames(TDeskTop* owner, TStringCollection* names) {
-    currentTeamFile.getPlayerNames(*names);
+    currentTeamFile->getPlayerNames(*names);
     if (names->getCount() == 0) {
         messageBox(kNoPlayers, mfInformation | mfOKButton);
         return cmOK;
@@ -176,7 +176,7 @@ unsigned short getPlNames(TDeskTop* owner, TStringCollection* names) {
 
 unsigned short getPlayers(TDeskTop* owner, std::vector<playerRecord*>& list) {
     TStringCollection names(25);
-    currentTeamFile.getPlayerNames(names);
+    currentTeamFile->getPlayerNames(names);
     std::vector<unsigned short> flags;
     const unsigned short command = runSelectPlayers(owner, names, flags);
     if (command == cmCancel || command == cmError || !currentGameFile) return command;
@@ -189,7 +189,7 @@ unsigned short getPlayers(TDeskTop* owner, std::vector<playerRecord*>& list) {
 }
 
 void addPlayer(TDeskTop* owner) {
-    if (currentTeamFile.roster->getCount() >= teamFile::maxPlayers) {
+    if (currentTeamFile->roster->getCount() >= teamFile::maxPlayers) {
         messageBox(kRosterFull, mfInformation | mfOKButton);
         return;
     }
@@ -202,7 +202,7 @@ void addPlayer(TDeskTop* owner) {
         std::unique_ptr<playerName> player = dialog.run(owner, rec);
         if (!player) return;
         const playerName added = *player;
-        if (currentTeamFile.addPlayer(std::move(player)) == 0) return;
+        if (currentTeamFile->addPlayer(std::move(player)) == 0) return;
         if (currentGFM && currentGFM->addPlayer(added) != 1) {
             messageBox(kPartlyAdded, mfWarning | mfOKButton);
             return;
@@ -215,7 +215,7 @@ void removePlayer(TDeskTop* owner) {
     if (!rosterNames(names)) return;
     std::string chosen;
     if (getPlayer(owner, &names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK) return;
-    if (currentTeamFile.getDataEntered(chosen) == 1) {
+    if (currentTeamFile->getDataEntered(chosen) == 1) {
         messageBox("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
                    mfInformation | mfOKButton);
         return;
@@ -226,7 +226,7 @@ void removePlayer(TDeskTop* owner) {
     // The games first: a player whom the team file still lists can be
     // removed again.
     if (currentGFM) currentGFM->removePlayer(chosen);
-    currentTeamFile.removePlayer(chosen);
+    currentTeamFile->removePlayer(chosen);
 }
 
 void editPlayerName(TDeskTop* owner) {
@@ -237,7 +237,7 @@ void editPlayerName(TDeskTop* owner) {
     // The roster entry that shows exactly this display form: splitting the
     // text at its comma would give another name for a last name holding a
     // comma or a first name starting with a blank.
-    const playerName* entry = currentTeamFile.findPlayer(chosen);
+    const playerName* entry = currentTeamFile->findPlayer(chosen);
     if (entry == nullptr) return;
     const playerName oldName = *entry;
 
@@ -249,5 +249,5 @@ void editPlayerName(TDeskTop* owner) {
     std::unique_ptr<playerName> newName = dialog.run(owner, rec);
     if (!newName) return;
     if (currentGFM) currentGFM->editPlayerName(oldName, *newName);
-    currentTeamFile.editPlayerName(oldName, std::move(newName));
+    currentTeamFile->editPlayerName(oldName, std::move(newName));
 }

@@ -41,8 +41,8 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 // The team files of the current directory. A file that cannot be read is
 // in no list; it is named, so that a team does not vanish without a word.
 TNSCollection<teamNameFile>* listedTeamFiles() {
-    TNSCollection<teamNameFile>* files = teamFileManager.nameFileList();
-    const std::vector<std::string>& unreadable = teamFileManager.unreadableFiles;
+    TNSCollection<teamNameFile>* files = teamFileManager->nameFileList();
+    const std::vector<std::string>& unreadable = teamFileManager->unreadableFiles;
     if (!unreadable.empty()) {
         std::string names;
         for (const std::string& f : unreadable) names += (names.empty() ? "" : ", ") + f;
@@ -70,14 +70,14 @@ void releaseGame(appServices& app) {
 // no team is selected any longer, and the program says so.
 void takeNewTeam(appServices& app, std::string_view name) {
     releaseGame(app);
-    if (currentTeamFile.teamExists() == 0) {
+    if (currentTeamFile->teamExists() == 0) {
         currentGFM.reset();
         selectedTeamDir.release();
         app.showTeam("NONE");
         return;
     }
-    selectedTeamDir.claim(currentTeamFile.teamDir);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.teamDir, currentTeamFile.teamFileName);
+    selectedTeamDir.claim(currentTeamFile->teamDir);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
     app.showTeam(name);
 }
 
@@ -117,7 +117,7 @@ std::optional<std::string> runTeamNameDialog(TDeskTop* owner, std::string_view t
         int index = 0;
         if (name.empty()) {
             messageBox(kEnterName, mfError | mfOKButton);
-        } else if (teamFileManager.nameList()->search(name, index)) {
+        } else if (teamFileManager->nameList()->search(name, index)) {
             messageBox("The team name " + inQuotes(name) + " already exists.  Use a different team name.",
                        mfError | mfOKButton);
         } else {
@@ -146,7 +146,7 @@ unsigned short getTeam(TDeskTop* owner, std::string_view title, unsigned short h
     if (!built) return cmError;
     d->helpCtx = helpContext;
     // The list stays the manager's; the dialog only shows it.
-    TStringCollection* names = teamFileManager.nameList();
+    TStringCollection* names = teamFileManager->nameList();
     list->newList(names);
     ok->select();
     const unsigned short command = owner->execView(d.get());
@@ -174,8 +174,8 @@ void selectTeam(TDeskTop* owner, appServices& app) {
     const teamNameFile* entry = files->firstThat([&](const teamNameFile& f) { return f.name == name; });
     if (entry == nullptr) return;
     const std::string fileName = entry->fileName;
-    currentTeamFile.closeTeamFile();
-    currentTeamFile.openTeamFile(fileName);
+    currentTeamFile->closeTeamFile();
+    currentTeamFile->openTeamFile(fileName);
     takeNewTeam(app, name);
     // A program ended between the team file and the game files of one
     // command left them apart; they are brought together again here.
@@ -184,22 +184,22 @@ void selectTeam(TDeskTop* owner, appServices& app) {
 
 void editTeamName(TDeskTop* owner, appServices& app) {
     std::optional<std::string> name =
-        runTeamNameDialog(owner, "Edit Team Name", hcEditTeamName, currentTeamFile.teamName);
+        runTeamNameDialog(owner, "Edit Team Name", hcEditTeamName, currentTeamFile->teamName);
     if (!name) return;
-    if (currentTeamFile.setTeamName(*name) == 0) app.showTeam(*name);
+    if (currentTeamFile->setTeamName(*name) == 0) app.showTeam(*name);
 }
 
 void addTeam(TDeskTop* owner, appServices& app) {
-    if (teamFileManager.nameList()->getCount() >= maxTeams) {
+    if (teamFileManager->nameList()->getCount() >= maxTeams) {
         messageBox(kTooManyTeams, mfInformation | mfOKButton);
         return;
     }
     std::optional<std::string> name = runTeamNameDialog(owner, "Add Team", hcAddTeam, "");
     if (!name) return;
-    const bool hadTeam = currentTeamFile.teamExists() != 0;
-    if (teamFileManager.addTeam(*name) == 0) {
+    const bool hadTeam = currentTeamFile->teamExists() != 0;
+    if (teamFileManager->addTeam(*name) == 0) {
         takeNewTeam(app, *name);
-    } else if (hadTeam && currentTeamFile.teamExists() == 0) {
+    } else if (hadTeam && currentTeamFile->teamExists() == 0) {
         // The new file was made but could not be read back; the team that was
         // selected has been closed on the way.
         takeNewTeam(app, "");
@@ -233,8 +233,8 @@ void removeTeam(TDeskTop* owner, appServices& app) {
         if (games.removeGames() != 0) return;
     }
 
-    if (fileName == currentTeamFile.teamFileName && std::filesystem::path(currentTeamFile.teamDir) == dir) {
-        currentTeamFile.closeTeamFile();
+    if (fileName == currentTeamFile->teamFileName && std::filesystem::path(currentTeamFile->teamDir) == dir) {
+        currentTeamFile->closeTeamFile();
         selectedTeamDir.release();
         app.showTeam("NONE");
     }
@@ -242,5 +242,5 @@ void removeTeam(TDeskTop* owner, appServices& app) {
         messageBox(kCannotRemove, mfWarning | mfOKButton);
         return;
     }
-    teamFileManager.listsStale = 1;
+    teamFileManager->listsStale = 1;
 }

@@ -11,6 +11,7 @@
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
+#include "tests/support/sessionFixture.h"
 
 namespace {
 
@@ -51,19 +52,15 @@ std::string dateOpnt(const char* date, const char* opponent, bool home) {
     return scheduleItem(date, opponent, home, catConference).getDateOpntStr();
 }
 
-class GameFileMgrTest : public ScratchDirTest {
+class GameFileMgrTest : public SessionTest {
 protected:
     void SetUp() override { setCurrentYear(2026); }
-    void TearDown() override {
-        currentGameFile.reset();
-        currentTeamFile.closeTeamFile();
-        setCurrentYear(0);
-    }
+    void TearDown() override { setCurrentYear(0); }
     void addToRoster(const char* last, const char* first, int onRoster = 1, int dataEntered = 0) {
         auto p = std::make_unique<playerName>(last, first);
         p->onRoster = static_cast<std::int16_t>(onRoster);
         p->dataEntered = static_cast<std::int16_t>(dataEntered);
-        currentTeamFile.roster->insert(std::move(p));
+        currentTeamFile->roster->insert(std::move(p));
     }
     gameFileMgr manager() { return gameFileMgr(scratch.path(), "TEAM001.HTT"); }
     NoticeRecorder notices;

@@ -30,7 +30,7 @@ class ReportMakers : public ScratchDirTest {
 protected:
     void SetUp() override {
         setCurrentYear(2026);
-        resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+        startSession(scratch.path() / "HTSTAT.RPT");
         writeBytes("T001G001.HTG", crlfLines({"1 5 94", "Lincoln", "1 0", "12 10 15 14 20 18 10 9 0 0 57 51 ",
                                               "10 3 35 18 10 6 8 20 14 11 2 9 7", "Adams", "Tom", "1 1",
                                               "4 3 1 10 6 4 2 1 5 3 2 1 2 0 0 8", "Baker", "Al", "1 1",
@@ -42,16 +42,13 @@ protected:
                    crlfLines({"2 2 94", "Central", "0 2", "10 12 10 12 10 12 10 12 2 0 42 48 ",
                               "0 0 0 0 0 0 0 0 0 0 0 0 0", "Adams", "Tom", "1 1",
                               "3 0 0 4 2 2 1 0 0 0 0 0 0 0 0 0"}));
-        currentTeamFile.teamName = "Central Tigers";
-        currentTeamFile.teamDir = scratch.path().string();
+        currentTeamFile->teamName = "Central Tigers";
+        currentTeamFile->teamDir = scratch.path().string();
         currentGFM = std::make_unique<gameFileMgr>(scratch.path(), "TEAM001.HTT");
         currentGFM->getDateOpntStrings(games);
     }
     void TearDown() override {
-        currentGameFile.reset();
-        currentGFM.reset();
-        currentTeamFile.teamName.clear();
-        currentTeamFile.teamDir.clear();
+        endSession();
         setCurrentYear(0);
     }
     tsgOptionVector tsgAllOn() {
@@ -207,7 +204,7 @@ TEST_F(ReportMakers, SeasonGamesReportOfTheTeamsFiles) {
     for (int e : {int(tsgOpt::teamName), int(tsgOpt::title), int(tsgOpt::totalRecord), 12, 24,
                   int(tsgOpt::teamTotals), int(tsgOpt::teamAvgs), int(tsgOpt::opntTotals)})
         options[e] = 1;
-    rptMgr.tsgRpt.setTSGReport(options);
+    rptMgr->tsgRpt.setTSGReport(options);
     std::ostringstream os;
     selection::writeTSGReportText(os, games);
     // Washington Heights has nothing entered: no row, and the team averages
@@ -240,7 +237,7 @@ TEST_F(ReportMakers, TheReportFileHoldsExactlyTheTextAndNoTemporaryFileRemains) 
     auto options = tsgAllOn();
     options[destScreen] = options[destPrinter] = 0;
     options[destFile] = 1;
-    rptMgr.tsgRpt.setTSGReport(options);
+    rptMgr->tsgRpt.setTSGReport(options);
     std::ostringstream expected;
     selection::writeTSGReportText(expected, games);
     EXPECT_EQ(selection::makeTSGReport("season.txt", games), 0);
@@ -261,23 +258,23 @@ TEST_F(ReportMakers, EachMakerHandsItsTitleAndTextToTheScreen) {
     tsgOptionVector tsg{};
     psOptionVector ps{};
     tsOptionVector ts{};
-    rptMgr.gmRpt.getGameReport(tg);
-    rptMgr.tsgRpt.getTSGReport(tsg);
-    rptMgr.psRpt.getPSReport(ps);
-    rptMgr.tsRpt.getTSReport(ts);
+    rptMgr->gmRpt.getGameReport(tg);
+    rptMgr->tsgRpt.getTSGReport(tsg);
+    rptMgr->psRpt.getPSReport(ps);
+    rptMgr->tsRpt.getTSReport(ts);
     tg[destScreen] = tsg[destScreen] = ps[destScreen] = ts[destScreen] = 1;
     tg[destPrinter] = tsg[destPrinter] = ps[destPrinter] = ts[destPrinter] = 0;
-    rptMgr.gmRpt.setGameReport(tg);
-    rptMgr.tsgRpt.setTSGReport(tsg);
-    rptMgr.psRpt.setPSReport(ps);
-    rptMgr.tsRpt.setTSReport(ts);
+    rptMgr->gmRpt.setGameReport(tg);
+    rptMgr->tsgRpt.setTSGReport(tsg);
+    rptMgr->psRpt.setPSReport(ps);
+    rptMgr->tsRpt.setTSReport(ts);
 
     currentGameFile = std::make_unique<gameFile>(scratch.path() / "T001G001.HTG");
     const std::vector<const playerRecord*> players = selection::records(currentGameFile->playersWhoPlayed());
     playerGSList rows;
     currentGFM->getPlGSList("Adams, Tom", games, rows);
     TStringCollection names;
-    currentTeamFile.getPlayerNames(names);
+    currentTeamFile->getPlayerNames(names);
     names.insert("Adams, Tom");
 
     std::ostringstream tgText, tsgText, psText, tsText;

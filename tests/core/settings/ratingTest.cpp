@@ -68,12 +68,12 @@ TEST(CalculateRatingTest, TableOfWeightsAndLines) {
 
 TEST(CalculateRatingTest, AReportRatesWithTheWeightsHeldInTheSettingsAtEachCall) {
     ScratchDir scratch;
-    resetProgramObjects(scratch.path() / "HTSTAT.RPT");
-    const ratingFunction rating = ratingWith(rptMgr.rteRec);
+    startSession(scratch.path() / "HTSTAT.RPT");
+    const ratingFunction rating = ratingWith(rptMgr->rteRec);
     EXPECT_EQ(rating(exampleLine), 15);
-    rptMgr.rteRec = weightsOf({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    rptMgr->rteRec = weightsOf({0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(rating(exampleLine), 34);
-    resetProgramObjects(scratch.path() / "HTSTAT.RPT");
+    endSession();
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace {
 
 std::vector<std::string> names() {
     std::vector<std::string> out;
-    teamFileManager.nameList()->forEach([&](const std::string& n) { out.push_back(n); });
+    teamFileManager->nameList()->forEach([&](const std::string& n) { out.push_back(n); });
     return out;
 }
 
 std::vector<std::pair<std::string, std::string>> nameFiles() {
     std::vector<std::pair<std::string, std::string>> out;
-    teamFileManager.nameFileList()->forEach(
+    teamFileManager->nameFileList()->forEach(
         [&](const teamNameFile& e) { out.emplace_back(e.name, e.fileName); });
     return out;
 }
@@ -30,14 +30,14 @@ class TeamFileMgrTest : public TeamStoreTest {};
 TEST_F(TeamFileMgrTest, AnEmptyDirectoryHasNoTeamsAndTheFirstGetsNumberOne) {
     EXPECT_TRUE(names().empty());
     EXPECT_TRUE(nameFiles().empty());
-    EXPECT_EQ(teamFileManager.listsStale, 0);
-    ASSERT_EQ(teamFileManager.addTeam("Eagles"), 0);
-    EXPECT_EQ(teamFileManager.listsStale, 1);
+    EXPECT_EQ(teamFileManager->listsStale, 0);
+    ASSERT_EQ(teamFileManager->addTeam("Eagles"), 0);
+    EXPECT_EQ(teamFileManager->listsStale, 1);
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
     EXPECT_EQ(fileBytes("TEAM001.HTT"), "Eagles\r\n");
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
-    EXPECT_EQ(currentTeamFile.teamFileName, "TEAM001.HTT");
-    EXPECT_EQ(currentTeamFile.roster->getCount(), 0);
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamFileName, "TEAM001.HTT");
+    EXPECT_EQ(currentTeamFile->roster->getCount(), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -64,8 +64,8 @@ TEST_F(TeamFileMgrTest, TheLowestFreeNumberIsTakenCountingFilesInAnyLetterCase) 
                 writeBytes(p, "Old\r\n");
             }
         }
-        ASSERT_EQ(teamFileManager.addTeam("Hawks"), 0);
-        EXPECT_EQ(currentTeamFile.teamFileName, c.next);
+        ASSERT_EQ(teamFileManager->addTeam("Hawks"), 0);
+        EXPECT_EQ(currentTeamFile->teamFileName, c.next);
         EXPECT_EQ(fileBytes(c.next), "Hawks\r\n");
     }
 }
@@ -114,22 +114,22 @@ TEST_F(TeamFileMgrTest, TwentyTeamsAreAllListedAndTheManagerItselfStillAddsOne) 
     // the manager creates whatever it is asked to.
     for (int n = 1; n <= 20; ++n)
         writeBytes(teamFileMgr::teamFileNameFor(n), "Team " + std::to_string(100 + n) + "\r\n");
-    EXPECT_EQ(teamFileManager.nameList()->getCount(), 20);
-    ASSERT_EQ(teamFileManager.addTeam("Team 121"), 0);
-    EXPECT_EQ(currentTeamFile.teamFileName, "TEAM021.HTT");
-    EXPECT_EQ(teamFileManager.nameList()->getCount(), 21);
+    EXPECT_EQ(teamFileManager->nameList()->getCount(), 20);
+    ASSERT_EQ(teamFileManager->addTeam("Team 121"), 0);
+    EXPECT_EQ(currentTeamFile->teamFileName, "TEAM021.HTT");
+    EXPECT_EQ(teamFileManager->nameList()->getCount(), 21);
 }
 
 TEST_F(TeamFileMgrTest, AllNineHundredNinetyNineNumbersUsedIsReported) {
     for (int n = 1; n <= 999; ++n) writeBytes(teamFileMgr::teamFileNameFor(n), "T\r\n");
     writeBytes("TEAM001.HTT", "Eagles\r\n");
-    ASSERT_EQ(currentTeamFile.openTeamFile("TEAM001.HTT"), 0);
-    EXPECT_EQ(teamFileManager.addTeam("Hawks"), 2);
+    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+    EXPECT_EQ(teamFileManager->addTeam("Hawks"), 2);
     EXPECT_EQ(notices.notices(),
               (std::vector<RecordedNotice>{{"This directory contains the maximum number of teams.  Change "
                                             "directories to add a new team.",
                                             mfInformation | mfOKButton}}));
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
     EXPECT_EQ(dirEntries().size(), 999u);
 }
 
@@ -145,18 +145,18 @@ TEST_F(TeamFileMgrTest, AFailedCreationLeavesNoFileAndTheCurrentTeamUnchanged) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        currentTeamFile.closeTeamFile();
-        ASSERT_EQ(currentTeamFile.openTeamFile("TEAM001.HTT"), 0);
+        currentTeamFile->closeTeamFile();
+        ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
         notices.clear();
-        teamFileManager.listsStale = 0;
+        teamFileManager->listsStale = 0;
         FaultyFileOps faults;
         faults.failNth(c.kind);
-        EXPECT_EQ(teamFileManager.addTeam("Hawks"), 2);
+        EXPECT_EQ(teamFileManager->addTeam("Hawks"), 2);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{kUnableToAdd}));
         EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
-        EXPECT_EQ(currentTeamFile.teamName, "Eagles");
-        EXPECT_EQ(currentTeamFile.teamFileName, "TEAM001.HTT");
-        EXPECT_EQ(teamFileManager.listsStale, 0);
+        EXPECT_EQ(currentTeamFile->teamName, "Eagles");
+        EXPECT_EQ(currentTeamFile->teamFileName, "TEAM001.HTT");
+        EXPECT_EQ(teamFileManager->listsStale, 0);
     }
 }
 
@@ -165,16 +165,16 @@ TEST_F(TeamFileMgrTest, ListsAreRebuiltOnlyWhenStale) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
     writeBytes("TEAM002.HTT", "Hawks\r\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
-    teamFileManager.listsStale = 1;
+    teamFileManager->listsStale = 1;
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles", "Hawks"}));
     EXPECT_EQ(nameFiles().size(), 2u);
 }
 
 TEST_F(TeamFileMgrTest, RenamingTheCurrentTeamShowsInTheNextList) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
-    ASSERT_EQ(currentTeamFile.openTeamFile("TEAM001.HTT"), 0);
+    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
-    ASSERT_EQ(currentTeamFile.setTeamName("Hawks"), 0);
+    ASSERT_EQ(currentTeamFile->setTeamName("Hawks"), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"Hawks"}));
 }
 
@@ -184,7 +184,7 @@ TEST_F(TeamFileMgrTest, AfterAChangeOfDirectoryTheListsShowTheNewDirectory) {
     writeBytes("other/TEAM004.HTT", "Hawks\r\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
     std::filesystem::current_path("other");
-    teamFileManager.listsStale = 1;
+    teamFileManager->listsStale = 1;
     EXPECT_EQ(names(), (std::vector<std::string>{"Hawks"}));
     EXPECT_EQ(nameFiles(), (std::vector<std::pair<std::string, std::string>>{{"Hawks", "TEAM004.HTT"}}));
 }

@@ -93,10 +93,10 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
     const std::filesystem::path team = "TEAM001.HTT";
     const std::filesystem::path game = "T001G001.HTG";
     const std::filesystem::path settings = std::filesystem::absolute(settingsFileName);
-    if (currentTeamFile.openTeamFile(team.string()) != 0) return 5;
+    if (currentTeamFile->openTeamFile(team.string()) != 0) return 5;
     gameFile current(std::filesystem::absolute(game));
     if (current.stale != 0) return 5;
-    rptMgr = reportMgr(settings);
+    *rptMgr = reportMgr(settings);
     std::mt19937 random(seed);
     for (unsigned i = 0;; ++i) {
         const unsigned what = random() % 3;
@@ -115,17 +115,17 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
                 copy.teamName = "Team " + std::to_string(i);
                 copy.write(expected);
                 say("save " + team.string() + " " + hashOf(old) + " " + hashOf(expected.str()));
-                result = currentTeamFile.setTeamName("Team " + std::to_string(i));
-            } else if (currentTeamFile.findPlayer(name) != nullptr) {
+                result = currentTeamFile->setTeamName("Team " + std::to_string(i));
+            } else if (currentTeamFile->findPlayer(name) != nullptr) {
                 copy.roster->atFree(copy.roster->indexOf(copy.findPlayer(name)));
                 copy.write(expected);
                 say("save " + team.string() + " " + hashOf(old) + " " + hashOf(expected.str()));
-                result = currentTeamFile.removePlayer(name.fullName);
-            } else if (currentTeamFile.roster->getCount() < teamFile::maxPlayers) {
+                result = currentTeamFile->removePlayer(name.fullName);
+            } else if (currentTeamFile->roster->getCount() < teamFile::maxPlayers) {
                 copy.roster->insert(std::make_unique<playerName>(name));
                 copy.write(expected);
                 say("save " + team.string() + " " + hashOf(old) + " " + hashOf(expected.str()));
-                result = currentTeamFile.addPlayer(std::make_unique<playerName>(name)) == 1 ? 0 : 2;
+                result = currentTeamFile->addPlayer(std::make_unique<playerName>(name)) == 1 ? 0 : 2;
             } else {
                 continue;
             }
@@ -148,8 +148,8 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
             changed.setGameReport(values);
             copy.gmRpt = changed;
             say("save " + std::string(settingsFileName) + " " + hashOf(old) + " " + hashOf(copy.content()));
-            say(rptMgr.setGmRpt(&changed) == 0 ? "saved " + std::string(settingsFileName)
-                                               : "failed " + std::string(settingsFileName));
+            say(rptMgr->setGmRpt(&changed) == 0 ? "saved " + std::string(settingsFileName)
+                                                : "failed " + std::string(settingsFileName));
         }
     }
 }
@@ -157,10 +157,10 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
 int race(const std::filesystem::path& dir, const std::string& who, int saves, unsigned seed) {
     std::filesystem::current_path(dir);
     quietBoxes();
-    if (currentTeamFile.openTeamFile("TEAM001.HTT") != 0) return 5;
+    if (currentTeamFile->openTeamFile("TEAM001.HTT") != 0) return 5;
     gameFile game(std::filesystem::absolute("T001G001.HTG"));
     if (game.stale != 0) return 5;
-    rptMgr = reportMgr(std::filesystem::absolute(settingsFileName));
+    *rptMgr = reportMgr(std::filesystem::absolute(settingsFileName));
     std::mt19937 random(seed);
     std::map<int, bool> present;
     for (int s = 1; s <= saves; ++s) {
@@ -171,11 +171,11 @@ int race(const std::filesystem::path& dir, const std::string& who, int saves, un
         const playerName player(who + number, "Tom");
         if (what == 0) {
             if (present[k]) {
-                if (currentTeamFile.removePlayer(player.fullName) == 0) {
+                if (currentTeamFile->removePlayer(player.fullName) == 0) {
                     present[k] = false;
                     say("team " + player.fullName + " absent");
                 }
-            } else if (currentTeamFile.addPlayer(std::make_unique<playerName>(player)) == 1) {
+            } else if (currentTeamFile->addPlayer(std::make_unique<playerName>(player)) == 1) {
                 present[k] = true;
                 say("team " + player.fullName + " present");
             }
@@ -187,18 +187,18 @@ int race(const std::filesystem::path& dir, const std::string& who, int saves, un
                 say("game " + player.fullName + " " + std::to_string(s));
         } else if (who == "A") {
             unsigned short values[gameReport::count];
-            rptMgr.gmRpt.getGameReport(values);
+            rptMgr->gmRpt.getGameReport(values);
             values[5] = static_cast<unsigned short>(s);
             gameReport changed;
             changed.setGameReport(values);
-            if (rptMgr.setGmRpt(&changed) == 0) say("settings " + std::to_string(s));
+            if (rptMgr->setGmRpt(&changed) == 0) say("settings " + std::to_string(s));
         } else {
             unsigned short values[TSReport::count];
-            rptMgr.tsRpt.getTSReport(values);
+            rptMgr->tsRpt.getTSReport(values);
             values[5] = static_cast<unsigned short>(s);
             TSReport changed;
             changed.setTSReport(values);
-            if (rptMgr.setTSRpt(&changed) == 0) say("settings " + std::to_string(s));
+            if (rptMgr->setTSRpt(&changed) == 0) say("settings " + std::to_string(s));
         }
     }
     say("end");
@@ -208,6 +208,9 @@ int race(const std::filesystem::path& dir, const std::string& who, int saves, un
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The program-wide objects of the directory the driver starts in, as the
+    // program makes them.
+    const programSession session;
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "claim" && argc == 3) return claim(argv[2]);
     if (command == "crash" && argc == 4) return crash(argv[2], static_cast<unsigned>(std::atoi(argv[3])));

@@ -38,13 +38,13 @@ std::string settingsWith(const std::string& ratingLine) {
 
 std::vector<int> storedWeights() {
     std::array<int, ratingRecord::count> w{};
-    rptMgr.rteRec.getRatingRecord(w);
+    rptMgr->rteRec.getRatingRecord(w);
     return {w.begin(), w.end()};
 }
 
 class RatingDialogTest : public ControlHarness {
 protected:
-    RatingDialogTest() { resetProgramObjects(settings); }
+    RatingDialogTest() { startSession(settings); }
 
     // The dialog running now.
     static TDialog* openDialog() { return dynamic_cast<TDialog*>(TView::topView()); }
@@ -241,8 +241,8 @@ TEST_F(RatingDialogTest, OkStoresTheWeightsAndRewritesTheSettingsFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(settings);
-        resetProgramObjects(settings);
-        rptMgr.rteRec.setRatingRecord(
+        startSession(settings);
+        rptMgr->rteRec.setRatingRecord(
             std::span<const int, ratingRecord::count>(c.before.data(), c.before.size()));
         std::vector<std::string> shown;
         pushReadTexts(shown);
@@ -314,7 +314,7 @@ TEST_F(RatingDialogTest, CancelChangesNothing) {
         std::filesystem::remove(settings);
         if (c.settingsFileExists)
             writeBytes(settings, settingsWith("2 -2 2 -2 2 -2 2 2 2 2 -2 2 2 -2 2 2 -2"));
-        resetProgramObjects(settings);
+        startSession(settings);
         const std::vector<int> before = storedWeights();
         screen.pushText("9");
         screen.pushKey(kbTab);

@@ -64,7 +64,7 @@ protected:
     // start-up (the team, and the game, selected again).
     void loadSettings(const reportOptions& options) {
         writeBytes(settings(), settingsWith(report().settingsLine, options));
-        resetProgramObjects(settings());
+        startSession(settings());
         openTeam("TEAM001.HTT");
         if (report().menuCommand == cmTeamGameReport) selectGameFile("T001G001.HTG");
     }
@@ -194,7 +194,7 @@ TEST_P(EveryReportTest, CancelStoresNothing) {
         SCOPED_TRACE(button ? "the Cancel button" : "Esc");
         std::filesystem::remove(settings());
         if (button) writeBytes(settings(), settingsFileWith(report().defaults));
-        resetProgramObjects(settings());
+        startSession(settings());
         notices.clear();
         // Every destination off: a cancel checks nothing.
         screen.pushKey(kbDown);
@@ -240,7 +240,7 @@ TEST_P(EveryReportTest, F1ShowsTheOptionsDialogsOwnHelpTopic) {
 }
 
 TEST_P(EveryReportTest, UnwritableSettingsAreReportedAndTheOptionsStillHold) {
-    rptMgr.rptPath = scratch.path() / "missing" / "HTSTAT.RPT";
+    rptMgr->rptPath = scratch.path() / "missing" / "HTSTAT.RPT";
     screen.pushText(" ");  // Screen on
     pushClickIn(report().bounds, report().ok.x, report().ok.y);
     EXPECT_EQ(report().optionsDialog(desk()), cmOK);

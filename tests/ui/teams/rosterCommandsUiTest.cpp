@@ -295,7 +295,7 @@ TEST_F(RosterCommandTest, AFailedTeamFileRewriteEndsTheCommandWithoutTouchingThe
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kUnableToUpdate});
     EXPECT_EQ(screen.pending(), 1u);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1"}));
-    EXPECT_EQ(currentTeamFile.roster->getCount(), 2);
+    EXPECT_EQ(currentTeamFile->roster->getCount(), 2);
     EXPECT_EQ(fileBytes("T001G001.HTG"), game);
 }
 
@@ -536,7 +536,7 @@ TEST_F(RosterCommandTest, EditNameWorksOnTheRosterEntryShowingTheChosenText) {
 TEST_F(RosterCommandTest, GetPlayerGivesTheFocusedName) {
     eagles();
     TStringCollection names(25);
-    currentTeamFile.getPlayerNames(names);
+    currentTeamFile->getPlayerNames(names);
     struct Case {
         const char* name;
         std::vector<unsigned short> keys;
@@ -560,7 +560,7 @@ TEST_F(RosterCommandTest, GetPlayerGivesTheFocusedName) {
 
 TEST_F(RosterCommandTest, GetPlNamesKeepsTheMarkedNames) {
     eagles();
-    ASSERT_EQ(currentTeamFile.addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
+    ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
     struct Case {
         const char* name;
         std::vector<unsigned short> keys;  // from the OK button
@@ -615,7 +615,7 @@ TEST_F(RosterCommandTest, GetPlayersGivesTheGamesRecordsOfTheMarkedPlayers) {
     eagles();
     selectGameFile("T001G001.HTG");
     // Carter joined the roster after the game was made.
-    ASSERT_EQ(currentTeamFile.addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
+    ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
     struct Case {
         const char* name;
         std::vector<unsigned short> keys;

@@ -95,7 +95,7 @@ TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheOkButtonFocused) {
         EXPECT_EQ(shots[0].focused, 0) << "the OK button";
         EXPECT_EQ(shots[0].inputs, c.inputs);
         EXPECT_TRUE(notices.notices().empty());
-        EXPECT_EQ(currentTeamFile.teamName, "Eagles") << "Esc changes nothing";
+        EXPECT_EQ(currentTeamFile->teamName, "Eagles") << "Esc changes nothing";
     }
 }
 
@@ -144,9 +144,9 @@ TEST_F(TeamCommandTest, SelectOpensTheChosenTeamAndReleasesTheSelectedGame) {
     EXPECT_EQ(shots[0].listFocus, 1) << "type-ahead found Hawks";
     EXPECT_EQ(shots[0].focused, 3) << "Tab skips the scroll bar";
     EXPECT_TRUE(notices.notices().empty());
-    EXPECT_EQ(currentTeamFile.teamName, "Hawks");
-    EXPECT_EQ(currentTeamFile.teamFileName, "TEAM002.HTT");
-    EXPECT_EQ(currentTeamFile.roster->getCount(), 0);
+    EXPECT_EQ(currentTeamFile->teamName, "Hawks");
+    EXPECT_EQ(currentTeamFile->teamFileName, "TEAM002.HTT");
+    EXPECT_EQ(currentTeamFile->roster->getCount(), 0);
     ASSERT_TRUE(currentGFM);
     EXPECT_EQ(currentGFM->teamFileName, "TEAM002.HTT");
     EXPECT_EQ(currentGFM->getDFList().getCount(), 1);
@@ -165,8 +165,8 @@ TEST_F(TeamCommandTest, SelectingTheSelectedTeamAgainReleasesItsGame) {
     gameFileMgr* before = currentGFM.get();
     screen.pushKey(kbEnter);  // Eagles is the first name
     selectTeam(desk(), *app);
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
-    EXPECT_EQ(currentTeamFile.roster->getCount(), 1);
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->roster->getCount(), 1);
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_NE(currentGFM.get(), before) << "a new manager";
     EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
@@ -178,8 +178,8 @@ TEST_F(TeamCommandTest, SelectOfANameTwoFilesHoldTakesTheFirstFile) {
     writeTeam("TEAM002.HTT", {"Eagles"});
     screen.pushKey(kbEnter);
     selectTeam(desk(), *app);
-    EXPECT_EQ(currentTeamFile.teamFileName, "TEAM001.HTT");
-    EXPECT_EQ(currentTeamFile.roster->getCount(), 1);
+    EXPECT_EQ(currentTeamFile->teamFileName, "TEAM001.HTT");
+    EXPECT_EQ(currentTeamFile->roster->getCount(), 1);
 }
 
 TEST_F(TeamCommandTest, CancelledSelectChangesNothing) {
@@ -191,7 +191,7 @@ TEST_F(TeamCommandTest, CancelledSelectChangesNothing) {
     screen.pushKey(kbDown);
     screen.pushKey(kbEsc);
     selectTeam(desk(), *app);
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
     EXPECT_EQ(currentGameFile.get(), game);
     EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
     EXPECT_EQ(gameIndicator(), padded(" Game: Lincoln", 29));
@@ -227,14 +227,14 @@ TEST_F(TeamCommandTest, ATeamFileThatCannotBeReadLeavesNoTeamSelected) {
     openTeam("TEAM001.HTT");
     selectGameFile("T001G001.HTG");
     // The list was read while the file was there.
-    teamFileManager.nameFileList();
+    teamFileManager->nameFileList();
     std::filesystem::remove("TEAM002.HTT");
     tabToSecondControl();
     screen.pushKey(kbDown);
     screen.pushKey(kbEnter);
     selectTeam(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kUnableToUpdate});
-    EXPECT_EQ(currentTeamFile.teamExists(), 0);
+    EXPECT_EQ(currentTeamFile->teamExists(), 0);
     EXPECT_EQ(currentGFM, nullptr);
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(teamIndicator(), padded("| Team: NONE", 30));
@@ -267,8 +267,8 @@ TEST_F(TeamCommandTest, SelectingATeamMendsWhatAProgramEndedBetweenTwoFilesLeft)
     EXPECT_EQ(fileText("T001G002.HTG"), crlfLines(second)) << "a game that lacks nothing is not rewritten";
     EXPECT_EQ(fileText("TEAM001.HTT"),
               crlfLines({"Eagles", "Adams", "Tom", "1 1", "Baker", "Al", "1 0", "Cole", "Ed", "1 0"}));
-    EXPECT_EQ(currentTeamFile.getDataEntered(playerName("Adams", "Tom")), 1);
-    EXPECT_EQ(currentTeamFile.getDataEntered(playerName("Baker", "Al")), 0);
+    EXPECT_EQ(currentTeamFile->getDataEntered(playerName("Adams", "Tom")), 1);
+    EXPECT_EQ(currentTeamFile->getDataEntered(playerName("Baker", "Al")), 0);
 }
 
 TEST_F(TeamCommandTest, WhileAGameCannotBeReadNoMarkIsTakenAway) {
@@ -306,7 +306,7 @@ TEST_F(TeamCommandTest, ATeamFileThatCannotBeReadIsNamedNotLeftOutSilently) {
             {"Unable to read team files TEAM003.HTT, TEAM004.HTT.  Check the disk.", mfError | mfOKButton}}));
     faults.clearFailures();
     notices.clear();
-    teamFileManager.listsStale = 1;
+    teamFileManager->listsStale = 1;
     faults.failReading("TEAM004.HTT");
     screen.pushKey(kbEsc);
     removeTeam(desk(), *app);
@@ -324,9 +324,9 @@ TEST_F(TeamCommandTest, EditNameRewritesTheTeamFileAndTheIndicator) {
     editTeamName(desk(), *app);
     EXPECT_TRUE(notices.notices().empty());
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Falcons", "Adams", "Tom", "1 0"}));
-    EXPECT_EQ(currentTeamFile.teamName, "Falcons");
+    EXPECT_EQ(currentTeamFile->teamName, "Falcons");
     EXPECT_EQ(teamIndicator(), padded("| Team: Falcons", 30));
-    EXPECT_EQ(*teamFileManager.nameList()->at(0), "Falcons") << "the lists are read again";
+    EXPECT_EQ(*teamFileManager->nameList()->at(0), "Falcons") << "the lists are read again";
     EXPECT_EQ(fileBytes("T001G001.HTG"), crlfLines(kGameLines)) << "games stay";
 }
 
@@ -364,7 +364,7 @@ TEST_F(TeamCommandTest, RefusedNamesKeepWhatWasTypedAndFocusTheOkButton) {
         EXPECT_EQ(shots[0].focused, 0) << "the OK button";
         EXPECT_EQ(shots[0].inputs, std::vector<std::string>{c.typed});
         EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 0"}));
-        EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+        EXPECT_EQ(currentTeamFile->teamName, "Eagles");
         EXPECT_EQ(dirEntries(),
                   (std::vector<std::string>{"T001G001.HTG", "T002G001.HTG", "TEAM001.HTT", "TEAM002.HTT"}));
     }
@@ -382,7 +382,7 @@ TEST_F(TeamCommandTest, ARefusedNameCanBeMendedInTheSameDialog) {
     screen.pushKey(kbEnter);
     editTeamName(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{exists("Hawks")});
-    EXPECT_EQ(currentTeamFile.teamName, "hawks") << "letter case makes another name";
+    EXPECT_EQ(currentTeamFile->teamName, "hawks") << "letter case makes another name";
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"hawks", "Adams", "Tom", "1 0"}));
     EXPECT_EQ(teamIndicator(), padded("| Team: hawks", 30));
 }
@@ -421,7 +421,7 @@ TEST_F(TeamCommandTest, AFailedRenameKeepsTheOldName) {
     screen.pushKey(kbEnter);
     editTeamName(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kErrorUpdating});
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
     EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 0"}));
 }
@@ -436,15 +436,15 @@ TEST_F(TeamCommandTest, AddCreatesTheTeamAndSelectsIt) {
     addTeam(desk(), *app);
     EXPECT_TRUE(notices.notices().empty());
     EXPECT_EQ(fileBytes("TEAM003.HTT"), crlfLines({"Owls"}));
-    EXPECT_EQ(currentTeamFile.teamName, "Owls");
-    EXPECT_EQ(currentTeamFile.teamFileName, "TEAM003.HTT");
+    EXPECT_EQ(currentTeamFile->teamName, "Owls");
+    EXPECT_EQ(currentTeamFile->teamFileName, "TEAM003.HTT");
     ASSERT_TRUE(currentGFM);
     EXPECT_EQ(currentGFM->teamFileName, "TEAM003.HTT");
     EXPECT_EQ(currentGFM->getDFList().getCount(), 0);
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(teamIndicator(), padded("| Team: Owls", 30));
     EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
-    EXPECT_EQ(teamFileManager.nameList()->getCount(), 3);
+    EXPECT_EQ(teamFileManager->nameList()->getCount(), 3);
 }
 
 TEST_F(TeamCommandTest, AddInAnEmptyDirectoryMakesTheFirstTeamFile) {
@@ -470,7 +470,7 @@ TEST_F(TeamCommandTest, ANewTeamFileThatCannotBeReadBackLeavesNoTeamSelected) {
     addTeam(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kUnableToUpdate});
     EXPECT_EQ(fileBytes("TEAM003.HTT"), crlfLines({"Owls"}));
-    EXPECT_EQ(currentTeamFile.teamExists(), 0) << "the team selected before was closed on the way";
+    EXPECT_EQ(currentTeamFile->teamExists(), 0) << "the team selected before was closed on the way";
     EXPECT_EQ(currentGFM, nullptr);
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(teamIndicator(), padded("| Team: NONE", 30));
@@ -483,7 +483,7 @@ TEST_F(TeamCommandTest, TwentyTeamsTakeNoMoreBeforeAnyDialog) {
     addTeam(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kTooManyTeams});
     EXPECT_EQ(screen.pending(), 1u) << "no dialog ran";
-    EXPECT_EQ(currentTeamFile.teamExists(), 0);
+    EXPECT_EQ(currentTeamFile->teamExists(), 0);
 }
 
 TEST_F(TeamCommandTest, NineteenTeamsTakeOneMore) {
@@ -505,13 +505,13 @@ TEST_F(TeamCommandTest, RemovingTheSelectedTeamTakesItsGamesAndClearsBothIndicat
     removeTeam(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{removeQuestion("Eagles")});
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T002G001.HTG", "TEAM002.HTT"}));
-    EXPECT_EQ(currentTeamFile.teamExists(), 0);
-    EXPECT_EQ(currentTeamFile.teamFileName, "");
+    EXPECT_EQ(currentTeamFile->teamExists(), 0);
+    EXPECT_EQ(currentTeamFile->teamFileName, "");
     EXPECT_EQ(currentGFM, nullptr);
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(teamIndicator(), padded("| Team: NONE", 30));
     EXPECT_EQ(gameIndicator(), padded(" Game: NONE", 29));
-    EXPECT_EQ(teamFileManager.nameList()->getCount(), 1) << "the lists are read again";
+    EXPECT_EQ(teamFileManager->nameList()->getCount(), 1) << "the lists are read again";
     app->updateCommands();
     EXPECT_FALSE(TView::commandEnabled(cmEditTeamName));
     EXPECT_FALSE(TView::commandEnabled(cmAddPlayer));
@@ -529,7 +529,7 @@ TEST_F(TeamCommandTest, RemovingAnotherTeamLeavesTheSelection) {
     removeTeam(desk(), *app);
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{removeQuestion("Hawks")});
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "TEAM001.HTT"}));
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
     EXPECT_EQ(currentGFM.get(), manager);
     EXPECT_EQ(currentGameFile.get(), game);
     EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
@@ -552,7 +552,7 @@ TEST_F(TeamCommandTest, RemovingTheSelectedTeamsFileInAnotherDirectoryKeepsTheSe
     EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{removeQuestion("Hawks")});
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"season1"});
     EXPECT_EQ(dirEntries("season1"), (std::vector<std::string>{"T001G001.HTG", "TEAM001.HTT"}));
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
     EXPECT_TRUE(currentGFM);
     EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
 }
@@ -579,7 +579,7 @@ TEST_F(TeamCommandTest, RemoveStopsAtCancel) {
         EXPECT_EQ(notices.notices(), c.notices);
         EXPECT_EQ(dirEntries(),
                   (std::vector<std::string>{"T001G001.HTG", "T002G001.HTG", "TEAM001.HTT", "TEAM002.HTT"}));
-        EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+        EXPECT_EQ(currentTeamFile->teamName, "Eagles");
         EXPECT_EQ(teamIndicator(), padded("| Team: Eagles", 30));
     }
 }
@@ -595,9 +595,9 @@ TEST_F(TeamCommandTest, ATeamFileThatCannotBeRemovedIsReportedAfterItsGamesWent)
                                      removeQuestion("Eagles"),
                                      {"Unable to remove team.  Check the disk.", mfWarning | mfOKButton}}));
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T002G001.HTG", "TEAM001.HTT", "TEAM002.HTT"}));
-    EXPECT_EQ(currentTeamFile.teamExists(), 0);
+    EXPECT_EQ(currentTeamFile->teamExists(), 0);
     EXPECT_EQ(teamIndicator(), padded("| Team: NONE", 30));
-    EXPECT_EQ(teamFileManager.nameList()->getCount(), 2) << "the team is still listed";
+    EXPECT_EQ(teamFileManager->nameList()->getCount(), 2) << "the team is still listed";
 }
 
 TEST_F(TeamCommandTest, ATeamWhoseGamesCannotAllBeRemovedStays) {
@@ -617,7 +617,7 @@ TEST_F(TeamCommandTest, ATeamWhoseGamesCannotAllBeRemovedStays) {
                   {"Unable to remove game information.  Check the disk.", mfWarning | mfOKButton}}));
     EXPECT_EQ(dirEntries(),
               (std::vector<std::string>{"T001G002.HTG", "T002G001.HTG", "TEAM001.HTT", "TEAM002.HTT"}));
-    EXPECT_EQ(currentTeamFile.teamName, "Eagles");
+    EXPECT_EQ(currentTeamFile->teamName, "Eagles");
     ASSERT_TRUE(currentGFM);
     EXPECT_EQ(currentGFM->getDFList().getCount(), 1) << "the game left is listed";
     EXPECT_EQ(currentGameFile, nullptr);
