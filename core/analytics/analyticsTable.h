@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export/reportDocument.h"
+#include "core/reports/reportDocument.h"
 
 struct analyticsTable {
     reportDocument doc;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/export/reportDocument.h"
 #include "core/games/statRecords.h"
+#include "core/reports/reportDocument.h"
 
 struct sideCounts {
     double threeAtt = 0, threeMade = 0, twoAtt = 0, twoMade = 0, ftAtt = 0, ftMade = 0;

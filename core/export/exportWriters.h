@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "core/export/reportDocument.h"
+#include "core/reports/reportDocument.h"
 
 // What --format names.
 enum class exportFormat { text, csv, tsv, json, html };

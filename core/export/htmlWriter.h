@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/export/reportDocument.h"
+#include "core/reports/reportDocument.h"
 
 struct htmlLink {
     std::string href;  // relative address

@@ -14,8 +14,8 @@
 // Each draws the rows of the table: a game or player without a row has no bar.
 #pragma once
 
-#include "core/export/reportDocument.h"
 #include "core/reports/playerSeasonReport.h"
+#include "core/reports/reportDocument.h"
 #include "core/reports/teamGameReport.h"
 #include "core/reports/teamSeasonGamesReport.h"
 #include "core/reports/teamSeasonPlayersReport.h"

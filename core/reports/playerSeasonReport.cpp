@@ -1,9 +1,9 @@
 #include "core/reports/playerSeasonReport.h"
 
-#include "core/export/textTable.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
+#include "core/reports/textTable.h"
 
 using namespace reportFormat;
 

@@ -1,6 +1,6 @@
 #include "core/reports/reportTable.h"
 
-#include "core/export/columnKeys.h"
+#include "core/reports/columnKeys.h"
 
 namespace reportTable {
 

@@ -1,7 +1,7 @@
 // The table of a report, as every report writer builds it: the selected
 // columns of each block, in printed order, and per row a label and the
 // cells of those columns. The writers fill a reportDocument once; the text
-// report prints it in fixed columns (core/export/textTable.h) and the data
+// report prints it in fixed columns (core/reports/textTable.h) and the data
 // formats write the same cells.
 #pragma once
 
@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/export/reportDocument.h"
 #include "core/reports/columnLayout.h"
+#include "core/reports/reportDocument.h"
 #include "core/reports/reportFormat.h"
 
 namespace reportTable {

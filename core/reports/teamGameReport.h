@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export/reportDocument.h"
+#include "core/reports/reportDocument.h"
 
 #include "core/reports/columnLayout.h"
 #include "core/reports/reportRows.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/export/textTable.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
+#include "core/reports/textTable.h"
 
 using namespace reportFormat;
 

@@ -1,4 +1,4 @@
-#include "core/export/columnKeys.h"
+#include "core/reports/columnKeys.h"
 
 const std::vector<std::pair<std::string_view, std::string_view>>& reportColumnKeys() {
     static const std::vector<std::pair<std::string_view, std::string_view>> keys = {

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <ostream>
 
-#include "core/export/reportDocument.h"
+#include "core/reports/reportDocument.h"
 
 struct textTableStyle {
     int labelWidth = 17;

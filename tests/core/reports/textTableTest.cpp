@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "core/export/textTable.h"
+#include "core/reports/textTable.h"
 #include "tests/support/reportText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/export/reportDocument.h"
+#include "core/reports/reportDocument.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "core/export/textTable.h"
+#include "core/reports/textTable.h"
 
 #include <algorithm>
 

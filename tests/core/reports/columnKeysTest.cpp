@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "core/export/columnKeys.h"
-#include "core/export/reportDocument.h"
+#include "core/reports/columnKeys.h"
 #include "core/reports/playerSeasonReport.h"
+#include "core/reports/reportDocument.h"
 #include "core/reports/teamGameReport.h"
 #include "core/reports/teamSeasonGamesReport.h"
 #include "core/reports/teamSeasonPlayersReport.h"
