@@ -1,6 +1,7 @@
 // The season queries of the reports on a full team: 25 players, 40 games,
 // every player with statistics in every game. Each query must read each
-// game file it needs once; the "files_read" counter shows how many it read.
+// game file it needs once, and a season report's whole gathering (one season
+// pass) each file once; the "files_read" counter shows how many it read.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,6 +15,8 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "core/games/gameFileMgr.h"
+#include "core/games/seasonPass.h"
+#include "core/reports/seasonFigures.h"
 
 namespace {
 
@@ -107,9 +110,10 @@ BENCHMARK(getScrRecOfAllGames)->Unit(benchmark::kMicrosecond);
 
 void getGameTotalsOfEveryGame(benchmark::State& state) {
     measure(state, [](gameFileMgr& mgr, const schedList& all) {
+        seasonPass pass(mgr);
         statVector totals{};
         std::string opponent;
-        all.forEach([&](const std::string& s) { mgr.getGameTotals(s, opponent, totals); });
+        all.forEach([&](const std::string& s) { pass.getGameTotals(s, opponent, totals); });
         benchmark::DoNotOptimize(totals);
     });
 }
@@ -118,7 +122,7 @@ BENCHMARK(getGameTotalsOfEveryGame)->Unit(benchmark::kMicrosecond);
 void getOpntTotalsOfAllGames(benchmark::State& state) {
     measure(state, [](gameFileMgr& mgr, const schedList& all) {
         opntVector totals{};
-        benchmark::DoNotOptimize(mgr.getOpntTotals(all, totals));
+        benchmark::DoNotOptimize(seasonPass(mgr).getOpntTotals(all, totals));
     });
 }
 BENCHMARK(getOpntTotalsOfAllGames)->Unit(benchmark::kMicrosecond);
@@ -136,17 +140,31 @@ void getSnPlStatsOfTheWholeRoster(benchmark::State& state) {
     measure(state, [](gameFileMgr& mgr, const schedList& all) {
         TNSCollection<seasonRecord> seasons(players);
         for (int p = 0; p < players; ++p) seasons.insert(std::make_unique<seasonRecord>(display(p)));
-        mgr.getSnPlStats(all, seasons);
+        seasonPass(mgr).getSnPlStats(all, seasons);
         benchmark::DoNotOptimize(seasons.at(0)->nGames);
     });
 }
 BENCHMARK(getSnPlStatsOfTheWholeRoster)->Unit(benchmark::kMicrosecond);
 
 void getNGamesOfAllGames(benchmark::State& state) {
-    measure(state,
-            [](gameFileMgr& mgr, const schedList& all) { benchmark::DoNotOptimize(mgr.getNGames(all)); });
+    measure(state, [](gameFileMgr& mgr, const schedList& all) {
+        benchmark::DoNotOptimize(seasonPass(mgr).getNGames(all));
+    });
 }
 BENCHMARK(getNGamesOfAllGames)->Unit(benchmark::kMicrosecond);
+
+// Everything the two season reports gather: 40 reads, not one per query.
+void gatherEveryFigureOfTheSeason(benchmark::State& state) {
+    measure(state, [](gameFileMgr& mgr, const schedList& all) {
+        TNSCollection<seasonRecord> seasons(players);
+        for (int p = 0; p < players; ++p) seasons.insert(std::make_unique<seasonRecord>(display(p)));
+        seasonFigureChoice choice;
+        choice.seasonTotals = choice.opponents = choice.gameRows = true;
+        choice.seasonRecs = &seasons;
+        benchmark::DoNotOptimize(gatherSeasonFigures(mgr, all, choice).gameRows.size());
+    });
+}
+BENCHMARK(gatherEveryFigureOfTheSeason)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

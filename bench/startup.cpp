@@ -3,11 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/statApp.h"
+#include "core/session.h"
 #include "tui/headless.h"
 
 namespace {
 
 void startToFirstFrame(benchmark::State& state) {
+    // The program-wide objects are made once, first thing in main, as the
+    // program does.
+    const programSession session;
     for (auto _ : state) {
         THeadlessScreen screen(80, 25);
         StatApp app;

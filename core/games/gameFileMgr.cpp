@@ -10,6 +10,7 @@
 #include "base/safeRewrite.h"
 #include "base/text.h"
 #include "core/games/gameFile.h"
+#include "core/games/seasonPass.h"
 #include "core/teams/teamFile.h"
 
 namespace {
@@ -264,89 +265,10 @@ void gameFileMgr::mendRoster() {
     });
 }
 
-const dateFileEntry* gameFileMgr::findEntry(std::string_view dateOpnt) const {
-    return dateFileList.firstThat([&](const dateFileEntry& e) { return e.dateOpnt == dateOpnt; });
-}
-
 void gameFileMgr::getScrRec(scoreVector& scores, winLossVector& winLoss) {
-    scores.fill(0);
-    winLoss.fill(0);
-    freshen();
-    for (int i = 0; i < dateFileList.getCount(); ++i) {
-        const std::unique_ptr<gameFile> read = gameFileOf(*dateFileList.at(i));
-        const gameFile& game = *read;
-        for (std::size_t k = 0; k < scores.size(); ++k)
-            scores[k] = static_cast<std::uint16_t>(scores[k] + game.scores[k]);
-        const unsigned category = game.schedItem.category;
-        int won = -1;
-        if (game.getTeamScore() > game.getOpntScore())
-            won = 1;
-        else if (game.getTeamScore() < game.getOpntScore())
-            won = 0;
-        if (won < 0) continue;
-        ++winLoss[won ? wlTotalWon : wlTotalLost];
-        if (category <= catTournament) ++winLoss[wlConfWon + 2 * category + (won ? 0 : 1)];
-    }
-}
-
-int gameFileMgr::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
-    const dateFileEntry* entry = findEntry(dateOpnt);
-    if (!entry) return 0;
-    const std::unique_ptr<gameFile> read = gameFileOf(*entry);
-    gameFile& game = *read;
-    if (game.stale != 0 || game.dataEntered() != 1) return 0;
-    opponent = cutCodePoints(game.schedItem.opponent, scheduleItem::opponentLimit);
-    game.getStatTotals(totals);
-    return 1;
-}
-
-int gameFileMgr::getNGames(const schedList& games) {
-    int n = 0;
-    games.forEach([&](const std::string& s) {
-        if (findEntry(s)) ++n;
-    });
-    return n;
-}
-
-int gameFileMgr::getOpntTotals(const schedList& games, opntVector& totals) {
-    int n = 0;
-    games.forEach([&](const std::string& s) {
-        const dateFileEntry* entry = findEntry(s);
-        if (!entry) return;
-        ++n;
-        const std::unique_ptr<gameFile> read = gameFileOf(*entry);
-        const gameFile& game = *read;
-        for (std::size_t k = 0; k < totals.size(); ++k)
-            totals[k] = static_cast<std::uint16_t>(totals[k] + game.opntRec.opntRec[k]);
-    });
-    return n;
+    seasonPass(*this).getScrRec(scores, winLoss);
 }
 
 int gameFileMgr::getPlGSList(std::string_view displayName, const schedList& games, playerGSList& out) {
-    games.forEach([&](const std::string& s) {
-        const dateFileEntry* entry = findEntry(s);
-        if (!entry) return;
-        const std::unique_ptr<gameFile> read = gameFileOf(*entry);
-        const gameFile& game = *read;
-        if (game.stale != 0) return;
-        const playerRecord* record = game.playerRecs->findPlayerRec(displayName);
-        if (record && record->statRec[plQuarters] != 0)
-            out.insert(std::make_unique<playerGameStats>(game.schedItem.opponent, *record));
-    });
-    return games.getCount();
-}
-
-int gameFileMgr::getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs) {
-    games.forEach([&](const std::string& s) {
-        const dateFileEntry* entry = findEntry(s);
-        if (!entry) return;
-        const std::unique_ptr<gameFile> read = gameFileOf(*entry);
-        const gameFile& game = *read;
-        if (game.stale != 0) return;
-        seasonRecs.forEach([&](seasonRecord& season) {
-            const playerRecord* record = game.playerRecs->findPlayerRec(season.name);
-            if (record && record->statRec[plQuarters] != 0) season.incStatRec(record->statRec);
-        });
-    });
-    return games.getCount();
+    return seasonPass(*this).getPlGSList(displayName, games, out);
 }

@@ -83,29 +83,17 @@ public:
     // the team is selected; writes only what differs.
     void mendRoster();
 
-    // Season queries. Each reads every game file it needs once. A set of
-    // games is a schedList of date-opponent strings; a string that names no
-    // game is skipped. Sums wrap around at 65536.
+    // The season queries a report asks alone, each one query of a season
+    // pass of its own (core/games/seasonPass.h, which holds the others), so
+    // each reads every game file it needs once.
 
     // Over all games: the score values added up, and the games won and lost
     // by category (a tie or a game without score counts nowhere).
     void getScrRec(scoreVector& scores, winLossVector& winLoss);
-    // For a game with a final score or opponent values: its opponent's name
-    // into `opponent`, its players' values added into `totals`, result 1.
-    // Otherwise 0 and both left as they were.
-    int getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals);
-    // The number of strings that name a game.
-    int getNGames(const schedList& games);
-    // The opponents' values added into `totals`; the number of games.
-    int getOpntTotals(const schedList& games, opntVector& totals);
     // The player's rows, labelled with the opponent, for the games the
     // player took part in (quarters not 0), found by the exact display form.
     // Returns the number of strings in `games`.
     int getPlGSList(std::string_view displayName, const schedList& games, playerGSList& out);
-    // Adds into every season record the games its player (found by the
-    // record's whole display form) took part in. Each game file is read once
-    // for all players. Returns the number of strings in `games`.
-    int getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs);
 
     // Rebuilds both lists from the team's directory.
     void buildGameLists();
@@ -136,8 +124,6 @@ private:
     void freshen();
     // The entry's game, from its kept text or read from its file.
     std::unique_ptr<gameFile> gameFileOf(const dateFileEntry& entry) const;
-    // The first entry with this date-opponent string, or null.
-    const dateFileEntry* findEntry(std::string_view dateOpnt) const;
     int categoryStrings(schedList& out, int category);
     std::filesystem::path listDir() const;
 };

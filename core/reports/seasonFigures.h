@@ -1,9 +1,5 @@
-// The figures a season report needs, gathered in one pass over the team's
-// game files.
-//
-// The season queries of the game file manager each read every game file
-// they need, so a report built from three of them reads every file three
-// times. This pass reads each file once and gives the same figures: those of
+// The figures a season report needs, gathered in one season pass over the
+// team's game files (core/games/seasonPass.h), so each file is read once:
 // getScrRec over all games, getNGames and getOpntTotals over the listed
 // games, and, when asked for, getGameTotals of every listed game and
 // getSnPlStats over the listed games.

@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
+#include "core/games/seasonPass.h"
 #include "core/teams/teamFile.h"
 #include "core/teams/teamFileMgr.h"
 #include "tests/support/fileBytes.h"
@@ -406,15 +407,15 @@ TEST_F(CheckedInSeasonTest, SeasonQueriesAgreeWithTheGames) {
         schedList all;
         games.getDateOpntStrings(all);
         const int nGames = static_cast<int>(t.schedule.size());
-        EXPECT_EQ(games.getNGames(all), nGames);
+        EXPECT_EQ(seasonPass(games).getNGames(all), nGames);
 
         opntVector opponents{};
-        EXPECT_EQ(games.getOpntTotals(all, opponents), nGames);
+        EXPECT_EQ(seasonPass(games).getOpntTotals(all, opponents), nGames);
         EXPECT_EQ(opntRecord{opponents}.getTotalPts(), t.scoreSums[scOpntFinal]);
 
         TNSCollection<seasonRecord> season;
         for (const std::string& name : t.roster) season.insert(std::make_unique<seasonRecord>(name));
-        EXPECT_EQ(games.getSnPlStats(all, season), nGames);
+        EXPECT_EQ(seasonPass(games).getSnPlStats(all, season), nGames);
         int points = 0;
         for (std::size_t i = 0; i < t.roster.size(); ++i) {
             SCOPED_TRACE(t.roster[i]);
@@ -440,7 +441,7 @@ TEST_F(CheckedInSeasonTest, SeasonQueriesAgreeWithTheGames) {
         for (const std::string& dateOpnt : t.schedule) {
             std::string opponent = "untouched";
             statVector totals{};
-            if (games.getGameTotals(dateOpnt, opponent, totals) == 1) {
+            if (seasonPass(games).getGameTotals(dateOpnt, opponent, totals) == 1) {
                 ++withTotals;
                 EXPECT_EQ(opponent + " ", dateOpnt.substr(8, opponent.size() + 1));
             } else {

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "core/games/gameFile.h"
+#include "core/games/seasonPass.h"
 #include "core/teams/teamFile.h"
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
@@ -423,16 +424,16 @@ TEST_F(SeasonQueryTest, GameTotalsOnlyForGamesWithScoreOrOpponentValues) {
     std::string opponent = "untouched";
     statVector totals{};
     totals[plQuarters] = 100;
-    EXPECT_EQ(mgr.getGameTotals(dateOpnt("2/9/94", "West", true), opponent, totals), 0);
+    EXPECT_EQ(seasonPass(mgr).getGameTotals(dateOpnt("2/9/94", "West", true), opponent, totals), 0);
     EXPECT_EQ(opponent, "untouched");
     EXPECT_EQ(totals[plQuarters], 100);
-    EXPECT_EQ(mgr.getGameTotals(dateOpnt("3/9/94", "Nobody", true), opponent, totals), 0);
+    EXPECT_EQ(seasonPass(mgr).getGameTotals(dateOpnt("3/9/94", "Nobody", true), opponent, totals), 0);
 
-    EXPECT_EQ(mgr.getGameTotals(dateOpnt("1/5/94", "Lincoln", true), opponent, totals), 1);
+    EXPECT_EQ(seasonPass(mgr).getGameTotals(dateOpnt("1/5/94", "Lincoln", true), opponent, totals), 1);
     EXPECT_EQ(opponent, "Lincoln");
     EXPECT_EQ(totals, (statVector{110, 4, 2, 12, 7, 6, 4, 1, 5, 6, 2, 1, 2, 0, 0, 8}));
     // Opponent values alone count as entered.
-    EXPECT_EQ(mgr.getGameTotals(dateOpnt("2/1/94", "North", false), opponent, totals), 1);
+    EXPECT_EQ(seasonPass(mgr).getGameTotals(dateOpnt("2/1/94", "North", false), opponent, totals), 1);
     EXPECT_EQ(opponent, "North");
 }
 
@@ -443,9 +444,9 @@ TEST_F(SeasonQueryTest, NumberOfGamesAndOpponentTotals) {
     games.insert(dateOpnt("1/12/94", "Eastside", true));  // no opponent values
     games.insert(dateOpnt("4/4/94", "Gone", true));       // its file was removed
     games.insert(dateOpnt("1/9/94", "Central", false));
-    EXPECT_EQ(mgr.getNGames(games), 3);
+    EXPECT_EQ(seasonPass(mgr).getNGames(games), 3);
     opntVector totals{};
-    EXPECT_EQ(mgr.getOpntTotals(games, totals), 3);
+    EXPECT_EQ(seasonPass(mgr).getOpntTotals(games, totals), 3);
     EXPECT_EQ(totals, (opntVector{11, 4, 36, 19, 11, 7, 9, 21, 15, 12, 3, 10, 8}));
 }
 
@@ -487,7 +488,7 @@ TEST_F(SeasonQueryTest, PlayersAreFoundByTheirWholeDisplayForm) {
     for (const auto& c : cases) seasons.insert(std::make_unique<seasonRecord>(c.display));
     const auto all = allGames(mgr);
     const schedList& games = *all;
-    EXPECT_EQ(mgr.getSnPlStats(games, seasons), 6);
+    EXPECT_EQ(seasonPass(mgr).getSnPlStats(games, seasons), 6);
     for (int i = 0; i < seasons.getCount(); ++i) {
         SCOPED_TRACE(cases[i].display);
         EXPECT_EQ(seasons.at(i)->nGames, cases[i].games);
@@ -515,17 +516,19 @@ TEST_F(SeasonQueryTest, EachQueryReadsEachGameFileOnce) {
     winLossVector winLoss;
     EXPECT_EQ(reads([&] { mgr.getScrRec(scores, winLoss); }), 6);
     opntVector opp{};
-    EXPECT_EQ(reads([&] { mgr.getOpntTotals(games, opp); }), 6);
+    EXPECT_EQ(reads([&] { seasonPass(mgr).getOpntTotals(games, opp); }), 6);
     playerGSList rows;
     EXPECT_EQ(reads([&] { mgr.getPlGSList("Adams, Tom", games, rows); }), 6);
     TNSCollection<seasonRecord> seasons;
     for (const char* n : {"Adams, Tom", "Baker, Al", "Smith, Jr., Bob"})
         seasons.insert(std::make_unique<seasonRecord>(n));
-    EXPECT_EQ(reads([&] { mgr.getSnPlStats(games, seasons); }), 6);
+    EXPECT_EQ(reads([&] { seasonPass(mgr).getSnPlStats(games, seasons); }), 6);
     std::string opponent;
     statVector totals{};
-    EXPECT_EQ(reads([&] { mgr.getGameTotals(dateOpnt("1/5/94", "Lincoln", true), opponent, totals); }), 1);
-    EXPECT_EQ(reads([&] { mgr.getNGames(games); }), 0);
+    EXPECT_EQ(
+        reads([&] { seasonPass(mgr).getGameTotals(dateOpnt("1/5/94", "Lincoln", true), opponent, totals); }),
+        1);
+    EXPECT_EQ(reads([&] { seasonPass(mgr).getNGames(games); }), 0);
 }
 
 TEST_F(SeasonQueryTest, AnUnreadableGameIsToldOnceAndCountsForNothing) {
@@ -536,7 +539,7 @@ TEST_F(SeasonQueryTest, AnUnreadableGameIsToldOnceAndCountsForNothing) {
     ops.failNth(FileOp::openRead, 1);  // the first game of the list: Lincoln
     TNSCollection<seasonRecord> seasons;
     seasons.insert(std::make_unique<seasonRecord>("Adams, Tom"));
-    EXPECT_EQ(mgr.getSnPlStats(games, seasons), 6);
+    EXPECT_EQ(seasonPass(mgr).getSnPlStats(games, seasons), 6);
     EXPECT_EQ(notices.texts(),
               std::vector<std::string>{"Unable to access game information.  Check the disk."});
     EXPECT_EQ(seasons.at(0)->nGames, 3);

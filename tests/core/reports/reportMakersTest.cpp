@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "core/delivery/reportDelivery.h"
+#include "core/games/seasonPass.h"
 #include "core/reports/seasonFigures.h"
 #include "core/session.h"
 #include "core/teams/teamFile.h"
@@ -145,21 +146,21 @@ TEST_F(ReportMakers, OnePassGivesWhatTheSeasonQueriesGive) {
         currentGFM->getScrRec(scores, winLoss);
         EXPECT_EQ(f.scores, scores);
         EXPECT_EQ(f.winLoss, winLoss);
-        EXPECT_EQ(f.listedGames, currentGFM->getNGames(list));
+        EXPECT_EQ(f.listedGames, seasonPass(*currentGFM).getNGames(list));
         opntVector opnt{};
-        currentGFM->getOpntTotals(list, opnt);
+        seasonPass(*currentGFM).getOpntTotals(list, opnt);
         EXPECT_EQ(f.opntTotals, opnt);
         std::vector<reportRow> rows;
         list.forEach([&](const std::string& s) {
             reportRow row;
-            if (currentGFM->getGameTotals(s, row.label, row.stats)) rows.push_back(row);
+            if (seasonPass(*currentGFM).getGameTotals(s, row.label, row.stats)) rows.push_back(row);
         });
         ASSERT_EQ(f.gameRows.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(f.gameRows[i].label, rows[i].label);
             EXPECT_EQ(f.gameRows[i].stats, rows[i].stats);
         }
-        currentGFM->getSnPlStats(list, byQuery);
+        seasonPass(*currentGFM).getSnPlStats(list, byQuery);
         for (int i = 0; i < byQuery.getCount(); ++i) {
             EXPECT_EQ(onePass.at(i)->nGames, byQuery.at(i)->nGames);
             EXPECT_EQ(onePass.at(i)->statRec, byQuery.at(i)->statRec);

@@ -1,0 +1,74 @@
+// The season queries of the reports, over one team's game files.
+//
+// A pass reads each game file of the team at most once, the first time one
+// of its queries needs it, and keeps it for its other queries: the figures a
+// report gathers from several queries cost one read of each file. The game
+// file manager's own queries (getScrRec, getPlGSList) are each one query on
+// a pass of their own, so every figure of every report comes from the same
+// code.
+//
+// A set of games is a schedList of date-opponent strings; each string is
+// resolved to the first game file with an equal date-opponent string, and a
+// string that names no game is skipped. Sums wrap around at 65536. A player
+// took part in a game when the player's record in it has quarters not 0;
+// the player is found by the exact display form.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/collections.h"
+#include "core/games/gameFile.h"
+#include "core/games/gameFileMgr.h"
+#include "core/games/scheduleItem.h"
+#include "core/games/statRecords.h"
+
+class seasonPass {
+public:
+    // Over the games `gfm` lists, rebuilt first when stale. The manager must
+    // outlive the pass and keep its lists meanwhile.
+    explicit seasonPass(gameFileMgr& gfm);
+    seasonPass(const seasonPass&) = delete;
+    seasonPass& operator=(const seasonPass&) = delete;
+
+    // Over all the team's games: the score values added up, and the games
+    // won and lost by category. A tie, and a game without a score (0 to 0),
+    // counts nowhere; its quarter values are still added.
+    void getScrRec(scoreVector& scores, winLossVector& winLoss);
+    // For a game with a final score or opponent values: its opponent's name
+    // into `opponent`, its players' values added into `totals`, result 1.
+    // Otherwise (also for a file that cannot be read) 0 and both left as
+    // they were.
+    int getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals);
+    // The number of strings that name a game. Reads nothing.
+    int getNGames(const schedList& games) const;
+    // The opponents' values of every game named added into `totals`, those
+    // never entered too (as zeros); the number of games named.
+    int getOpntTotals(const schedList& games, opntVector& totals);
+    // The player's rows, labelled with the opponent, for the games the
+    // player took part in. Returns the number of strings in `games`.
+    int getPlGSList(std::string_view displayName, const schedList& games, playerGSList& out);
+    // Adds into every season record the games its player took part in.
+    // Returns the number of strings in `games`.
+    int getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs);
+
+    // The game of the first file with this date-opponent string, read by
+    // this pass (once); null when no game has that string.
+    const gameFile* findGame(std::string_view dateOpnt);
+    // How many game files the pass has read.
+    int filesRead() const;
+
+private:
+    // The index of the first game with this date-opponent string, or -1.
+    int indexOf(std::string_view dateOpnt) const;
+    // The game at `index`, made at its first use (from the text the manager
+    // kept, or read from its file). A file that cannot be read is told to
+    // the user once and stays stale, its image empty.
+    const gameFile& game(int index);
+
+    gameFileMgr& gfm_;
+    const TNSCollection<dateFileEntry>& entries_;
+    std::vector<std::unique_ptr<gameFile>> read_;
+};
