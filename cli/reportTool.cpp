@@ -13,6 +13,7 @@
 #include "base/notice.h"
 #include "cli/toolArgs.h"
 #include "cli/toolRun.h"
+#include "core/analytics/analyticsSite.h"
 #include "core/analytics/seasonGames.h"
 #include "core/export/exportWriters.h"
 #include "core/export/reportDocuments.h"
@@ -276,7 +277,10 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::site(const std::filesystem::path& dir) {
-    const std::vector<sitePage> pages = buildSite(*settings_, team_, *games_);
+    std::vector<seasonGame> games;
+    if (!readGames(games)) return toolFailed;
+    const std::vector<sitePage> pages =
+        buildSite(*settings_, team_, *games_, analyticsSitePages(team_.teamName, games, rosterNames(false)));
     if (storageFailed_) return toolFailed;
     std::string error;
     if (!writeSite(dir, pages, error)) return fail(error);

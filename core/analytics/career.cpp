@@ -84,5 +84,7 @@ analyticsTable careerTable(const std::string& player, const std::vector<careerLi
             row.cells.push_back(tenthsCell(v));
         row.cells.push_back(tableCell::ofCount(calculateRating(s, weights)));
     }
+    t.doc.charts.push_back(
+        cellChart(t.doc, "points-by-season", "Points per game, by season", "season", {"points_per_game"}));
     return t;
 }

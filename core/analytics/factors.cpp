@@ -76,5 +76,7 @@ analyticsTable factorsTable(const std::string& team, const std::string& title,
               factorsLine::offReboundPct(l.opponent, l.team), factorsLine::freeThrowRate(l.opponent)})
             row.cells.push_back(tenthsCell(v));
     }
+    t.doc.charts.push_back(cellChart(t.doc, "ratings-by-game", "Offensive and defensive rating, by game",
+                                     "game", {"off_rating", "def_rating"}));
     return t;
 }

@@ -1,6 +1,7 @@
 #include "core/analytics/figures.h"
 
 #include <cmath>
+#include <cstdlib>
 
 void sideCounts::add(const statVector& s) {
     threeAtt += s[pl3ptAtt];
@@ -40,6 +41,29 @@ void sideCounts::add(const sideCounts& other) {
     turnovers += other.turnovers;
     assists += other.assists;
     steals += other.steals;
+}
+
+chartSpec cellChart(const reportDocument& doc, std::string id, std::string title, const std::string& kind,
+                    const std::vector<std::string>& columnKeys) {
+    chartSpec chart;
+    chart.id = std::move(id);
+    chart.title = std::move(title);
+    for (const std::string& key : columnKeys) {
+        for (std::size_t c = 0; c < doc.columns.size(); ++c) {
+            if (doc.columns[c].key != key) continue;
+            chartSeries series;
+            series.name = doc.columns[c].label;
+            for (const tableRow& row : doc.rows) {
+                if (row.kind != kind) continue;
+                const std::string& text = c < row.cells.size() ? row.cells[c].value : std::string();
+                series.values.push_back({text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr), text});
+            }
+            chart.series.push_back(std::move(series));
+        }
+    }
+    for (const tableRow& row : doc.rows)
+        if (row.kind == kind) chart.categories.push_back(row.label);
+    return chart;
 }
 
 tableCell countCell(double count) { return tableCell::ofCount(std::llround(count)); }

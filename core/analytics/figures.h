@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/games/statRecords.h"
 #include "core/reports/reportDocument.h"
@@ -27,6 +28,11 @@ struct sideCounts {
 // a / b, or 0 when b is 0.
 inline double quotient(double a, double b) { return b == 0 ? 0.0 : a / b; }
 inline double percent(double made, double attempts) { return 100.0 * quotient(made, attempts); }
+
+// A bar chart of the table's own cells: a group of bars per row of `kind`
+// (its label), a bar per named column (its label names the series).
+chartSpec cellChart(const reportDocument& doc, std::string id, std::string title, const std::string& kind,
+                    const std::vector<std::string>& columnKeys);
 
 // The cells: a count as an integer, a figure with one decimal by the
 // reports' formatter (of its single-precision value).

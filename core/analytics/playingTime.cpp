@@ -58,6 +58,8 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
         row.cells.push_back(tenthsCell(quotient(total, withRecord)));
         if (marked) row.flags.push_back(belowMinimum);
     }
+    t.doc.charts.push_back(
+        cellChart(t.doc, "quarters-by-player", "Quarters played, by player", "player", {"total"}));
     if (minimum) t.notes.push_back("* fewer than " + std::to_string(*minimum) + " quarters");
     return t;
 }

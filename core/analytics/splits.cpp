@@ -124,5 +124,12 @@ analyticsTable splitsTable(const std::string& team, const std::vector<splitLine>
                    quotient(c.assists, s), quotient(c.turnovers, s)});
         }
     }
+    if (player)
+        t.doc.charts.push_back(
+            cellChart(t.doc, "points-by-split", "Points per game, by split", "split", {"points_per_game"}));
+    else
+        t.doc.charts.push_back(cellChart(t.doc, "points-by-split",
+                                         "Points for and against per game, by split", "split",
+                                         {"points_for_per_game", "points_allowed_per_game"}));
     return t;
 }

@@ -121,7 +121,10 @@ std::string pageName(std::string_view text) {
     return name.empty() ? "page" : name;
 }
 
-std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm) {
+htmlLink siteIndexLink(const std::string& teamName) { return {"index.html", teamName + ": season"}; }
+
+std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm,
+                                const std::vector<sitePage>& more) {
     const ratingFunction rating = ratingWith(settings.rteRec);
     pageNames names;
 
@@ -137,7 +140,7 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
         for (int i = 0; i < entries.getCount(); ++i) {
             if (taken[static_cast<std::size_t>(i)] || entries.at(i)->dateOpnt != dateOpnt) continue;
             taken[static_cast<std::size_t>(i)] = true;
-            auto game = std::make_unique<gameFile>(entries.at(i)->path);
+            std::unique_ptr<gameFile> game = gfm.openGame(i);
             if (game->stale || !game->dataEntered()) break;
             const scheduleItem& item = game->schedItem;
             char date[32];
@@ -166,7 +169,8 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
     for (const playerPage& p : players) playerPaths[p.name] = p.path;
 
     std::vector<sitePage> pages;
-    const std::vector<htmlLink> home = {{"../index.html", team.teamName + ": season"}};
+    const std::vector<htmlLink> home = {
+        {"../" + siteIndexLink(team.teamName).href, siteIndexLink(team.teamName).text}};
 
     // The index: both season reports over every game and every player.
     htmlPage index;
@@ -202,6 +206,9 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
     for (const playerPage& p : players) playerLinks.links.push_back({p.path, p.name});
     if (!gameLinks.links.empty()) index.linkLists.push_back(gameLinks);
     if (!playerLinks.links.empty()) index.linkLists.push_back(playerLinks);
+    htmlLinkList analysisLinks{"Season analysis", {}};
+    for (const sitePage& page : more) analysisLinks.links.push_back({page.path, page.linkText});
+    if (!analysisLinks.links.empty()) index.linkLists.push_back(analysisLinks);
     pages.push_back({"index.html", pageHtml(index)});
 
     tgOptionVector tg{};
@@ -236,6 +243,7 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
         page.documents = {&doc};
         pages.push_back({p.path, pageHtml(page)});
     }
+    pages.insert(pages.end(), more.begin(), more.end());
     return pages;
 }
 

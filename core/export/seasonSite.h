@@ -6,6 +6,8 @@
 //                         (all players of the game)
 //   players/NAME.html     the player season report of each player with
 //                         statistics (all games)
+//   more pages            made elsewhere (the analytics: audit, factors,
+//                         splits, playing time), linked from the index
 //
 // Headings, columns and rating weights come from the settings. NAME is made
 // of lower-case ASCII letters, digits and '-' (pageName); two pages of the
@@ -18,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/export/htmlWriter.h"
 #include "core/games/gameFileMgr.h"
 #include "core/settings/reportMgr.h"
 #include "core/teams/teamFile.h"
@@ -25,10 +28,17 @@
 struct sitePage {
     std::string path;  // relative to the site's folder: "games/2026-01-05-lincoln.html"
     std::string html;
+    std::string linkText = {};  // a page of `more`: its link on the index ("Audit")
 };
 
-// Every page of the team's site, made in memory before anything is written.
-std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm);
+// The index's link to the team's season, for a page in the site's folder.
+htmlLink siteIndexLink(const std::string& teamName);
+
+// Every page of the team's site, made in memory before anything is written;
+// the pages of `more` (in the site's folder) follow, linked from the index
+// under "Season analysis".
+std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm,
+                                const std::vector<sitePage>& more = {});
 
 // Writes the pages under `dir`, creating it and its games/ and players/
 // folders when missing. Each page goes through a temporary file renamed

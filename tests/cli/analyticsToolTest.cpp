@@ -337,6 +337,36 @@ TEST_F(AnalyticsToolTest, TheHtmlPageEscapesEveryTextFromADataFile) {
     EXPECT_EQ(r.out.find("<b>"), std::string::npos);
 }
 
+// The index links the audit, factors, splits and playing time pages, each
+// in the site's folder with a link back; a team without statistics has no
+// factors page, and a clean one says so on its audit page.
+TEST_F(AnalyticsToolTest, TheSiteAddsTheAnalyticsPagesToItsIndex) {
+    const std::filesystem::path site = scratch.path() / "site";
+    ASSERT_EQ(run({"site", "Eagles", "--out", site.string()}).status, 0);
+    const std::string index = fileBytes(site / "index.html");
+    for (const char* link :
+         {"<a href=\"audit.html\">Audit</a>", "<a href=\"factors.html\">Four Factors</a>",
+          "<a href=\"splits.html\">Splits</a>", "<a href=\"playing-time.html\">Quarters Played</a>"}) {
+        SCOPED_TRACE(link);
+        EXPECT_NE(index.find(link), std::string::npos);
+    }
+    const std::string audit = fileBytes(site / "audit.html");
+    EXPECT_NE(audit.find("<a href=\"index.html\">Eagles: season</a>"), std::string::npos);
+    EXPECT_NE(audit.find("player points add up to 29, final is 60"), std::string::npos);
+    EXPECT_NE(audit.find("Games Checked"), std::string::npos);
+    EXPECT_NE(fileBytes(site / "factors.html").find("Jan 5 Lincoln HOME"), std::string::npos);
+    EXPECT_NE(fileBytes(site / "playing-time.html").find("Cole, Ed"), std::string::npos);
+
+    const std::filesystem::path owls = scratch.path() / "owls";
+    ASSERT_EQ(run({"site", "Owls", "--out", owls.string()}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(owls / "factors.html"));
+    EXPECT_EQ(fileBytes(owls / "index.html").find("factors.html"), std::string::npos);
+    EXPECT_NE(fileBytes(owls / "audit.html").find("has a score but no player statistics"), std::string::npos);
+    const std::filesystem::path hawks = scratch.path() / "hawks";
+    ASSERT_EQ(run({"site", "Hawks", "--out", hawks.string()}).status, 0);
+    EXPECT_NE(fileBytes(hawks / "audit.html").find("No problems found."), std::string::npos);
+}
+
 TEST_F(AnalyticsToolTest, TheUsageNamesEverySubcommandWithinEightyColumns) {
     const toolResult r = runTool({"--help"}, scratch.path());
     EXPECT_EQ(r.status, 0);

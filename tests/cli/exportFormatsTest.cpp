@@ -196,11 +196,13 @@ TEST_F(ExportFormatsTest, TheSiteIsAPagePerGameAndPlayerWithStatisticsLinkedFrom
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, "");
     const fs::path site = scratch.path() / "www" / "season";
-    // Baker has no statistics: no page.
+    // Baker has no statistics: no page. The analytics pages stand beside
+    // the index.
     EXPECT_EQ(filesUnder(site),
-              (std::set<std::string>{"games", "games/2026-01-05-b-x.html", "games/2026-01-12-lincoln.html",
-                                     "index.html", "players", "players/nunez-jose.html",
-                                     "players/o-hara-liam.html"}));
+              (std::set<std::string>{"audit.html", "factors.html", "games", "games/2026-01-05-b-x.html",
+                                     "games/2026-01-12-lincoln.html", "index.html", "players",
+                                     "players/nunez-jose.html", "players/o-hara-liam.html",
+                                     "playing-time.html", "splits.html"}));
     // Every link is relative and names a page of the site; the index links
     // every other page.
     std::set<fs::path> linked;
@@ -212,7 +214,7 @@ TEST_F(ExportFormatsTest, TheSiteIsAPagePerGameAndPlayerWithStatisticsLinkedFrom
         EXPECT_TRUE(fs::is_regular_file(target));
         if (page.filename() == "index.html") linked.insert(target);
     }
-    EXPECT_EQ(linked.size(), 4u);
+    EXPECT_EQ(linked.size(), 8u);
     // Each page is the report the tool writes as html, with the site's links.
     const std::string game = fileBytes(site / "games" / "2026-01-05-b-x.html");
     EXPECT_NE(game.find("<h1>Bell &quot;Eagles&quot;, Sainte-Zoé 60 -- &lt;b&gt;&amp;&quot;x&quot; 55</h1>"),
@@ -238,10 +240,12 @@ TEST_F(ExportFormatsTest, TheSiteReplacesOnlyItsOwnFiles) {
     EXPECT_EQ(fileBytes(site / "style.css"), "mine");
     EXPECT_EQ(fileBytes(site / "games" / "1999-01-01-old.html"), "an old page");
     // Nothing else is left behind: no temporary file, no lock.
-    EXPECT_EQ(filesUnder(site),
-              (std::set<std::string>{"games", "games/1999-01-01-old.html", "games/2026-01-05-b-x.html",
-                                     "games/2026-01-12-lincoln.html", "index.html", "players",
-                                     "players/nunez-jose.html", "players/o-hara-liam.html", "style.css"}));
+    EXPECT_EQ(
+        filesUnder(site),
+        (std::set<std::string>{"audit.html", "factors.html", "games", "games/1999-01-01-old.html",
+                               "games/2026-01-05-b-x.html", "games/2026-01-12-lincoln.html", "index.html",
+                               "players", "players/nunez-jose.html", "players/o-hara-liam.html",
+                               "playing-time.html", "splits.html", "style.css"}));
 }
 
 TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
@@ -262,9 +266,10 @@ TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
     const toolResult r = runTool({"--dir", data.string(), "site", "Owls", "--out", "out"}, scratch.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(filesUnder(scratch.path() / "out"),
-              (std::set<std::string>{"games", "games/2026-02-03-st-mary-s.html",
+              (std::set<std::string>{"audit.html", "factors.html", "games", "games/2026-02-03-st-mary-s.html",
                                      "games/2026-02-03-st-mary-s-2.html", "index.html", "players",
-                                     "players/lee-jo.html", "players/lee-jo-2.html"}));
+                                     "players/lee-jo.html", "players/lee-jo-2.html", "playing-time.html",
+                                     "splits.html"}));
     EXPECT_NE(fileBytes(scratch.path() / "out" / "players" / "lee-jo-2.html").find("Player name:  Lée, Jo"),
               std::string::npos);
     endSession();

@@ -176,7 +176,10 @@ def not_blank(png):
 
 
 def tool_json(tool, sample, args):
-    out = subprocess.run([tool, "--dir", sample, "--format", "json"] + args, capture_output=True, check=True)
+    out = subprocess.run([tool, "--dir", sample, "--format", "json"] + args, capture_output=True)
+    # The audit's exit status 1 says that it found something.
+    if out.returncode > (1 if args[0] == "audit" else 0):
+        raise RuntimeError("%s: exit %d %s" % (args, out.returncode, out.stderr))
     return json.loads(out.stdout)
 
 
@@ -195,9 +198,30 @@ def expected_counts(tool, sample, team, kind, name):
         players = sum(1 for r in game["rows"] if r["kind"] == "player")
         return len(game["rows"]), {"quarter-scores": 10, "team-against-opponent": 16,
                                    "points-by-player": players}
+    if kind in ANALYTICS_PAGES:
+        args, chart, per_row = ANALYTICS_PAGES[kind]
+        table = tool_json(tool, sample, args + [team])
+        rows = len(table["rows"])
+        if kind == "audit.html":
+            # Every game checked, then the findings.
+            rows += len(tool_json(tool, sample, ["list", "games", team])["rows"])
+        # The charts draw the rows of one kind: every row of these tables
+        # but the factors' season line.
+        drawn = sum(1 for r in table["rows"] if r["kind"] != "season")
+        return rows, ({chart: per_row * drawn} if chart else {})
     season = tool_json(tool, sample, ["player-season", team, name])
     games = sum(1 for r in season["rows"] if r["kind"] == "game")
     return len(season["rows"]), {"points-by-game": games, "shooting-by-game": 3 * games}
+
+
+# The analytics pages of the index: the subcommand whose table the page
+# shows, its chart and the bars it draws per row.
+ANALYTICS_PAGES = {
+    "audit.html": (["audit"], None, 0),
+    "factors.html": (["factors"], "ratings-by-game", 2),
+    "splits.html": (["splits"], "points-by-split", 2),
+    "playing-time.html": (["quarters"], "quarters-by-player", 1),
+}
 
 
 COUNT_DOM = """JSON.stringify({
