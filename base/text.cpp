@@ -281,8 +281,9 @@ bool textLines::next(std::string_view& line) {
         line = {};
         return false;
     }
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    if (end == text_.size()) {
         line = text_.substr(pos_);
         pos_ = text_.size();
         return true;

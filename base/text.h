@@ -95,9 +95,11 @@ void forEachLineNumber(std::string_view line, Take take) {
         const std::size_t digitsStart = pos;
         std::int64_t value = 0;
         bool overflow = false;
+        constexpr std::int64_t tenth = std::numeric_limits<std::int64_t>::max() / 10;
+        constexpr int lastDigit = static_cast<int>(std::numeric_limits<std::int64_t>::max() % 10);
         while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
             const int digit = line[pos++] - '0';
-            if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) overflow = true;
+            if (value > tenth || (value == tenth && digit > lastDigit)) overflow = true;
             if (!overflow) value = value * 10 + digit;
         }
         if (pos == digitsStart || (pos < line.size() && !blank(pos))) return;

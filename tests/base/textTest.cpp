@@ -225,6 +225,8 @@ TEST(Numbers, ReadFromTheLeftUntilTheFirstWordThatIsNoNumber) {
         {"- 1", {}},
         {"99999999999999999999999 -99999999999999999999999 7", {big, small, 7}},
         {"9223372036854775807", {big}},
+        {"9223372036854775808 -9223372036854775807", {big, -big}},
+        {"922337203685477580 92233720368547758070", {big / 10, big}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
