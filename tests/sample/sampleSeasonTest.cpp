@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/clock.h"
+#include "base/dirSearch.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
 #include "core/games/seasonPass.h"
