@@ -10,10 +10,10 @@ constinit std::string helpDir;
 dirClaim startDirClaim;
 dirClaim dataDirClaim;
 
-bool teamIsSelected() { return currentTeamFile->teamExists() != 0; }
+bool teamIsSelected() { return currentTeamFile->teamExists(); }
 bool gameIsSelected() { return currentGameFile != nullptr; }
 bool selectedGameHasScore() {
     return currentGameFile != nullptr &&
            (currentGameFile->getTeamScore() != 0 || currentGameFile->getOpntScore() != 0);
 }
-void markTeamListsStale() { teamFileManager->listsStale = 1; }
+void markTeamListsStale() { teamFileManager->listsStale = true; }

@@ -11,6 +11,7 @@
 
 #include "base/fileOps.h"
 #include "base/notice.h"
+#include "base/storageResult.h"
 #include "cli/toolArgs.h"
 #include "cli/toolRun.h"
 #include "core/analytics/analyticsSite.h"
@@ -118,7 +119,7 @@ int toolRun::openTeam(const std::string& team) {
         }
         return fail("unknown team \"" + team + "\"");
     }
-    if (team_.openTeamFile(found->fileName) != 0 || storageFailed_) return toolFailed;
+    if (team_.openTeamFile(found->fileName) != storageDone || storageFailed_) return toolFailed;
     // The tool only reads, and its run is short: each game file is read
     // once, when the team's games are listed.
     games_ = std::make_unique<gameFileMgr>(team_.teamDir, team_.teamFileName, true);
@@ -258,7 +259,7 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     if (roster.getCount() == 0) return nothingToReport(reportNotice::noPlayersForTeam);
     int index = 0;
     if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
-    if (team_.getDataEntered(args.player) == 0) return nothingToReport(reportNotice::noStatsForPlayer);
+    if (!team_.getDataEntered(args.player)) return nothingToReport(reportNotice::noStatsForPlayer);
 
     psOptionVector options{};
     settings_->psRpt.getPSReport(options);

@@ -12,6 +12,7 @@
 
 #include "base/dirSearch.h"
 #include "base/notice.h"
+#include "base/storageResult.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
 #include "core/games/scheduleItem.h"
@@ -308,26 +309,28 @@ PlannedGame mirrored(const PlannedGame& g, const char* opponent, const BoxScore&
 
 // Writes one team as a coach would enter it: the team, its roster, then
 // each game with its score, the opponent's figures and every player's line.
-// 0, or 2 when a step failed (the user has been told).
+// storageDone, or storageFailed when a step failed (the user has been told).
 int writeTeam(const PlannedTeam& team) {
-    if (teamFileManager->addTeam(team.name) != 0) return 2;
+    if (teamFileManager->addTeam(team.name) != storageDone) return storageFailed;
     for (const Profile& p : *team.roster)
-        if (currentTeamFile->addPlayer(std::make_unique<playerName>(p.last, p.first)) != 1) return 2;
+        if (!currentTeamFile->addPlayer(std::make_unique<playerName>(p.last, p.first))) return storageFailed;
     gameFileMgr games(currentTeamFile->teamDir, currentTeamFile->teamFileName);
     for (const PlannedGame& g : team.games) {
-        if (games.addGame(g.item) != 1) return 2;
+        if (!games.addGame(g.item)) return storageFailed;
         if (!g.played) continue;
         gameFile& file = *currentGameFile;
-        if (file.setScores(g.scores) != 0 || file.setOpntRec(opntRecord{g.opnt}) != 0) return 2;
+        if (file.setScores(g.scores) != storageDone || file.setOpntRec(opntRecord{g.opnt}) != storageDone)
+            return storageFailed;
         for (std::size_t i = 0; i < team.roster->size(); ++i) {
             if (g.box[i][plQuarters] == 0) continue;
             const playerName player((*team.roster)[i].last, (*team.roster)[i].first);
-            if (file.setPlayerRec(player, g.box[i]) != 0) return 2;
-            if (!currentTeamFile->getDataEntered(player) && currentTeamFile->setDataEntered(player) != 0)
-                return 2;
+            if (file.setPlayerRec(player, g.box[i]) != storageDone) return storageFailed;
+            if (!currentTeamFile->getDataEntered(player) &&
+                currentTeamFile->setDataEntered(player) != storageDone)
+                return storageFailed;
         }
     }
-    return 0;
+    return storageDone;
 }
 
 const char* const notEmptyMessage =
@@ -412,28 +415,24 @@ void checkGame(const PlannedTeam& team, const PlannedGame& g) {
 
 }  // namespace sampleSeason
 
-// Writes the sample season into the current directory: TEAM001.HTT and
-// TEAM002.HTT with their game files. Refuses a directory that already holds
-// team or game files, since the files' numbers would then differ. 0, or 2
-// after telling the user. Leaves no team or game selected.
 int makeSampleSeason() {
     using namespace sampleSeason;
     const std::filesystem::path here = std::filesystem::current_path();
     if (!findFiles(here, teamFileMgr::teamFilePattern).empty() || !findFiles(here, "T###G###.HTG").empty()) {
         messageBox(notEmptyMessage, mfError | mfOKButton);
-        return 2;
+        return storageFailed;
     }
     const std::vector<PlannedTeam> season = planSeason();
     for (const PlannedTeam& team : season)
         for (const PlannedGame& game : team.games) checkGame(team, game);
 
-    int result = 0;
+    int result = storageDone;
     for (const PlannedTeam& team : season) {
         result = writeTeam(team);
-        if (result != 0) break;
+        if (result != storageDone) break;
     }
     currentGameFile.reset();
     currentTeamFile->closeTeamFile();
-    teamFileManager->listsStale = 1;
+    teamFileManager->listsStale = true;
     return result;
 }

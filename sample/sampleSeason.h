@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "base/storageResult.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
 
@@ -65,6 +66,6 @@ void checkGame(const PlannedTeam& team, const PlannedGame& g);
 // Writes the sample season into the current directory: TEAM001.HTT and
 // TEAM002.HTT with their game files, through the program-wide team objects
 // (a session must run). Refuses a directory that already holds team or game
-// files, since the files' numbers would then differ. 0, or 2 after telling
-// the user. Leaves no team or game selected.
+// files, since the files' numbers would then differ. storageDone, or
+// storageFailed after telling the user. Leaves no team or game selected.
 int makeSampleSeason();

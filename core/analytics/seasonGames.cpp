@@ -43,7 +43,7 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         const std::unique_ptr<gameFile> read = gfm.openGame(i);
         const gameFile& file = *read;
         seasonGame g;
-        g.readable = file.stale == 0;
+        g.readable = !file.stale;
         g.item = file.schedItem;
         g.dateOpnt = entries.at(i)->dateOpnt;
         g.label = compactDateOpnt(g.dateOpnt);

@@ -17,6 +17,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/signalCleanup.h"
+#include "base/storageResult.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ int deliverReport(const reportDestinations& dest, const std::filesystem::path& t
     }
     if (!temp) {
         showError(made ? tempCreateMessage : noTempNameMessage);
-        return 2;
+        return storageFailed;
     }
     if (dest.printer) printFile(*temp);
     if (dest.screen) {
@@ -334,5 +335,5 @@ int deliverReport(const reportDestinations& dest, const std::filesystem::path& t
         if (handler) handler(title, *temp);
     }
     if (dest.file && !reportFileName.empty()) copyReport(*temp, reportFileName);
-    return 0;
+    return storageDone;
 }

@@ -66,8 +66,8 @@ reportScreenHandler setReportScreenHandler(reportScreenHandler handler);
 //     file is written, never a FIFO or a device (opened without waiting);
 //  6. removes the temporary file, on every path.
 // Every failure is reported through messageBox() with the delivery messages.
-// Returns 0 when the report text was made (a destination that failed has
-// been reported), 2 when no report could be made (reported too).
+// storageDone when the report text was made (a destination that failed has
+// been reported), storageFailed when no report could be made (reported too).
 int deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
                   const std::string& title, const std::string& reportFileName,
                   const reportBodyWriter& writeReport);

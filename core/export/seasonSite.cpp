@@ -156,7 +156,7 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
     team.getPlayerNames(roster);
     std::vector<playerPage> players;
     roster.forEach([&](const std::string& name) {
-        if (team.getDataEntered(name) == 0) return;
+        if (!team.getDataEntered(name)) return;
         playerPage page;
         page.rows = std::make_unique<playerGSList>();
         gfm.getPlGSList(name, allGames, *page.rows);

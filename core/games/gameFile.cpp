@@ -6,6 +6,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/safeRewrite.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 
 namespace {
@@ -30,12 +31,12 @@ gameFile::gameFile(std::filesystem::path path, std::string_view text, const File
     fileStamp = stamp;
 }
 
-int gameFile::dataEntered() const {
-    if (getTeamScore() != 0 || getOpntScore() != 0) return 1;
+bool gameFile::dataEntered() const {
+    if (getTeamScore() != 0 || getOpntScore() != 0) return true;
     return opntRec.dataEntered();
 }
 
-bool gameFile::fresh() { return stale != 1 || readGame() == 0; }
+bool gameFile::fresh() { return !stale || readGame() == storageDone; }
 
 playerRecordList* gameFile::getPlayerRecList() {
     fresh();
@@ -102,7 +103,7 @@ std::uint16_t gameFile::getTotalPts() {
 }
 
 int gameFile::addPlayer(const playerName& player) {
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     return changeAndWrite([&] {
         // An equal name already in the game keeps its record.
         playerRecs->insert(std::make_unique<playerRecord>(player));
@@ -111,7 +112,7 @@ int gameFile::addPlayer(const playerName& player) {
 }
 
 int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     const int result = changeAndWrite([&] {
         playerRecord* old = playerRecs->findByName(oldName);
         if (!old) return false;
@@ -128,11 +129,11 @@ int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
         }
         return true;
     });
-    return result == notApplied ? 0 : result;
+    return result == notApplied ? storageDone : result;
 }
 
 int gameFile::removePlayer(std::string_view displayName) {
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     const int result = changeAndWrite([&] {
         playerRecord* record = playerRecs->findPlayerRec(displayName);
         if (!record) return false;
@@ -142,24 +143,24 @@ int gameFile::removePlayer(std::string_view displayName) {
             playerRecs->atFree(playerRecs->indexOf(record));
         return true;
     });
-    return result == notApplied ? 0 : result;
+    return result == notApplied ? storageDone : result;
 }
 
 int gameFile::setPlayerRec(const playerName& player, const statVector& values) {
     // Written over an image older than the file, the roster changes made
     // behind this object's back would be lost.
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     const int result = changeAndWrite([&] {
         playerRecord* record = playerRecs->findByName(player);
         if (!record) return false;
         record->setStatRecord(values);
         return true;
     });
-    return result == notApplied ? 2 : result;
+    return result == notApplied ? storageFailed : result;
 }
 
 int gameFile::setScores(const scoreVector& values) {
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     return changeAndWrite([&] {
         scores = values;
         return true;
@@ -167,7 +168,7 @@ int gameFile::setScores(const scoreVector& values) {
 }
 
 int gameFile::setSchedItem(const scheduleItem& item) {
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     return changeAndWrite([&] {
         schedItem.month = item.month;
         schedItem.day = item.day;
@@ -180,7 +181,7 @@ int gameFile::setSchedItem(const scheduleItem& item) {
 }
 
 int gameFile::setOpntRec(const opntRecord& rec) {
-    if (!fresh()) return 2;
+    if (!fresh()) return storageFailed;
     return changeAndWrite([&] {
         opntRec.opntRec = rec.opntRec;
         return true;
@@ -206,13 +207,13 @@ int gameFile::readGame() {
     if (!readTextFile(fileName, text, &stamp)) {
         playerRecs = std::make_unique<playerRecordList>();
         messageBox(accessMessage, mfError | mfOKButton);
-        stale = 1;
-        return 2;
+        stale = true;
+        return storageFailed;
     }
     parse(text);
     fileStamp = stamp;
-    stale = 0;
-    return 0;
+    stale = false;
+    return storageDone;
 }
 
 std::string gameFile::content() const {
@@ -237,10 +238,10 @@ int gameFile::changeAndWrite(const std::function<bool()>& change) {
         if (!change()) return notApplied;
         const FileStamp before = fileStamp;
         result = safeRewrite(fileName, content(), {.expected = &before, .written = &fileStamp});
-        if (result == RewriteResult::done) return 0;
+        if (result == RewriteResult::done) return storageDone;
         // Written since it was read: the change is made again to what the
         // file holds now. A failed read has told the user.
-        if (result == RewriteResult::changed && readGame() != 0) return 2;
+        if (result == RewriteResult::changed && readGame() != storageDone) return storageFailed;
     }
     messageBox(result == RewriteResult::notReplaced ? errorMessage : updateMessage, mfError | mfOKButton);
     // The file kept its old content; the image goes back to it, so that no
@@ -251,9 +252,9 @@ int gameFile::changeAndWrite(const std::function<bool()>& change) {
     if (readTextFile(fileName, text, &stamp)) {
         parse(text);
         fileStamp = stamp;
-        stale = 0;
+        stale = false;
     } else {
-        stale = 1;
+        stale = true;
     }
-    return 2;
+    return storageFailed;
 }

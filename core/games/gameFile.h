@@ -17,7 +17,7 @@
 
 class gameFile {
 public:
-    // Reads the file at once; `stale` is 1 afterwards when it could not be
+    // Reads the file at once; `stale` is true afterwards when it could not be
     // read (the user has been told).
     explicit gameFile(std::filesystem::path path);
     // The image of the file's text as it was read a moment ago (with the
@@ -29,13 +29,13 @@ public:
     std::uint16_t getTeamScore() const { return scores[scTeamFinal]; }
     std::uint16_t getOpntScore() const { return scores[scOpntFinal]; }
     void getScores(scoreVector& out) const { out = scores; }
-    // 1 when a final score or an opponent value is entered; the players'
+    // A final score or an opponent value is entered; the players'
     // records are not looked at.
-    int dataEntered() const;
+    bool dataEntered() const;
 
     // Reading the game's data. On a const game the image is read as it is;
     // the same operations on a game that may have been changed behind its
-    // back (the selected game) first read the file again when `stale` is 1.
+    // back (the selected game) first read the file again when `stale` is true.
     // Those that rewrite the file give up with 2 when that read fails, so a
     // file that could not be read is never replaced by an empty image.
 
@@ -59,7 +59,7 @@ public:
     std::uint16_t getTotalPts() const;
     std::uint16_t getTotalPts();
 
-    // Results: 0, or 2 after the user has been told.
+    // Results: storageDone, or storageFailed after the user has been told.
     // A new record with all values 0; taken out again when the file cannot
     // be rewritten.
     int addPlayer(const playerName& player);
@@ -95,7 +95,7 @@ public:
     void parse(std::string_view text);
 
     std::filesystem::path fileName;
-    int stale = 0;
+    bool stale = false;
     scheduleItem schedItem;
     scoreVector scores{};
     opntRecord opntRec;
@@ -105,8 +105,8 @@ public:
 private:
     // Reads the file again when stale; false when that failed.
     bool fresh();
-    // Applies `change` to the image and writes it: 0; 2 after telling the
-    // user; `notApplied` when `change` answered false (nothing written).
+    // Applies `change` to the image and writes it: storageDone;
+    // storageFailed after telling the user; `notApplied` when `change` answered false (nothing written).
     static constexpr int notApplied = -1;
     int changeAndWrite(const std::function<bool()>& change);
 };

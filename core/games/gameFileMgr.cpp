@@ -8,6 +8,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/safeRewrite.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/games/gameFile.h"
 #include "core/games/seasonPass.h"
@@ -31,7 +32,7 @@ std::string threeDigits(int n) {
 }
 
 void markSelectedGameStale() {
-    if (currentGameFile) currentGameFile->stale = 1;
+    if (currentGameFile) currentGameFile->stale = true;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ std::string gameFileMgr::gameFileName(int number) const {
 }
 
 void gameFileMgr::freshen() {
-    if (listsStale != 0) buildGameLists();
+    if (listsStale) buildGameLists();
 }
 
 TNSCollection<dateFileEntry>& gameFileMgr::getDFList() {
@@ -97,7 +98,7 @@ void gameFileMgr::buildGameLists() {
         schedules.atInsert(index, std::move(item));
         dateFileList.insert(std::move(entry));
     }
-    listsStale = 0;
+    listsStale = false;
 }
 
 std::unique_ptr<gameFile> gameFileMgr::openGame(int index) {
@@ -133,27 +134,28 @@ int gameFileMgr::categoryStrings(schedList& out, int category) {
     return schedules.getCount();
 }
 
-int gameFileMgr::gameExists(const scheduleItem& item) {
+bool gameFileMgr::gameExists(const scheduleItem& item) {
     freshen();
     const std::string dateOpnt = item.getDateOpntStr();
-    return schedules.firstThat([&](const scheduleItem& s) { return s.getDateOpntStr() == dateOpnt; }) ? 1 : 0;
+    return schedules.firstThat([&](const scheduleItem& s) { return s.getDateOpntStr() == dateOpnt; }) !=
+           nullptr;
 }
 
-int gameFileMgr::addGame(const scheduleItem& item) {
+bool gameFileMgr::addGame(const scheduleItem& item) {
     if (gameExists(item)) {
         messageBox(duplicateMessage, mfInformation | mfOKButton);
-        return 0;
+        return false;
     }
     if (dateFileList.getCount() >= maxGames) {
         messageBox(fortyMessage, mfInformation | mfOKButton);
-        return 0;
+        return false;
     }
     // A number is taken when a file of that name exists in any letter case,
     // so that a copied lower-case file is never shadowed by a new one.
     const DirNames names(listDir());
     if (!names.readable()) {
         messageBox(addFailedMessage, mfError | mfOKButton);
-        return 0;
+        return false;
     }
 
     std::ostringstream out;
@@ -175,38 +177,38 @@ int gameFileMgr::addGame(const scheduleItem& item) {
     }
     if (made == RewriteResult::exists) {
         messageBox(numbersMessage, mfError | mfOKButton);
-        return 0;
+        return false;
     }
     if (made != RewriteResult::done) {
         messageBox(addFailedMessage, mfError | mfOKButton);
-        return 0;
+        return false;
     }
     currentGameFile = std::make_unique<gameFile>(path);
-    listsStale = 1;
-    return 1;
+    listsStale = true;
+    return true;
 }
 
 int gameFileMgr::removeGames() {
-    int result = 0;
+    int result = storageDone;
     for (const std::string& name : findFiles(listDir(), searchPattern())) {
         if (!fileOps().remove(dataDir / name)) {
             messageBox(removeFailedMessage, mfWarning | mfOKButton);
-            result = 2;
+            result = storageFailed;
             break;
         }
     }
-    listsStale = 1;
+    listsStale = true;
     return result;
 }
 
-int gameFileMgr::addPlayer(const playerName& player) {
+bool gameFileMgr::addPlayer(const playerName& player) {
     freshen();
-    int result = 1;
+    bool result = true;
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
         // A game that could not be read has told the user already.
-        if (game.stale != 0 || game.addPlayer(player) != 0) {
-            result = 0;
+        if (game.stale || game.addPlayer(player) != storageDone) {
+            result = false;
             break;
         }
     }
@@ -219,7 +221,7 @@ void gameFileMgr::editPlayerName(const playerName& oldName, playerName& newName)
     freshen();
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
-        if (game.stale == 0) game.editPlayer(oldName, newName);
+        if (!game.stale) game.editPlayer(oldName, newName);
     }
     markSelectedGameStale();
 }
@@ -228,7 +230,7 @@ void gameFileMgr::removePlayer(std::string_view displayName) {
     freshen();
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
-        if (game.stale == 0) game.removePlayer(displayName);
+        if (!game.stale) game.removePlayer(displayName);
     }
     markSelectedGameStale();
 }
@@ -241,7 +243,7 @@ void gameFileMgr::mendRoster() {
     bool everyGameRead = true;
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
-        if (game.stale != 0) {
+        if (game.stale) {
             everyGameRead = false;
             continue;
         }

@@ -56,20 +56,20 @@ public:
     int getNConfDOStrings(schedList& out);
     int getTrmtDOStrings(schedList& out);
 
-    // 1 when a game with the same date-opponent string exists.
-    int gameExists(const scheduleItem& item);
+    // A game with the same date-opponent string exists.
+    bool gameExists(const scheduleItem& item);
     // Creates the new game's file (every roster player of currentTeamFile
-    // with all values 0) and makes it currentGameFile. 1 when added, 0 when
-    // not (the user has been told why).
-    int addGame(const scheduleItem& item);
+    // with all values 0) and makes it currentGameFile. True when added,
+    // false when not (the user has been told why).
+    bool addGame(const scheduleItem& item);
     // Removes every game file of the team; stops at the first that cannot be
-    // removed. 0, or 2 after telling the user.
+    // removed. storageDone, or storageFailed after telling the user.
     int removeGames();
 
     // Roster changes, carried into every game file in file order. addPlayer
-    // stops at the first game that fails and then returns 0, else 1; the
-    // other two go on after a failure. Each marks currentGameFile stale.
-    int addPlayer(const playerName& player);
+    // stops at the first game that fails and then returns false, else true;
+    // the other two go on after a failure. Each marks currentGameFile stale.
+    bool addPlayer(const playerName& player);
     void editPlayerName(const playerName& oldName, playerName& newName);
     void removePlayer(std::string_view displayName);
 
@@ -98,7 +98,7 @@ public:
     // Rebuilds both lists from the team's directory.
     void buildGameLists();
     // The game of entry `index` of dateFileList: from the kept text, else
-    // read from its file (the user is told when it cannot be; `stale` is 1).
+    // read from its file (the user is told when it cannot be; `stale` is true).
     std::unique_ptr<gameFile> openGame(int index);
     // The index in `schedules` at which `item` belongs by date: by the
     // four-digit year of the century window, then month, then day; after the
@@ -113,7 +113,7 @@ public:
     std::string gameFileName(int number) const;
     std::string searchPattern() const;
 
-    int listsStale = 1;
+    bool listsStale = true;
     bool keepTexts = false;
     std::filesystem::path dataDir;
     std::string teamFileName;

@@ -104,10 +104,10 @@ void scheduleItem::write(std::ostream& out) const {
     writeLine(out, std::string(home ? "1" : "0") + " " + std::to_string(category));
 }
 
-int validDate(std::string_view text, int& month, int& day, int& year) {
+bool validDate(std::string_view text, int& month, int& day, int& year) {
     text = text.substr(0, 11);
     for (const char c : text)
-        if (c < '/' || c > '9') return 0;
+        if (c < '/' || c > '9') return false;
     // Pieces between runs of "/". A piece too long for 16 bits is no valid
     // number at all (it must not wrap around into a valid month or day).
     long pieces[3] = {0, 0, 0};
@@ -123,13 +123,13 @@ int validDate(std::string_view text, int& month, int& day, int& year) {
         }
         pieces[count++] = value;
     }
-    if (count < 3 || pieces[0] == 0 || pieces[1] == 0) return 0;
+    if (count < 3 || pieces[0] == 0 || pieces[1] == 0) return false;
     const long m = pieces[0], d = pieces[1], y = pieces[2];
-    if (y > 99 || m > 12) return 0;
+    if (y > 99 || m > 12) return false;
     const bool leapDay = m == 2 && d == 29 && y % 4 == 0;
-    if (d > monthLength[m - 1] && !leapDay) return 0;
+    if (d > monthLength[m - 1] && !leapDay) return false;
     month = static_cast<int>(m);
     day = static_cast<int>(d);
     year = static_cast<int>(y);
-    return 1;
+    return true;
 }

@@ -59,10 +59,10 @@ public:
     gameCategory category = catNonConference;
 };
 
-// 1 and the three numbers when `text` is a date such as 1/5/94 (month, day
-// and a two-digit year, pieces separated by runs of "/"); 0, with the outputs
-// untouched, otherwise.
-int validDate(std::string_view text, int& month, int& day, int& year);
+// True, and the three numbers, when `text` is a date such as 1/5/94 (month,
+// day and a two-digit year, pieces separated by runs of "/"); false, with the
+// outputs untouched, otherwise.
+bool validDate(std::string_view text, int& month, int& day, int& year);
 
 // Games as date-opponent strings, in the order they were added, equal
 // strings allowed.

@@ -51,12 +51,12 @@ const gameFile* seasonPass::findGame(std::string_view dateOpnt) {
     return index < 0 ? nullptr : &game(index);
 }
 
-int seasonPass::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
+bool seasonPass::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
     const gameFile* g = findGame(dateOpnt);
-    if (!g || g->stale != 0 || g->dataEntered() != 1) return 0;
+    if (!g || g->stale || !g->dataEntered()) return false;
     opponent = cutCodePoints(g->schedItem.opponent, scheduleItem::opponentLimit);
     g->getStatTotals(totals);
-    return 1;
+    return true;
 }
 
 int seasonPass::getNGames(const schedList& games) const {
@@ -85,7 +85,7 @@ int seasonPass::getPlGSList(std::string_view displayName, const schedList& games
         const int index = indexOf(s);
         if (index < 0) return;
         const gameFile& g = game(index);
-        if (g.stale != 0) return;
+        if (g.stale) return;
         const playerRecord* record = g.getPlayerRec(displayName);
         if (record && record->statRec[plQuarters] != 0)
             out.insert(std::make_unique<playerGameStats>(g.schedItem.opponent, *record));
@@ -98,7 +98,7 @@ int seasonPass::getSnPlStats(const schedList& games, TNSCollection<seasonRecord>
         const int index = indexOf(s);
         if (index < 0) return;
         const gameFile& g = game(index);
-        if (g.stale != 0) return;
+        if (g.stale) return;
         seasonRecs.forEach([&](seasonRecord& season) {
             const playerRecord* record = g.getPlayerRec(std::string_view(season.name));
             if (record && record->statRec[plQuarters] != 0) season.incStatRec(record->statRec);

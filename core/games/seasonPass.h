@@ -38,10 +38,10 @@ public:
     // counts nowhere; its quarter values are still added.
     void getScrRec(scoreVector& scores, winLossVector& winLoss);
     // For a game with a final score or opponent values: its opponent's name
-    // into `opponent`, its players' values added into `totals`, result 1.
-    // Otherwise (also for a file that cannot be read) 0 and both left as
+    // into `opponent`, its players' values added into `totals`, true.
+    // Otherwise (also for a file that cannot be read) false and both left as
     // they were.
-    int getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals);
+    bool getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals);
     // The number of strings that name a game. Reads nothing.
     int getNGames(const schedList& games) const;
     // The opponents' values of every game named added into `totals`, those

@@ -34,10 +34,10 @@ playerRecord::playerRecord() : name(std::make_unique<playerName>()) {}
 playerRecord::playerRecord(const playerName& player)
     : name(std::make_unique<playerName>(player.lastName, player.firstName)) {}
 
-int playerRecord::played() const {
+bool playerRecord::played() const {
     for (const auto v : statRec)
-        if (v != 0) return 1;
-    return 0;
+        if (v != 0) return true;
+    return false;
 }
 
 void playerRecord::setStatRecord(const statVector& in) {
@@ -127,10 +127,10 @@ std::uint16_t opntRecord::getTotalPts() const {
     return static_cast<std::uint16_t>(3 * opntRec[op3ptMade] + 2 * opntRec[op2ptMade] + opntRec[opFtMade]);
 }
 
-int opntRecord::dataEntered() const {
+bool opntRecord::dataEntered() const {
     for (const auto v : opntRec)
-        if (v != 0) return 1;
-    return 0;
+        if (v != 0) return true;
+    return false;
 }
 
 void opntRecord::read(std::istream& in) {

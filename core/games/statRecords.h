@@ -106,8 +106,8 @@ public:
     // (on the roster, no statistics), whatever `player`'s are.
     explicit playerRecord(const playerName& player);
 
-    // 1 when any value is not 0.
-    int played() const;
+    // Any value is not 0.
+    bool played() const;
     void getStatRecord(statVector& out) const { out = statRec; }
     // Marks the name dataEntered when any stored value is not 0; an earlier
     // mark is never taken away here.
@@ -156,8 +156,8 @@ public:
     void setOpntRecord(const opntVector& in) { opntRec = in; }
     // 3 x threes made + 2 x twos made + free throws made, in 16 bits.
     std::uint16_t getTotalPts() const;
-    // 1 when any value is not 0.
-    int dataEntered() const;
+    // Any value is not 0.
+    bool dataEntered() const;
 
     // One line of 13 values; missing values stay 0.
     void read(std::istream& in);

@@ -64,7 +64,8 @@ void writeTSReportText(std::ostream& os, tsOptionView options, const ratingRecor
 // The report makers: the text above goes into a temporary file in the team's
 // directory, then to the printer, the screen and `fileName` (when not empty)
 // as the options' destinations choose; the temporary file is always removed.
-// 0 when the report was made, 2 when it could not be (the user was told).
+// storageDone when the report was made, storageFailed when it could not be
+// (the user was told).
 int makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
                  const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
                  const std::vector<const playerRecord*>& players);

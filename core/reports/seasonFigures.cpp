@@ -17,7 +17,7 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
     if (choice.gameRows)
         games.forEach([&](const std::string& dateOpnt) {
             reportRow row;
-            if (pass.getGameTotals(dateOpnt, row.label, row.stats) != 1) return;
+            if (!pass.getGameTotals(dateOpnt, row.label, row.stats)) return;
             const gameFile& g = *pass.findGame(dateOpnt);
             row.dateOpnt = dateOpnt;
             row.teamFinal = g.getTeamScore();

@@ -12,6 +12,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/safeRewrite.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 
 namespace {
@@ -176,11 +177,11 @@ int reportMgr::changeAndWrite(const std::function<void()>& change) {
         const FileStamp before = fileStamp;
         const RewriteResult result =
             safeRewrite(rptPath, content(), {.expected = &before, .written = &fileStamp});
-        if (result == RewriteResult::done) return 0;
+        if (result == RewriteResult::done) return storageDone;
         // Written by someone else since it was read: their values come in,
         // and the change goes on top of them.
         if (result != RewriteResult::changed || !read()) break;
     }
     messageBox(updateFailedMessage, mfError | mfOKButton);
-    return 2;
+    return storageFailed;
 }

@@ -91,7 +91,8 @@ public:
     explicit reportMgr(std::filesystem::path settingsPath);
 
     // Each setter takes over all values of the record (the caller keeps it)
-    // and rewrites the settings file; 0 on success, 2 when the rewrite failed
+    // and rewrites the settings file; storageDone, or storageFailed when the
+    // rewrite failed
     // (reported; the new values stay in force for the run).
     int setGmRpt(const gameReport* rpt);
     int setTSGRpt(const TSGReport* rpt);
@@ -99,8 +100,8 @@ public:
     int setPSRpt(const PSReport* rpt);
     int setRteRec(const ratingRecord* rec);
 
-    // Rewrites the settings file with all five records: 0 on success, 2 on a
-    // failure, which leaves the old file as it was and has been reported.
+    // Rewrites the settings file with all five records: storageDone, or
+    // storageFailed on a failure, which leaves the old file as it was and has been reported.
     // Never over a file changed on disk since it was read (another copy of
     // the program started in the same directory, an editor): the file is
     // read again first, and a setter's record put into what it holds now.

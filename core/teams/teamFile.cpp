@@ -6,6 +6,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/safeRewrite.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/teams/teamFileMgr.h"
 
@@ -29,14 +30,14 @@ int teamFile::openTeamFile(const std::string& fileName) {
     FileStamp stamp;
     if (!readTextFile(fileName, text, &stamp)) {
         messageBox(kUnableToUpdate, mfError | mfOKButton);
-        return 2;
+        return storageFailed;
     }
     std::istringstream in(text);
     read(in);
     fileStamp = stamp;
     teamFileName = fileName;
     teamDir = currentDirectory().string();
-    return 0;
+    return storageDone;
 }
 
 void teamFile::closeTeamFile() {
@@ -66,17 +67,17 @@ int teamFile::setTeamName(std::string_view name) {
         teamName = cutCodePoints(name, teamNameLimit);
         return true;
     });
-    if (result == changeResult::written) return 0;
+    if (result == changeResult::written) return storageDone;
     teamName = std::move(oldName);
-    return 2;
+    return storageFailed;
 }
 
 void teamFile::getPlayerNames(TStringCollection& list) const {
     roster->forEach([&](const playerName& player) { list.insert(player.fullName); });
 }
 
-int teamFile::addPlayer(std::unique_ptr<playerName> player) {
-    if (!player) return 0;
+bool teamFile::addPlayer(std::unique_ptr<playerName> player) {
+    if (!player) return false;
     const playerName key = *player;
     const changeResult result = changeAndWrite([&](bool reread) {
         if (roster->getCount() >= maxPlayers) {
@@ -93,18 +94,18 @@ int teamFile::addPlayer(std::unique_ptr<playerName> player) {
         roster->insert(player ? std::move(player) : std::make_unique<playerName>(key));
         return true;
     });
-    if (result == changeResult::written) return 1;
+    if (result == changeResult::written) return true;
     // A failed write has put the image back as the file has it; should the
     // file no longer be readable, the player goes here.
     if (result == changeResult::failed) {
         int index = 0;
         if (roster->search(key, index)) roster->atFree(index);
     }
-    return 0;
+    return false;
 }
 
 int teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName) {
-    if (!newName) return 0;
+    if (!newName) return storageDone;
     const playerName renamed = *newName;
     const changeResult result = changeAndWrite([&](bool) {
         int index = 0;
@@ -121,17 +122,17 @@ int teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<playerNa
         roster->insert(std::move(entry));
         return true;
     });
-    return result == changeResult::failed ? 2 : 0;
+    return result == changeResult::failed ? storageFailed : storageDone;
 }
 
-int teamFile::getDataEntered(const playerName& player) const {
+bool teamFile::getDataEntered(const playerName& player) const {
     const playerName* entry = findPlayer(player);
-    return entry && entry->dataEntered != 0 ? 1 : 0;
+    return entry && entry->dataEntered != 0;
 }
 
-int teamFile::getDataEntered(std::string_view displayName) const {
+bool teamFile::getDataEntered(std::string_view displayName) const {
     const playerName* entry = findPlayer(displayName);
-    return !entry || entry->dataEntered != 0 ? 1 : 0;
+    return !entry || entry->dataEntered != 0;
 }
 
 int teamFile::setDataEntered(const playerName& player) {
@@ -141,7 +142,7 @@ int teamFile::setDataEntered(const playerName& player) {
         entry->dataEntered = 1;
         return true;
     });
-    return result == changeResult::failed ? 2 : 0;
+    return result == changeResult::failed ? storageFailed : storageDone;
 }
 
 int teamFile::removePlayer(std::string_view displayName) {
@@ -155,7 +156,7 @@ int teamFile::removePlayer(std::string_view displayName) {
         }
         return true;
     });
-    return result == changeResult::failed ? 2 : 0;
+    return result == changeResult::failed ? storageFailed : storageDone;
 }
 
 int teamFile::setDataEnteredMarks(const std::function<int(const playerName&)>& mark) {
@@ -170,11 +171,11 @@ int teamFile::setDataEnteredMarks(const std::function<int(const playerName&)>& m
         });
         return changed;
     });
-    return result == changeResult::failed ? 2 : 0;
+    return result == changeResult::failed ? storageFailed : storageDone;
 }
 
 int teamFile::writeTeamFile() {
-    return changeAndWrite([](bool) { return true; }) == changeResult::written ? 0 : 2;
+    return changeAndWrite([](bool) { return true; }) == changeResult::written ? storageDone : storageFailed;
 }
 
 bool teamFile::reread() {

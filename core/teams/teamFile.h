@@ -24,11 +24,11 @@ public:
     teamFile(const teamFile&) = delete;
     teamFile& operator=(const teamFile&) = delete;
 
-    int teamExists() const { return teamName.empty() ? 0 : 1; }
+    bool teamExists() const { return !teamName.empty(); }
 
     // Reads `fileName` (relative to the current directory) and records it and
-    // the current directory. Returns 0, or 2 after telling the user that the
-    // file could not be read (the object then stays as it was).
+    // the current directory. storageDone, or storageFailed after telling the
+    // user that the file could not be read (the object then stays as it was).
     int openTeamFile(const std::string& fileName);
     void closeTeamFile();
 
@@ -38,32 +38,32 @@ public:
     // The file's content: the name line and every player, CR LF line ends.
     void write(std::ostream& out) const;
 
-    // Returns the result of writeTeamFile; on failure the old name is kept.
+    // The result of writeTeamFile; on failure the old name is kept.
     int setTeamName(std::string_view name);
     // Inserts every roster player's display form into `list`.
     void getPlayerNames(TStringCollection& list) const;
-    // 1 when added (and written), 0 when not: roster full, the name already
+    // True when added (and written), false when not: roster full, the name already
     // on the roster (the caller has checked that; found only in a file
     // changed on disk, it is reported), or the file could not be rewritten
     // (then it is taken out of the roster again).
-    int addPlayer(std::unique_ptr<playerName> player);
+    bool addPlayer(std::unique_ptr<playerName> player);
     // Replaces `oldName` by `newName`, keeping the old entry's flags. Returns
-    // the result of writeTeamFile; 0 without any change when the old name is
+    // the result of writeTeamFile; storageDone without any change when the old name is
     // not on the roster or the new name belongs to another roster player.
     int editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName);
-    int getDataEntered(const playerName& player) const;
-    // By display form; 1 when no roster entry matches.
-    int getDataEntered(std::string_view displayName) const;
-    // Returns the result of writeTeamFile, 0 when the player is not found.
+    bool getDataEntered(const playerName& player) const;
+    // By display form; true when no roster entry matches.
+    bool getDataEntered(std::string_view displayName) const;
+    // The result of writeTeamFile; storageDone when the player is not found.
     int setDataEntered(const playerName& player);
-    // Returns the result of writeTeamFile, 0 when the player is not found.
+    // The result of writeTeamFile; storageDone when the player is not found.
     int removePlayer(std::string_view displayName);
     // Gives every roster entry the mark of statistics entered that `mark`
     // answers for it (0 or 1) and writes the file when any mark changed:
-    // the result of writeTeamFile, 0 when nothing changed.
+    // the result of writeTeamFile, storageDone when nothing changed.
     int setDataEnteredMarks(const std::function<int(const playerName&)>& mark);
-    // Replaces the team file by the image in memory; 0, or 2 after telling
-    // the user. A failure leaves the file on disk as it was, and the image
+    // Replaces the team file by the image in memory; storageDone, or
+    // storageFailed after telling the user. A failure leaves the file on disk as it was, and the image
     // as the file has it.
     //
     // Every change above is made through it, and never over a file changed

@@ -7,6 +7,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/safeRewrite.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/teams/teamFile.h"
 
@@ -53,7 +54,7 @@ void teamFileMgr::buildTeamLists() {
         teamNames->insert(name);
         teamNameFiles->insert(std::make_unique<teamNameFile>(teamNameFile{std::move(name), fileName}));
     }
-    listsStale = 0;
+    listsStale = false;
 }
 
 std::string teamFileMgr::teamFileNameFor(int number) {
@@ -66,7 +67,7 @@ int teamFileMgr::addTeam(std::string_view name) {
     const DirNames present(".");
     if (!present.readable()) {
         messageBox(kUnableToAdd, mfError | mfOKButton);
-        return 2;
+        return storageFailed;
     }
     std::string content = cutCodePoints(name, teamFile::teamNameLimit);
     content += "\r\n";
@@ -85,14 +86,14 @@ int teamFileMgr::addTeam(std::string_view name) {
     }
     if (made == RewriteResult::exists) {
         messageBox(kAllNumbersUsed, mfInformation | mfOKButton);
-        return 2;
+        return storageFailed;
     }
     if (made != RewriteResult::done) {
         messageBox(kUnableToAdd, mfError | mfOKButton);
-        return 2;
+        return storageFailed;
     }
     currentTeamFile->closeTeamFile();
     const int opened = currentTeamFile->openTeamFile(fileName);
-    listsStale = 1;
+    listsStale = true;
     return opened;
 }

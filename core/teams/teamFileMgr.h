@@ -33,7 +33,8 @@ public:
     void buildTeamLists();
 
     // Creates the team file for `name` under the lowest free number and makes
-    // it the current team. 0, or 2 after telling the user.
+    // it the current team. storageDone, or storageFailed after telling the
+    // user.
     int addTeam(std::string_view name);
 
     // "TEAM" + three digits + ".HTT".
@@ -43,8 +44,8 @@ public:
     // by its three digits, are its own.
     static constexpr const char* teamFilePattern = "TEAM###.HTT";
 
-    // 1 when the lists may no longer match the directory.
-    short listsStale = 1;
+    // The lists may no longer match the directory.
+    bool listsStale = true;
     // The team files the last rebuild found but could not read, in file-name
     // order; they are in neither list, so the commands name them.
     std::vector<std::string> unreadableFiles;

@@ -222,7 +222,7 @@ void addGame(TDeskTop* owner, appServices& app) {
                 continue;
             }
             // A refusal has been explained; the dialog stays as typed.
-            if (currentGFM->addGame(rec.item()) == 1) {
+            if (currentGFM->addGame(rec.item())) {
                 app.showGame(rec.opponent);
                 added = true;
             }
@@ -251,7 +251,7 @@ void editGame(TDeskTop* owner, appServices& app) {
         const scheduleItem item = rec.item();
         // The game itself has the same date-opponent string when only its
         // year or category changes; only another game makes it a duplicate.
-        if (currentGFM->gameExists(item) == 1 &&
+        if (currentGFM->gameExists(item) &&
             item.getDateOpntStr() != currentGameFile->schedItem.getDateOpntStr()) {
             messageBox(kGameExists, mfInformation | mfOKButton);
             dialog.opponent->select();
@@ -259,7 +259,7 @@ void editGame(TDeskTop* owner, appServices& app) {
         }
         // A failure to store has been reported; the dialog closes all the same.
         currentGameFile->setSchedItem(item);
-        currentGFM->listsStale = 1;
+        currentGFM->listsStale = true;
         app.showGame(currentGameFile->schedItem.opponent);
         return;
     }
@@ -284,7 +284,7 @@ void selectGame(TDeskTop* owner, appServices& app) {
     currentGameFile.reset();
     currentGameFile = std::make_unique<gameFile>(path);
     // A file that cannot be read (the user has been told) selects nothing.
-    if (currentGameFile->stale != 0) {
+    if (currentGameFile->stale) {
         currentGameFile.reset();
         app.showGame("NONE");
         return;
@@ -314,5 +314,5 @@ void removeGame(TDeskTop* owner, appServices& app) {
         messageBox(kCannotRemove, mfWarning | mfOKButton);
         return;
     }
-    currentGFM->listsStale = 1;
+    currentGFM->listsStale = true;
 }

@@ -132,7 +132,7 @@ struct playerStatsDialog {
     static unsigned short store(const playerName& player, const statVector& values) {
         const int result = currentGameFile->setPlayerRec(player, values);
         // The point total below is taken from the file as it now is.
-        currentGameFile->stale = 1;
+        currentGameFile->stale = true;
         // Any stored values mark the player, all zeros too: the mark keeps
         // the player from being taken off the roster. It is written before
         // the warning is shown: a program ended while the warning is open

@@ -70,7 +70,7 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
 }
 
 void teamGameReport(TDeskTop* owner) {
-    if (!currentGameFile || currentGameFile->dataEntered() == 0) {
+    if (!currentGameFile || !currentGameFile->dataEntered()) {
         messageBox(reportNotice::noStatsForGame, mfInformation | mfOKButton);
         return;
     }

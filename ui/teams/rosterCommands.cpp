@@ -202,8 +202,8 @@ void addPlayer(TDeskTop* owner) {
         std::unique_ptr<playerName> player = dialog.run(owner, rec);
         if (!player) return;
         const playerName added = *player;
-        if (currentTeamFile->addPlayer(std::move(player)) == 0) return;
-        if (currentGFM && currentGFM->addPlayer(added) != 1) {
+        if (!currentTeamFile->addPlayer(std::move(player))) return;
+        if (currentGFM && !currentGFM->addPlayer(added)) {
             messageBox(kPartlyAdded, mfWarning | mfOKButton);
             return;
         }
@@ -215,7 +215,7 @@ void removePlayer(TDeskTop* owner) {
     if (!rosterNames(names)) return;
     std::string chosen;
     if (getPlayer(owner, &names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK) return;
-    if (currentTeamFile->getDataEntered(chosen) == 1) {
+    if (currentTeamFile->getDataEntered(chosen)) {
         messageBox("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
                    mfInformation | mfOKButton);
         return;

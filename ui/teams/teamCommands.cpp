@@ -7,6 +7,7 @@
 #include "base/dirLock.h"
 #include "base/fileOps.h"
 #include "base/notice.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/session.h"
 #include "tui/button.h"
@@ -70,7 +71,7 @@ void releaseGame(appServices& app) {
 // no team is selected any longer, and the program says so.
 void takeNewTeam(appServices& app, std::string_view name) {
     releaseGame(app);
-    if (currentTeamFile->teamExists() == 0) {
+    if (!currentTeamFile->teamExists()) {
         currentGFM.reset();
         selectedTeamDir.release();
         app.showTeam("NONE");
@@ -186,7 +187,7 @@ void editTeamName(TDeskTop* owner, appServices& app) {
     std::optional<std::string> name =
         runTeamNameDialog(owner, "Edit Team Name", hcEditTeamName, currentTeamFile->teamName);
     if (!name) return;
-    if (currentTeamFile->setTeamName(*name) == 0) app.showTeam(*name);
+    if (currentTeamFile->setTeamName(*name) == storageDone) app.showTeam(*name);
 }
 
 void addTeam(TDeskTop* owner, appServices& app) {
@@ -196,10 +197,10 @@ void addTeam(TDeskTop* owner, appServices& app) {
     }
     std::optional<std::string> name = runTeamNameDialog(owner, "Add Team", hcAddTeam, "");
     if (!name) return;
-    const bool hadTeam = currentTeamFile->teamExists() != 0;
-    if (teamFileManager->addTeam(*name) == 0) {
+    const bool hadTeam = currentTeamFile->teamExists();
+    if (teamFileManager->addTeam(*name) == storageDone) {
         takeNewTeam(app, *name);
-    } else if (hadTeam && currentTeamFile->teamExists() == 0) {
+    } else if (hadTeam && !currentTeamFile->teamExists()) {
         // The new file was made but could not be read back; the team that was
         // selected has been closed on the way.
         takeNewTeam(app, "");
@@ -226,11 +227,11 @@ void removeTeam(TDeskTop* owner, appServices& app) {
         releaseGame(app);
         // Game files left behind would pass to the next team that takes this
         // number, so the team stays as long as any of them could not go.
-        if (currentGFM->removeGames() != 0) return;
+        if (currentGFM->removeGames() != storageDone) return;
         currentGFM.reset();
     } else {
         gameFileMgr games(dir, fileName);
-        if (games.removeGames() != 0) return;
+        if (games.removeGames() != storageDone) return;
     }
 
     if (fileName == currentTeamFile->teamFileName && std::filesystem::path(currentTeamFile->teamDir) == dir) {
@@ -242,5 +243,5 @@ void removeTeam(TDeskTop* owner, appServices& app) {
         messageBox(kCannotRemove, mfWarning | mfOKButton);
         return;
     }
-    teamFileManager->listsStale = 1;
+    teamFileManager->listsStale = true;
 }
