@@ -1,5 +1,7 @@
 #include "cli/toolArgs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -109,12 +111,155 @@ const char* toolUsage() {
            "name or an unreadable file.\n";
 }
 
+namespace {
+
+const char* const optionNames[] = {"--dir",    "--settings", "--games", "--game", "--players",
+                                   "--player", "--format",   "--out",   "--min",  "--season"};
+
+// The options given so far that toolArgs does not show by itself.
+struct givenOptions {
+    bool format = false;
+    bool out = false;
+};
+
+// Takes the value of one option into `out`; the reason when it is refused.
+std::optional<std::string> takeOption(const std::string& name, const std::string& value, toolArgs& out,
+                                      givenOptions& given) {
+    const auto twice = [&] { return "option " + name + " given twice"; };
+    if (name == "--dir" || name == "--settings") {
+        std::optional<std::string>& slot = name == "--dir" ? out.dir : out.settings;
+        if (slot) return twice();
+        if (value.empty()) return "option " + name + " needs a value";
+        slot = value;
+    } else if (name == "--games") {
+        if (out.gameSet) return twice();
+        if (value == "all") {
+            out.gameSet = gamesAll;
+        } else if (value == "conf") {
+            out.gameSet = gamesConference;
+        } else if (value == "nonconf") {
+            out.gameSet = gamesNonconference;
+        } else if (value == "tourn") {
+            out.gameSet = gamesTournament;
+        } else {
+            return "--games takes all, conf, nonconf or tourn, not \"" + value + "\"";
+        }
+    } else if (name == "--players") {
+        if (out.players) return twice();
+        if (value == "all") {
+            out.players = playersChoice::all;
+        } else if (value == "played") {
+            out.players = playersChoice::played;
+        } else {
+            return "--players takes all or played, not \"" + value + "\"";
+        }
+    } else if (name == "--out") {
+        if (given.out) return twice();
+        if (value.empty()) return "option --out needs a value";
+        out.out = value;
+        given.out = true;
+    } else if (name == "--format") {
+        if (given.format) return twice();
+        const std::optional<exportFormat> format = exportFormatNamed(value);
+        if (!format) return "--format takes text, csv, tsv, json or html, not \"" + value + "\"";
+        out.format = *format;
+        given.format = true;
+    } else if (name == "--min") {
+        if (out.minimum) return twice();
+        if (value.size() != 1 || value[0] < '0' || value[0] > '4')
+            return "--min takes a number of quarters from 0 to 4, not \"" + value + "\"";
+        out.minimum = value[0] - '0';
+    } else if (name == "--season") {
+        const auto eq = value.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
+            return "--season takes DIR=TEAM, not \"" + value + "\"";
+        out.seasons.push_back({value.substr(0, eq), value.substr(eq + 1)});
+    } else if (name == "--game") {
+        out.games.push_back(value);
+    } else {
+        out.playerNames.push_back(value);
+    }
+    return std::nullopt;
+}
+
+// The report the operands name, with its own operands taken into `out`.
+std::optional<std::string> takeOperands(const std::vector<std::string>& operands, toolArgs& out,
+                                        const reportName*& chosen) {
+    if (operands.empty()) return "no report named";
+    chosen = nullptr;
+    for (const reportName& r : reportNames) {
+        if (operands[0] == r.name) chosen = &r;
+    }
+    if (chosen == nullptr) return "unknown report \"" + operands[0] + "\"";
+    out.report = chosen->report;
+    out.reportName = chosen->name;
+    std::size_t wanted = 1 + static_cast<std::size_t>(chosen->operands);
+    if (out.report == toolReport::list && operands.size() >= 2) {
+        if (operands[1] == "teams") {
+            out.listed = listSubject::teams;
+        } else if (operands[1] == "games") {
+            out.listed = listSubject::games;
+            ++wanted;
+        } else if (operands[1] == "players") {
+            out.listed = listSubject::players;
+            ++wanted;
+        } else {
+            return "list takes teams, games TEAM or players TEAM, not \"" + operands[1] + "\"";
+        }
+        out.reportName += " " + operands[1];
+    }
+    if (operands.size() != wanted)
+        return std::string(operands.size() < wanted ? "too few" : "too many") + " arguments for " +
+               out.reportName;
+    switch (out.report) {
+        case toolReport::career:
+            out.player = operands[1];
+            break;
+        case toolReport::list:
+            if (out.listed != listSubject::teams) out.team = operands[2];
+            break;
+        default:
+            out.team = operands[1];
+            break;
+    }
+    if (out.report == toolReport::teamGame) out.game = operands[2];
+    if (out.report == toolReport::playerSeason) out.player = operands[2];
+    return std::nullopt;
+}
+
+// Whether the options given fit the report: the reason when they do not.
+std::optional<std::string> checkOptions(const reportName& chosen, const toolArgs& out,
+                                        const givenOptions& given) {
+    const unsigned takes = chosen.options;
+    const auto refuse = [&](const char* option) {
+        return std::string(option) + " does not apply to " + out.reportName;
+    };
+    if (!(takes & optGames) && (out.gameSet || !out.games.empty()))
+        return refuse(out.gameSet ? "--games" : "--game");
+    if (out.gameSet && !out.games.empty()) return "--games and --game exclude each other";
+    if (!(takes & optPlayers) && out.players) return refuse("--players");
+    if (!(takes & (optPlayerNames | optOnePlayer)) && !out.playerNames.empty()) return refuse("--player");
+    if ((takes & optOnePlayer) && out.playerNames.size() > 1) return out.reportName + " takes one --player";
+    if (out.players && !out.playerNames.empty()) return "--players and --player exclude each other";
+    if (out.report == toolReport::seasonPlayers && out.players == playersChoice::played)
+        return "--players played applies to team-game only";
+    if (!(takes & optDir) && out.dir) return refuse("--dir");
+    if (!(takes & optMin) && out.minimum) return refuse("--min");
+    if (!(takes & optSeason) && !out.seasons.empty()) return refuse("--season");
+    if ((takes & optSeason) && out.seasons.empty()) return out.reportName + " needs --season DIR=TEAM";
+    if (!(takes & optFormat) && given.format) return refuse("--format");
+    if (!(takes & optOut) && given.out) return refuse("--out");
+    if ((takes & optOut) && !given.out) return out.reportName + " needs --out DIR";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std::string& error) {
     toolArgs out;
     std::vector<std::string> operands;
+    givenOptions given;
     bool optionsEnded = false;
-    bool formatGiven = false;
-    bool outGiven = false;
     const auto bad = [&](std::string message) {
         error = std::move(message);
         return std::nullopt;
@@ -139,129 +284,16 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--dir" && name != "--settings" && name != "--games" && name != "--game" &&
-            name != "--players" && name != "--player" && name != "--format" && name != "--out" &&
-            name != "--min" && name != "--season")
+        if (std::find(std::begin(optionNames), std::end(optionNames), name) == std::end(optionNames))
             return bad("unknown option " + name);
         if (!value) {
             if (i + 1 >= args.size()) return bad("option " + name + " needs a value");
             value = args[++i];
         }
-        if (name == "--dir" || name == "--settings") {
-            std::optional<std::string>& slot = name == "--dir" ? out.dir : out.settings;
-            if (slot) return bad("option " + name + " given twice");
-            if (value->empty()) return bad("option " + name + " needs a value");
-            slot = *value;
-        } else if (name == "--games") {
-            if (out.gameSet) return bad("option --games given twice");
-            if (*value == "all") {
-                out.gameSet = gamesAll;
-            } else if (*value == "conf") {
-                out.gameSet = gamesConference;
-            } else if (*value == "nonconf") {
-                out.gameSet = gamesNonconference;
-            } else if (*value == "tourn") {
-                out.gameSet = gamesTournament;
-            } else {
-                return bad("--games takes all, conf, nonconf or tourn, not \"" + *value + "\"");
-            }
-        } else if (name == "--players") {
-            if (out.players) return bad("option --players given twice");
-            if (*value == "all") {
-                out.players = playersChoice::all;
-            } else if (*value == "played") {
-                out.players = playersChoice::played;
-            } else {
-                return bad("--players takes all or played, not \"" + *value + "\"");
-            }
-        } else if (name == "--out") {
-            if (outGiven) return bad("option --out given twice");
-            if (value->empty()) return bad("option --out needs a value");
-            out.out = *value;
-            outGiven = true;
-        } else if (name == "--format") {
-            if (formatGiven) return bad("option --format given twice");
-            const std::optional<exportFormat> format = exportFormatNamed(*value);
-            if (!format) return bad("--format takes text, csv, tsv, json or html, not \"" + *value + "\"");
-            out.format = *format;
-            formatGiven = true;
-        } else if (name == "--min") {
-            if (out.minimum) return bad("option --min given twice");
-            if (value->size() != 1 || (*value)[0] < '0' || (*value)[0] > '4')
-                return bad("--min takes a number of quarters from 0 to 4, not \"" + *value + "\"");
-            out.minimum = (*value)[0] - '0';
-        } else if (name == "--season") {
-            const auto eq = value->find('=');
-            if (eq == std::string::npos || eq == 0 || eq + 1 == value->size())
-                return bad("--season takes DIR=TEAM, not \"" + *value + "\"");
-            out.seasons.push_back({value->substr(0, eq), value->substr(eq + 1)});
-        } else if (name == "--game") {
-            out.games.push_back(*value);
-        } else {
-            out.playerNames.push_back(*value);
-        }
+        if (auto refused = takeOption(name, *value, out, given)) return bad(std::move(*refused));
     }
-
-    if (operands.empty()) return bad("no report named");
     const reportName* chosen = nullptr;
-    for (const reportName& r : reportNames) {
-        if (operands[0] == r.name) chosen = &r;
-    }
-    if (chosen == nullptr) return bad("unknown report \"" + operands[0] + "\"");
-    out.report = chosen->report;
-    out.reportName = chosen->name;
-    std::size_t wanted = 1 + static_cast<std::size_t>(chosen->operands);
-    if (out.report == toolReport::list && operands.size() >= 2) {
-        if (operands[1] == "teams") {
-            out.listed = listSubject::teams;
-        } else if (operands[1] == "games") {
-            out.listed = listSubject::games;
-            ++wanted;
-        } else if (operands[1] == "players") {
-            out.listed = listSubject::players;
-            ++wanted;
-        } else {
-            return bad("list takes teams, games TEAM or players TEAM, not \"" + operands[1] + "\"");
-        }
-        out.reportName += " " + operands[1];
-    }
-    if (operands.size() != wanted)
-        return bad(std::string(operands.size() < wanted ? "too few" : "too many") + " arguments for " +
-                   out.reportName);
-    switch (out.report) {
-        case toolReport::career:
-            out.player = operands[1];
-            break;
-        case toolReport::list:
-            if (out.listed != listSubject::teams) out.team = operands[2];
-            break;
-        default:
-            out.team = operands[1];
-            break;
-    }
-    if (out.report == toolReport::teamGame) out.game = operands[2];
-    if (out.report == toolReport::playerSeason) out.player = operands[2];
-
-    const unsigned takes = chosen->options;
-    const auto refuse = [&](const char* option) {
-        return bad(std::string(option) + " does not apply to " + out.reportName);
-    };
-    if (!(takes & optGames) && (out.gameSet || !out.games.empty()))
-        return refuse(out.gameSet ? "--games" : "--game");
-    if (out.gameSet && !out.games.empty()) return bad("--games and --game exclude each other");
-    if (!(takes & optPlayers) && out.players) return refuse("--players");
-    if (!(takes & (optPlayerNames | optOnePlayer)) && !out.playerNames.empty()) return refuse("--player");
-    if ((takes & optOnePlayer) && out.playerNames.size() > 1)
-        return bad(out.reportName + " takes one --player");
-    if (out.players && !out.playerNames.empty()) return bad("--players and --player exclude each other");
-    if (out.report == toolReport::seasonPlayers && out.players == playersChoice::played)
-        return bad("--players played applies to team-game only");
-    if (!(takes & optDir) && out.dir) return refuse("--dir");
-    if (!(takes & optMin) && out.minimum) return refuse("--min");
-    if (!(takes & optSeason) && !out.seasons.empty()) return refuse("--season");
-    if ((takes & optSeason) && out.seasons.empty()) return bad(out.reportName + " needs --season DIR=TEAM");
-    if (!(takes & optFormat) && formatGiven) return refuse("--format");
-    if (!(takes & optOut) && outGiven) return refuse("--out");
-    if ((takes & optOut) && !outGiven) return bad(out.reportName + " needs --out DIR");
+    if (auto refused = takeOperands(operands, out, chosen)) return bad(std::move(*refused));
+    if (auto refused = checkOptions(*chosen, out, given)) return bad(std::move(*refused));
     return out;
 }

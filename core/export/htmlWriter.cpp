@@ -123,6 +123,10 @@ private:
     void abbreviations(const reportDocument& doc);
     void chart(const chartSpec& chart);
     void chartFigure(const chartSpec& chart, std::size_t first, std::size_t end, bool part);
+    // The series' names with their colours, when there is more than one.
+    void chartLegend(const chartSpec& chart);
+    // One category of a figure: its label and a bar per series, from `top`.
+    void chartCategory(const chartSpec& chart, std::size_t i, int top, double chartMax);
 };
 
 std::string headingOf(const reportDocument& doc) {
@@ -325,15 +329,75 @@ void pageWriter::chart(const chartSpec& c) {
         chartFigure(c, n * f / figures, n * (f + 1) / figures, figures > 1);
 }
 
+// The value of series `s` for category `i`; none past its values.
+chartValue valueAt(const chartSeries& s, std::size_t i) {
+    return i < s.values.size() ? s.values[i] : chartValue{};
+}
+
+void pageWriter::chartLegend(const chartSpec& c) {
+    if (c.series.size() <= 1) return;
+    os_ << "<ul class=\"legend\">";
+    for (std::size_t s = 0; s < c.series.size(); ++s) {
+        os_ << "<li><span class=\"swatch s" << s % 4 << "\"></span>";
+        text(c.series[s].name);
+        os_ << "</li>";
+    }
+    os_ << "</ul>\n";
+}
+
+void pageWriter::chartCategory(const chartSpec& c, std::size_t i, int top, double chartMax) {
+    const int gh = groupHeight(c.series.size());
+    const int bh = barHeight(c.series.size());
+    const std::string tag = i < c.categoryTags.size() ? c.categoryTags[i] : std::string();
+    double scale = chartMax;
+    if (c.scalePerCategory) {
+        scale = 0;
+        for (const chartSeries& s : c.series) scale = std::max(scale, valueAt(s, i).value);
+    }
+    os_ << "<g class=\"category";
+    if (!tag.empty()) {
+        os_ << ' ';
+        text(tag);
+    }
+    os_ << "\">";
+    if (!tag.empty()) {
+        os_ << "<rect class=\"band ";
+        text(tag);
+        os_ << "\" x=\"0\" y=\"" << top << "\" width=\"100%\" height=\"" << gh - groupGap / 2 << "\"/>";
+    }
+    const int labelY = top + (gh - groupGap) / 2 + 4;
+    os_ << "<text class=\"label\" x=\"" << labelEnd << "%\" y=\"" << labelY << "\">";
+    text(c.categories[i]);
+    if (!tag.empty()) {
+        os_ << "<tspan class=\"tag\"> ";
+        // The first letter, upper case: W, L, T.
+        std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tag[0]))));
+        text(letter);
+        os_ << "</tspan>";
+    }
+    os_ << "</text>\n";
+    for (std::size_t s = 0; s < c.series.size(); ++s) {
+        const chartValue v = valueAt(c.series[s], i);
+        const double share = scale > 0 ? std::clamp(v.value / scale, 0.0, 1.0) : 0.0;
+        const double length = barRoom * share;
+        const int y = top + static_cast<int>(s) * bh;
+        os_ << "<rect class=\"bar s" << s % 4 << "\" x=\"" << barStart << "%\" y=\"" << y << "\" width=\""
+            << percentText(length) << "\" height=\"" << bh - 2 << "\"><title>";
+        text(c.categories[i] + ", " + c.series[s].name + ": " + v.text);
+        os_ << "</title></rect><text class=\"value\" x=\"" << percentText(barStart + length)
+            << "\" dx=\"4\" y=\"" << y + bh - 3 << "\">";
+        text(v.text);
+        os_ << "</text>\n";
+    }
+    os_ << "</g>\n";
+}
+
 void pageWriter::chartFigure(const chartSpec& c, std::size_t first, std::size_t end, bool part) {
     const std::string uid = "chart-" + std::to_string(figureCount_++);
     std::string title = c.title;
     if (part)
         title += " (" + std::to_string(first + 1) + "\u2013" + std::to_string(end) + " of " +
                  std::to_string(c.categories.size()) + ")";
-    const auto valueAt = [&](const chartSeries& s, std::size_t i) {
-        return i < s.values.size() ? s.values[i] : chartValue{};
-    };
     // One scale for the whole chart (not only this part), so parts compare.
     double chartMax = c.scaleMax;
     if (chartMax <= 0)
@@ -345,67 +409,14 @@ void pageWriter::chartFigure(const chartSpec& c, std::size_t first, std::size_t 
     os_ << "\">\n<figcaption>";
     text(title);
     os_ << "</figcaption>\n";
-    if (c.series.size() > 1) {
-        os_ << "<ul class=\"legend\">";
-        for (std::size_t s = 0; s < c.series.size(); ++s) {
-            os_ << "<li><span class=\"swatch s" << s % 4 << "\"></span>";
-            text(c.series[s].name);
-            os_ << "</li>";
-        }
-        os_ << "</ul>\n";
-    }
+    chartLegend(c);
     const int gh = groupHeight(c.series.size());
-    const int bh = barHeight(c.series.size());
     const int height = static_cast<int>(end - first) * gh;
     os_ << "<svg class=\"bars\" xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" height=\"" << height
         << "\" role=\"img\" aria-labelledby=\"" << uid << "-t\"><title id=\"" << uid << "-t\">";
     text(title);
     os_ << "</title>\n";
-    for (std::size_t i = first; i < end; ++i) {
-        const int top = static_cast<int>(i - first) * gh;
-        const std::string tag = i < c.categoryTags.size() ? c.categoryTags[i] : std::string();
-        double scale = chartMax;
-        if (c.scalePerCategory) {
-            scale = 0;
-            for (const chartSeries& s : c.series) scale = std::max(scale, valueAt(s, i).value);
-        }
-        os_ << "<g class=\"category";
-        if (!tag.empty()) {
-            os_ << ' ';
-            text(tag);
-        }
-        os_ << "\">";
-        if (!tag.empty()) {
-            os_ << "<rect class=\"band ";
-            text(tag);
-            os_ << "\" x=\"0\" y=\"" << top << "\" width=\"100%\" height=\"" << gh - groupGap / 2 << "\"/>";
-        }
-        const int labelY = top + (gh - groupGap) / 2 + 4;
-        os_ << "<text class=\"label\" x=\"" << labelEnd << "%\" y=\"" << labelY << "\">";
-        text(c.categories[i]);
-        if (!tag.empty()) {
-            os_ << "<tspan class=\"tag\"> ";
-            // The first letter, upper case: W, L, T.
-            std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(tag[0]))));
-            text(letter);
-            os_ << "</tspan>";
-        }
-        os_ << "</text>\n";
-        for (std::size_t s = 0; s < c.series.size(); ++s) {
-            const chartValue v = valueAt(c.series[s], i);
-            const double share = scale > 0 ? std::clamp(v.value / scale, 0.0, 1.0) : 0.0;
-            const double length = barRoom * share;
-            const int y = top + static_cast<int>(s) * bh;
-            os_ << "<rect class=\"bar s" << s % 4 << "\" x=\"" << barStart << "%\" y=\"" << y << "\" width=\""
-                << percentText(length) << "\" height=\"" << bh - 2 << "\"><title>";
-            text(c.categories[i] + ", " + c.series[s].name + ": " + v.text);
-            os_ << "</title></rect><text class=\"value\" x=\"" << percentText(barStart + length)
-                << "\" dx=\"4\" y=\"" << y + bh - 3 << "\">";
-            text(v.text);
-            os_ << "</text>\n";
-        }
-        os_ << "</g>\n";
-    }
+    for (std::size_t i = first; i < end; ++i) chartCategory(c, i, static_cast<int>(i - first) * gh, chartMax);
     os_ << "</svg>\n</figure>\n";
 }
 

@@ -102,13 +102,11 @@ chartSpec shootingChart(std::vector<std::string> categories, const std::vector<r
 
 }  // namespace
 
-reportDocument tgDocument(tgOptionView options, const tgReportData& d) {
-    reportDocument doc;
-    doc.report = "team-game";
-    doc.reportName = tgReportTitle;
-    doc.team = d.teamName;
-    doc.game = gameInfo{d.isoDate, d.longDate, d.opponent, d.home, categoryName(d.category)};
+namespace {
 
+// The team game report's heading: title, date, game line, records and
+// quarter scores as chosen.
+void addTGHeading(reportDocument& doc, tgOptionView options, const tgReportData& d) {
     const bool finalScore = options[tgOpt::finalScore] != 0;
     if (options[tgOpt::teamNames]) {
         std::string title = d.teamName;
@@ -138,10 +136,11 @@ reportDocument tgDocument(tgOptionView options, const tgReportData& d) {
     addQuarters(doc, season, "(Season)", d.seasonScores, 0);
     addQuarters(doc, quarters, std::string(reportFormat::cutToWidth(d.opponent, 25)), d.scores, 1);
     addQuarters(doc, season, "(Opponents Season)", d.seasonScores, 1);
+}
 
-    addTGTable(doc, options, d);
-    if (options[tgOpt::abbrKey]) doc.abbreviations = reportTable::abbreviationPairs(tgAbbreviationKey());
-
+// The team game report's charts: the quarter scores, the team against its
+// opponent and, when there are players, the points by player.
+void addTGCharts(reportDocument& doc, const tgReportData& d) {
     chartSpec byQuarter;
     byQuarter.id = "quarter-scores";
     byQuarter.title = "Quarter scores";
@@ -187,6 +186,20 @@ reportDocument tgDocument(tgOptionView options, const tgReportData& d) {
         }
         doc.charts.push_back(std::move(byPlayer));
     }
+}
+
+}  // namespace
+
+reportDocument tgDocument(tgOptionView options, const tgReportData& d) {
+    reportDocument doc;
+    doc.report = "team-game";
+    doc.reportName = tgReportTitle;
+    doc.team = d.teamName;
+    doc.game = gameInfo{d.isoDate, d.longDate, d.opponent, d.home, categoryName(d.category)};
+    addTGHeading(doc, options, d);
+    addTGTable(doc, options, d);
+    if (options[tgOpt::abbrKey]) doc.abbreviations = reportTable::abbreviationPairs(tgAbbreviationKey());
+    addTGCharts(doc, d);
     return doc;
 }
 

@@ -123,24 +123,29 @@ std::string pageName(std::string_view text) {
 
 htmlLink siteIndexLink(const std::string& teamName) { return {"index.html", teamName + ": season"}; }
 
-std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm,
-                                const std::vector<sitePage>& more) {
-    const ratingFunction rating = ratingWith(settings.rteRec);
-    pageNames names;
+namespace {
 
-    // The games with statistics, in date order.
-    schedList allGames;
-    gfm.getDateOpntStrings(allGames);
-    const TNSCollection<dateFileEntry>& entries = gfm.getDFList();
+// What every page of one site is made from.
+struct siteSource {
+    const reportMgr& settings;
+    const teamFile& team;
+    gameFileMgr& gfm;
+    ratingFunction rating;
+    schedList allGames;  // every game, in date order
+};
+
+// The games with statistics, in date order, each with its page's name.
+std::vector<gamePage> siteGames(siteSource& src, pageNames& names) {
+    const TNSCollection<dateFileEntry>& entries = src.gfm.getDFList();
     std::vector<bool> taken(static_cast<std::size_t>(entries.getCount()), false);
     std::vector<gamePage> games;
-    for (int s = 0; s < allGames.getCount(); ++s) {
-        const std::string& dateOpnt = *allGames.at(s);
+    for (int s = 0; s < src.allGames.getCount(); ++s) {
+        const std::string& dateOpnt = *src.allGames.at(s);
         // Two games of the same date, opponent and place are two files.
         for (int i = 0; i < entries.getCount(); ++i) {
             if (taken[static_cast<std::size_t>(i)] || entries.at(i)->dateOpnt != dateOpnt) continue;
             taken[static_cast<std::size_t>(i)] = true;
-            std::unique_ptr<gameFile> game = gfm.openGame(i);
+            std::unique_ptr<gameFile> game = src.gfm.openGame(i);
             if (game->stale || !game->dataEntered()) break;
             const scheduleItem& item = game->schedItem;
             char date[32];
@@ -150,45 +155,50 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
             break;
         }
     }
+    return games;
+}
 
-    // The roster players with statistics in any game.
-    TStringCollection roster;
-    team.getPlayerNames(roster);
+// The roster players with statistics in any game, each with its page's name
+// and its game rows.
+std::vector<playerPage> sitePlayers(siteSource& src, const TStringCollection& roster, pageNames& names) {
     std::vector<playerPage> players;
     roster.forEach([&](const std::string& name) {
-        if (!team.getDataEntered(name)) return;
+        if (!src.team.getDataEntered(name)) return;
         playerPage page;
         page.rows = std::make_unique<playerGSList>();
-        gfm.getPlGSList(name, allGames, *page.rows);
+        src.gfm.getPlGSList(name, src.allGames, *page.rows);
         if (page.rows->getCount() == 0) return;
         page.name = name;
         page.path = names.take("players/", pageName(name));
         players.push_back(std::move(page));
     });
+    return players;
+}
+
+// The index: both season reports over every game and every player, and the
+// links to every other page.
+sitePage indexPage(siteSource& src, const TStringCollection& roster, const std::vector<gamePage>& games,
+                   const std::vector<playerPage>& players, const std::vector<sitePage>& more) {
     std::map<std::string, std::string> playerPaths;
     for (const playerPage& p : players) playerPaths[p.name] = p.path;
-
-    std::vector<sitePage> pages;
-    const std::vector<htmlLink> home = {
-        {"../" + siteIndexLink(team.teamName).href, siteIndexLink(team.teamName).text}};
-
-    // The index: both season reports over every game and every player.
     htmlPage index;
-    index.title = team.teamName;
+    index.title = src.team.teamName;
     reportDocument seasonGames;
     reportDocument seasonPlayers;
-    if (allGames.getCount() == 0) {
+    if (src.allGames.getCount() == 0) {
         index.notes.push_back(reportNotice::noGamesForTeam);
     } else {
         tsgOptionVector tsg{};
-        settings.tsgRpt.getTSGReport(tsg);
+        src.settings.tsgRpt.getTSGReport(tsg);
         tsg[tsgOpt::gameSet] = gamesAll;
-        seasonGames = tsgDocument(tsg, gatherTSGReport(tsg, team.teamName, gfm, allGames, rating));
+        seasonGames =
+            tsgDocument(tsg, gatherTSGReport(tsg, src.team.teamName, src.gfm, src.allGames, src.rating));
         tsOptionVector ts{};
-        settings.tsRpt.getTSReport(ts);
+        src.settings.tsRpt.getTSReport(ts);
         ts[tsOpt::gameSet] = gamesAll;
         ts[tsOpt::playerSet] = tsPlayersRoster;
-        seasonPlayers = tsDocument(ts, gatherTSReport(ts, team.teamName, gfm, allGames, roster, rating));
+        seasonPlayers =
+            tsDocument(ts, gatherTSReport(ts, src.team.teamName, src.gfm, src.allGames, roster, src.rating));
         for (tableRow& row : seasonPlayers.rows) {
             if (row.kind != "player") continue;
             // The row's label may be cut; the roster order is the row order.
@@ -209,10 +219,18 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
     htmlLinkList analysisLinks{"Season analysis", {}};
     for (const sitePage& page : more) analysisLinks.links.push_back({page.path, page.linkText});
     if (!analysisLinks.links.empty()) index.linkLists.push_back(analysisLinks);
-    pages.push_back({"index.html", pageHtml(index)});
+    return {"index.html", pageHtml(index)};
+}
 
+// The link back to the index from a page one folder down.
+std::vector<htmlLink> homeLink(const std::string& teamName) {
+    return {{"../" + siteIndexLink(teamName).href, siteIndexLink(teamName).text}};
+}
+
+// A team game report (all players) per game, each linking its neighbours.
+void addGamePages(siteSource& src, const std::vector<gamePage>& games, std::vector<sitePage>& pages) {
     tgOptionVector tg{};
-    settings.gmRpt.getGameReport(tg);
+    src.settings.gmRpt.getGameReport(tg);
     tg[tgOpt::players] = tgPlayersAll;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const gameFile& game = *games[i].game;
@@ -220,10 +238,10 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
         const playerRecordList* list = game.getPlayerRecList();
         for (int r = 0; list && r < list->getCount(); ++r) records.push_back(list->at(r));
         const reportDocument doc =
-            tgDocument(tg, gatherTGReport(tg, team.teamName, game, gfm, records, rating));
+            tgDocument(tg, gatherTGReport(tg, src.team.teamName, game, src.gfm, records, src.rating));
         htmlPage page;
-        page.title = games[i].text + " \u2014 " + team.teamName;
-        page.nav = home;
+        page.title = games[i].text + " \u2014 " + src.team.teamName;
+        page.nav = homeLink(src.team.teamName);
         // Pages are one folder down: a neighbour is in the same folder.
         const auto sibling = [](const std::string& path) { return path.substr(path.find('/') + 1); };
         if (i > 0) page.nav.push_back({sibling(games[i - 1].path), "Previous game"});
@@ -231,18 +249,40 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
         page.documents = {&doc};
         pages.push_back({games[i].path, pageHtml(page)});
     }
+}
 
+// A player season report (all games) per player.
+void addPlayerPages(siteSource& src, const std::vector<playerPage>& players, std::vector<sitePage>& pages) {
     psOptionVector ps{};
-    settings.psRpt.getPSReport(ps);
+    src.settings.psRpt.getPSReport(ps);
     ps[psOpt::gameSet] = gamesAll;
     for (const playerPage& p : players) {
-        const reportDocument doc = psDocument(ps, gatherPSReport(team.teamName, p.name, *p.rows, rating));
+        const reportDocument doc =
+            psDocument(ps, gatherPSReport(src.team.teamName, p.name, *p.rows, src.rating));
         htmlPage page;
-        page.title = p.name + " \u2014 " + team.teamName;
-        page.nav = home;
+        page.title = p.name + " \u2014 " + src.team.teamName;
+        page.nav = homeLink(src.team.teamName);
         page.documents = {&doc};
         pages.push_back({p.path, pageHtml(page)});
     }
+}
+
+}  // namespace
+
+std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm,
+                                const std::vector<sitePage>& more) {
+    siteSource src{settings, team, gfm, ratingWith(settings.rteRec), {}};
+    gfm.getDateOpntStrings(src.allGames);
+    pageNames names;
+    const std::vector<gamePage> games = siteGames(src, names);
+    TStringCollection roster;
+    team.getPlayerNames(roster);
+    const std::vector<playerPage> players = sitePlayers(src, roster, names);
+
+    std::vector<sitePage> pages;
+    pages.push_back(indexPage(src, roster, games, players, more));
+    addGamePages(src, games, pages);
+    addPlayerPages(src, players, pages);
     pages.insert(pages.end(), more.begin(), more.end());
     return pages;
 }
