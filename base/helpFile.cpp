@@ -126,9 +126,9 @@ std::vector<Cell> cellsOf(const std::string& text, const std::vector<THelpLink>&
         }
         std::string bytes = text.substr(i, length);
         if (length == 1 && (static_cast<unsigned char>(bytes[0]) < 0x20 || bytes[0] == 0x7F))
-            bytes = " ";
+            bytes = ' ';
         else if (length == 1 && static_cast<unsigned char>(bytes[0]) >= 0x80)
-            bytes = "?";
+            bytes = '?';
         cells.push_back({std::move(bytes), link});
         i += length;
     }

@@ -36,7 +36,7 @@ void TFrame::draw() {
             std::u32string u = utf8ToU32(t);
             int room = width - 10;
             if (static_cast<int>(u.size()) > room) u.resize(static_cast<std::size_t>(room));
-            std::string shown = " " + u32ToUtf8(u) + " ";
+            std::string shown = ' ' + u32ToUtf8(u) + ' ';
             int l = static_cast<int>(u.size()) + 2;
             top.moveStr((width - l) / 2, shown, cTitle);
         }

@@ -56,7 +56,7 @@ std::string gameFileMgr::searchPattern() const {
 }
 
 std::filesystem::path gameFileMgr::filePrefix() const {
-    return dataDir / ("T" + teamFileName.substr(std::min<std::size_t>(4, teamFileName.size()), 3) + "G");
+    return dataDir / ('T' + teamFileName.substr(std::min<std::size_t>(4, teamFileName.size()), 3) + 'G');
 }
 
 std::string gameFileMgr::gameFileName(int number) const {

@@ -254,7 +254,7 @@ TEST(HelpFileTest, RandomRecordsBehindAGoodChecksumAreSafe) {
                     record.insert(at, 1, static_cast<char>(random()));
                     break;
             }
-            if (record.empty()) record = "x";
+            if (record.empty()) record = 'x';
         }
         const THelpFile file = readImage(fileWithRecord(record));
         const THelpTopic t = file.getTopic(5);
@@ -299,47 +299,51 @@ TEST(HelpFileTest, Crc32IsTheStandardOne) {
 TEST(HelpTopicLayoutTest, LinesForAWidth) {
     const struct {
         const char* name;
-        THelpParagraph paragraph;
+        THelpParagraph::Kind kind;
+        const char* text;
         int width;
         std::vector<std::string> lines;
     } cases[] = {
         {"wraps between words",
-         {THelpParagraph::wrapped, "one two three four"},
+         THelpParagraph::wrapped,
+         "one two three four",
          9,
          {"one two", "three", "four"}},
-        {"exact fit", {THelpParagraph::wrapped, "one two"}, 7, {"one two"}},
+        {"exact fit", THelpParagraph::wrapped, "one two", 7, {"one two"}},
         {"keeps two blanks inside a line",
-         {THelpParagraph::wrapped, "Check the disk.  Then retry."},
+         THelpParagraph::wrapped,
+         "Check the disk.  Then retry.",
          40,
          {"Check the disk.  Then retry."}},
-        {"drops blanks at a break", {THelpParagraph::wrapped, "ab  cd"}, 3, {"ab", "cd"}},
+        {"drops blanks at a break", THelpParagraph::wrapped, "ab  cd", 3, {"ab", "cd"}},
         {"cuts a word longer than the line",
-         {THelpParagraph::wrapped, "abcdefghij k"},
+         THelpParagraph::wrapped,
+         "abcdefghij k",
          4,
          {"abcd", "efgh", "ij k"}},
         {"counts code points, not bytes",
-         {THelpParagraph::wrapped, "caf\xC3\xA9 ol\xC3\xA9"},
+         THelpParagraph::wrapped,
+         "caf\xC3\xA9 ol\xC3\xA9",
          8,
          {"caf\xC3\xA9 ol\xC3\xA9"}},
-        {"empty paragraph is an empty line", {THelpParagraph::wrapped, ""}, 10, {""}},
-        {"verbatim keeps its blanks",
-         {THelpParagraph::verbatim, "  Esc     closes"},
-         30,
-         {"  Esc     closes"}},
+        {"empty paragraph is an empty line", THelpParagraph::wrapped, "", 10, {""}},
+        {"verbatim keeps its blanks", THelpParagraph::verbatim, "  Esc     closes", 30, {"  Esc     closes"}},
         {"verbatim goes on under its description",
-         {THelpParagraph::verbatim, "  Tab    select the next link"},
+         THelpParagraph::verbatim,
+         "  Tab    select the next link",
          20,
          {"  Tab    select the", "         next link"}},
         {"quoted message goes on under its first letter",
-         {THelpParagraph::verbatim, "  \"Enter a team name or Cancel.\""},
+         THelpParagraph::verbatim,
+         "  \"Enter a team name or Cancel.\"",
          20,
          {"  \"Enter a team name", "   or Cancel.\""}},
-        {"verbatim without blanks is cut", {THelpParagraph::verbatim, "abcdefgh"}, 3, {"abc", "def", "gh"}},
-        {"width below one is one", {THelpParagraph::wrapped, "ab"}, 0, {"a", "b"}},
+        {"verbatim without blanks is cut", THelpParagraph::verbatim, "abcdefgh", 3, {"abc", "def", "gh"}},
+        {"width below one is one", THelpParagraph::wrapped, "ab", 0, {"a", "b"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const THelpTopic t = topic("T", {c.paragraph});
+        const THelpTopic t = topic("T", {{c.kind, c.text}});
         std::vector<std::string> expected{"T", ""};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(lineTexts(t.layout(c.width)), expected);

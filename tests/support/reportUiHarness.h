@@ -48,7 +48,10 @@
 template <class Vector>
 std::string valuesLine(const Vector& v) {
     std::string line;
-    for (unsigned short value : v) line += (line.empty() ? "" : " ") + std::to_string(value);
+    for (unsigned short value : v) {
+        if (!line.empty()) line += ' ';
+        line += std::to_string(value);
+    }
     return line;
 }
 

@@ -326,7 +326,7 @@ int echoProgram(int reportFd) {
             if (e.keyDown.keyCode == kbCharKey && e.keyDown.charCode == U'q') return 0;
             std::string line = "key " + std::to_string(e.keyDown.keyCode);
             if (e.keyDown.keyCode == kbCharKey)
-                line += " " + std::string(1, static_cast<char>(e.keyDown.charCode));
+                line += ' ' + std::string(1, static_cast<char>(e.keyDown.charCode));
             report(reportFd, line);
         } else if (e.what == evMouseDown) {
             report(reportFd,

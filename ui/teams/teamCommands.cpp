@@ -37,7 +37,7 @@ constexpr int maxTeams = 20;
 // The team name line holds 30 characters.
 constexpr int teamNameMaxLen = 31;
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 // The team files of the current directory. A file that cannot be read is
 // in no list; it is named, so that a team does not vanish without a word.

@@ -119,7 +119,7 @@ TEST(PlayerRecordListTest, ReadOfManyRecordsInReverseOrderStaysFast) {
     // the front of the sorted list must not make reading quadratic.
     std::string text;
     for (int i = 200000; i > 0; --i)
-        text += "P" + std::to_string(i) + "\nF\n1 0\n" + std::to_string(i % 7) + "\n";
+        text += 'P' + std::to_string(i) + "\nF\n1 0\n" + std::to_string(i % 7) + "\n";
     text += "P1\nF\n1 0\n9\n";
     std::istringstream in(text);
     playerRecordList list;

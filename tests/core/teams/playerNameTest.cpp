@@ -189,7 +189,7 @@ TEST(PlayerList, ReadOfManyNamesStaysFast) {
     // A damaged file may hold a great many lines; reading must not take
     // quadratic time.
     std::string text;
-    for (int i = 200000; i > 0; --i) text += "P" + std::to_string(i) + "\nF\n1 0\n";
+    for (int i = 200000; i > 0; --i) text += 'P' + std::to_string(i) + "\nF\n1 0\n";
     std::istringstream in(text);
     playerList list;
     list.read(in);

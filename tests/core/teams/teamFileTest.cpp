@@ -128,7 +128,7 @@ TEST_F(TeamFileTest, ARosterOf25RefusesThe26thWithoutTouchingTheFile) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
     ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
     for (int i = 0; i < 25; ++i)
-        ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("P" + std::to_string(i), "")), 1);
+        ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>('P' + std::to_string(i), "")), 1);
     const std::string before = fileBytes("TEAM001.HTT");
     FaultyFileOps watch;
     EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Late", "Comer")), 0);

@@ -402,13 +402,13 @@ TEST_F(TeamCommandTest, EditNameStartsWithTheThirtyCharactersTheLineTakes) {
     // A name line of 31 characters, most of them four bytes long.
     std::string wide;
     for (int i = 0; i < 30; ++i) wide += "\U0001D538";
-    writeTeam("TEAM001.HTT", {"A" + wide});
+    writeTeam("TEAM001.HTT", {'A' + wide});
     openTeam("TEAM001.HTT");
     pushShot();
     screen.pushKey(kbEsc);
     editTeamName(desk(), *app);
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0].inputs, std::vector<std::string>{"A" + wide.substr(0, wide.size() - 4)});
+    EXPECT_EQ(shots[0].inputs, std::vector<std::string>{'A' + wide.substr(0, wide.size() - 4)});
 }
 
 TEST_F(TeamCommandTest, AFailedRenameKeepsTheOldName) {
