@@ -430,7 +430,9 @@ std::string writeHelpFile(const std::map<unsigned short, THelpTopic>& topics, un
 std::filesystem::path findHelpFile(const std::filesystem::path& startDir,
                                    const std::filesystem::path& dataDir,
                                    const std::filesystem::path& exeDir) {
-    for (const std::filesystem::path* dir : {&startDir, &dataDir, &exeDir}) {
+    const std::filesystem::path besideInstall =
+        exeDir.empty() ? std::filesystem::path() : exeDir.parent_path() / "share" / "hooptally";
+    for (const std::filesystem::path* dir : {&startDir, &besideInstall, &dataDir, &exeDir}) {
         if (dir->empty()) continue;
         const std::filesystem::path candidate = *dir / helpFileName;
         std::error_code ec;

@@ -123,9 +123,12 @@ std::string writeHelpFile(const std::map<unsigned short, THelpTopic>& topics, un
 
 std::uint32_t helpCrc32(std::string_view bytes);
 
-// The help file to open: HELP.HLP in the start directory, else in the
-// installed data directory, else beside the executable. The first that exists
-// as a regular file and opens for reading wins; an empty path when none does.
+// The help file to open: HELP.HLP in the start directory, else in
+// <exeDir>/../share/hooptally (the data directory of the install the program
+// runs from, wherever it was unpacked or moved), else in the data directory it
+// was built for, else beside the executable (a build tree). The first that
+// exists as a regular file and opens for reading wins; an empty path when none
+// does.
 std::filesystem::path findHelpFile(const std::filesystem::path& startDir,
                                    const std::filesystem::path& dataDir, const std::filesystem::path& exeDir);
 // The same with the data directory the program was installed for.

@@ -293,6 +293,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
     const std::optional<toolArgs> args = parseToolArgs(argList, error);
     if (!args) return badArgument(error);
     if (args->help) return writeOut(toolUsage());
+    if (args->version) return writeOut(std::string("hooptally-report ") + HOOPTALLY_VERSION + '\n');
     // --out names a place from where the tool was started, like --settings.
     std::filesystem::path siteDir;
     if (args->report == toolReport::site) {

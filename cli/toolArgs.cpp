@@ -102,6 +102,7 @@ const char* toolUsage() {
            "                        quarters in (N from 0 to 4)\n"
            "  --season DIR=TEAM     career: one season (repeatable, in the order given)\n"
            "  --help                print this text\n"
+           "  --version             print the version\n"
            "\n"
            "Every other choice (headings, columns, totals, key, rating weights) comes from\n"
            "the settings file; its destinations are ignored. factors and quarters take all\n"
@@ -276,6 +277,10 @@ std::optional<toolArgs> parseToolArgs(const std::vector<std::string>& args, std:
         }
         if (arg == "--help") {
             out.help = true;
+            return out;
+        }
+        if (arg == "--version") {
+            out.version = true;
             return out;
         }
         std::string name = arg;

@@ -40,6 +40,7 @@ struct careerSeasonArg {
 
 struct toolArgs {
     bool help = false;
+    bool version = false;
     toolReport report = toolReport::teamGame;
     std::string reportName;  // as typed
     std::string team;

@@ -385,33 +385,39 @@ protected:
         char pattern[] = "/tmp/helplookupXXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
-        for (const char* d : {"start", "data", "exe"}) std::filesystem::create_directory(root_ / d);
+        // An install unpacked under root_: bin/ holds the program, share/hooptally
+        // its data; "data" stands for the directory the program was built for.
+        for (const char* d : {"start", "data", "bin", "share/hooptally"})
+            std::filesystem::create_directories(root_ / d);
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
     void put(const char* dir) { std::ofstream(root_ / dir / "HELP.HLP") << "x"; }
     std::filesystem::path find() const {
-        return findHelpFile(root_ / "start", root_ / "data", root_ / "exe");
+        return findHelpFile(root_ / "start", root_ / "data", root_ / "bin");
     }
     std::filesystem::path at(const char* dir) const { return root_ / dir / "HELP.HLP"; }
 
     std::filesystem::path root_;
 };
 
-TEST_F(HelpFileLookupTest, StartDirectoryThenDataDirectoryThenExecutable) {
+TEST_F(HelpFileLookupTest, StartDirectoryThenInstallThenDataDirectoryThenExecutable) {
     EXPECT_EQ(find(), std::filesystem::path());
-    put("exe");
-    EXPECT_EQ(find(), at("exe"));
+    put("bin");
+    EXPECT_EQ(find(), at("bin"));
     put("data");
     EXPECT_EQ(find(), at("data"));
+    put("share/hooptally");
+    EXPECT_EQ(find(), at("share/hooptally"));
     put("start");
     EXPECT_EQ(find(), at("start"));
 }
 
 TEST_F(HelpFileLookupTest, SkipsWhatIsNotAReadableFile) {
-    std::filesystem::create_directory(at("start"));  // a directory of that name
-    put("exe");
-    EXPECT_EQ(find(), at("exe"));
+    std::filesystem::create_directory(at("start"));            // a directory of that name
+    std::filesystem::create_directory(at("share/hooptally"));  // and another
+    put("bin");
+    EXPECT_EQ(find(), at("bin"));
     EXPECT_EQ(findHelpFile(root_ / "start", "", ""), std::filesystem::path());
 }
 

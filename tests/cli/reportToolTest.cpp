@@ -426,6 +426,16 @@ TEST_F(ReportToolTest, HelpPrintsTheUsage) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST_F(ReportToolTest, VersionPrintsTheProjectVersion) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "season"}}) {
+        SCOPED_TRACE(args.size());
+        const toolResult r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, std::string("hooptally-report ") + HOOPTALLY_VERSION + "\n");
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 }  // namespace
 
 // Nothing of the data directory is read, listed or written before the
