@@ -1,12 +1,17 @@
 #include "core/delivery/reportDelivery.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -99,26 +104,63 @@ void copyReport(const std::filesystem::path& from, const std::string& to) {
     }
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+using printerClock = std::chrono::steady_clock;
+
+// Milliseconds left until `deadline`, 0 when it has passed.
+int msLeft(printerClock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - printerClock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 1000 * 1000));
+}
+
+// Writes all of `bytes` to a non-blocking descriptor, waiting for room until
+// `deadline`; false on an error or when the deadline passes first.
+bool writeAll(int fd, std::string_view bytes, printerClock::time_point deadline) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+        if (n >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            continue;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        const int wait = msLeft(deadline);
+        if (wait == 0) return false;
+        pollfd room{fd, POLLOUT, 0};
+        if (::poll(&room, 1, wait) < 0 && errno != EINTR) return false;
     }
     return true;
+}
+
+void sleepMs(int ms) {
+    timespec pause{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    ::nanosleep(&pause, nullptr);
+}
+
+// Waits at most until `deadline` for `child` to end, leaving it unreaped, so
+// that its process group stays in place for a signal to it; true when it
+// has ended.
+bool endsBy(pid_t child, printerClock::time_point deadline) {
+    int pause = 1;
+    while (true) {
+        siginfo_t info{};
+        const int waited = ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (waited == 0 && info.si_pid == child) return true;
+        if (waited < 0 && errno != EINTR) return true;  // nothing left to wait for
+        const int left = msLeft(deadline);
+        if (left == 0) return false;
+        sleepMs(std::min(pause, left));
+        pause = std::min(pause * 2, 20);
+    }
 }
 
 // A device or file, opened for appending.
 class pathPrinter : public printerPort {
 public:
-    explicit pathPrinter(int fd) : fd_(fd) {}
+    pathPrinter(int fd, printerClock::time_point deadline) : fd_(fd), deadline_(deadline) {}
     ~pathPrinter() override {
         if (fd_ >= 0) ::close(fd_);
     }
-    bool write(std::string_view bytes) override { return writeAll(fd_, bytes); }
+    bool write(std::string_view bytes) override { return writeAll(fd_, bytes, deadline_); }
     bool finish() override {
         const int fd = std::exchange(fd_, -1);
         return fd >= 0 && ::close(fd) == 0;
@@ -126,28 +168,34 @@ public:
 
 private:
     int fd_;
+    printerClock::time_point deadline_;
 };
 
 // A command started without a shell; the bytes go to its standard input,
-// its own output is discarded so it cannot disturb the screen.
+// its own output is discarded so it cannot disturb the screen. A command
+// that has not taken the report and ended by the deadline is ended, with the
+// processes it started: it counts as a printer that failed.
 class commandPrinter : public printerPort {
 public:
-    static std::unique_ptr<printerPort> start(const std::vector<std::string>& args);
+    static std::unique_ptr<printerPort> start(const std::vector<std::string>& args,
+                                              printerClock::time_point deadline);
     ~commandPrinter() override { finish(); }
-    bool write(std::string_view bytes) override { return writeAll(input_, bytes); }
+    bool write(std::string_view bytes) override { return writeAll(input_, bytes, deadline_); }
     bool finish() override;
 
 private:
-    commandPrinter(pid_t child, int input, struct sigaction oldPipeAction)
-        : child_(child), input_(input), oldPipeAction_(oldPipeAction) {}
+    commandPrinter(pid_t child, int input, printerClock::time_point deadline, struct sigaction oldPipeAction)
+        : child_(child), input_(input), deadline_(deadline), oldPipeAction_(oldPipeAction) {}
 
     pid_t child_;
     int input_;
+    printerClock::time_point deadline_;
     // A command that ends early must give a failed write, not end the program.
     struct sigaction oldPipeAction_;
 };
 
-std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string>& args) {
+std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string>& args,
+                                                   printerClock::time_point deadline) {
     if (args.empty()) return nullptr;
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -168,6 +216,9 @@ std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string
         return nullptr;
     }
     if (child == 0) {
+        // A group of its own, so that ending it at the deadline ends what it
+        // started too.
+        ::setpgid(0, 0);
         ::signal(SIGPIPE, SIG_DFL);
         ::dup2(data[0], STDIN_FILENO);
         const int devNull = ::open("/dev/null", O_WRONLY);
@@ -180,6 +231,9 @@ std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string
         [[maybe_unused]] const ssize_t ignored = ::write(status[1], &error, sizeof error);
         ::_exit(127);
     }
+    // Set here too: whichever of parent and child runs first, the group
+    // exists before the parent may have to end it.
+    ::setpgid(child, child);
     ::close(data[0]);
     ::close(status[1]);
     int error = 0;
@@ -194,25 +248,43 @@ std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string
         }
         return nullptr;
     }
+    // The command's end of the pipe stays blocking; only our writes wait
+    // with the deadline in view.
+    ::fcntl(data[1], F_SETFL, ::fcntl(data[1], F_GETFL) | O_NONBLOCK);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     struct sigaction old {};
     ::sigaction(SIGPIPE, &ignore, &old);
-    return std::unique_ptr<printerPort>(new commandPrinter(child, data[1], old));
+    return std::unique_ptr<printerPort>(new commandPrinter(child, data[1], deadline, old));
 }
 
 bool commandPrinter::finish() {
     if (child_ < 0) return false;
     ::close(input_);
+    const pid_t child = std::exchange(child_, -1);
+    const bool inTime = endsBy(child, deadline_);
+    bool ended = inTime;
+    if (!inTime) {
+        // Asked first, so that a spooler client can withdraw its job, then
+        // made to, with everything it started. The command stays unreaped
+        // until then, so its group is still the one it made.
+        ::kill(-child, SIGTERM);
+        endsBy(child, printerClock::now() + std::chrono::seconds(1));
+        ::kill(-child, SIGKILL);
+        // A process that outlives even that is left behind rather than
+        // waited for.
+        ended = endsBy(child, printerClock::now() + std::chrono::seconds(5));
+    }
     int status = 0;
-    pid_t waited;
-    do {
-        waited = ::waitpid(child_, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    child_ = -1;
+    pid_t waited = 0;
+    if (ended) {
+        do {
+            waited = ::waitpid(child, &status, 0);
+        } while (waited < 0 && errno == EINTR);
+    }
     ::sigaction(SIGPIPE, &oldPipeAction_, nullptr);
-    return waited >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return inTime && waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::string> splitArgs(std::string_view text) {
@@ -261,14 +333,32 @@ printerOpener setPrinterOpener(printerOpener opener) {
     return std::exchange(printerOpenerSlot(), std::move(opener));
 }
 
+std::chrono::milliseconds printerTimeout() {
+    constexpr std::chrono::milliseconds standard(60 * 1000);
+    const char* setting = std::getenv("HOOPTALLY_PRINTER_TIMEOUT");
+    if (setting == nullptr) return standard;
+    const std::string_view text(setting);
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds <= 0)
+        return standard;
+    // A day is more than any printer needs and keeps the sum with the clock
+    // far from overflowing.
+    return std::chrono::milliseconds(static_cast<long long>(std::ceil(std::min(seconds, 86400.0) * 1000)));
+}
+
 std::unique_ptr<printerPort> openConfiguredPrinter() {
+    const printerClock::time_point deadline = printerClock::now() + printerTimeout();
     const char* setting = std::getenv("HOOPTALLY_PRINTER");
-    if (setting == nullptr || *setting == '\0') return commandPrinter::start({"lp"});
+    if (setting == nullptr || *setting == '\0') return commandPrinter::start({"lp"}, deadline);
     const std::string_view printer(setting);
-    if (printer.front() == '|') return commandPrinter::start(splitArgs(printer.substr(1)));
-    const int fd = ::open(setting, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (printer.front() == '|') return commandPrinter::start(splitArgs(printer.substr(1)), deadline);
+    // Non-blocking: a FIFO nobody reads fails at once instead of waiting for
+    // ever, and a device that takes no more is waited for only until the
+    // deadline.
+    const int fd = ::open(setting, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0) return nullptr;
-    return std::make_unique<pathPrinter>(fd);
+    return std::make_unique<pathPrinter>(fd, deadline);
 }
 
 void printFile(const std::filesystem::path& fileName) {

@@ -6,6 +6,7 @@
 // commands install (the viewer window), the user through messageBox().
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -96,7 +97,15 @@ using printerOpener = std::function<std::unique_ptr<printerPort>()>;
 // The printer HOOPTALLY_PRINTER names: a path (device or file, opened for
 // appending) or "|command args" (run without a shell, the bytes on its
 // standard input). Unset or empty: the `lp` command when it is on PATH.
+// A printer has printerTimeout() from its opening to take the whole report
+// (and, for a command, to end): a FIFO without a reader, a device or command
+// that takes no more, or a command that does not end by then is a printer
+// that failed, and the command is ended with what it started.
 std::unique_ptr<printerPort> openConfiguredPrinter();
+
+// HOOPTALLY_PRINTER_TIMEOUT: a positive number of seconds (fractions
+// allowed, at most a day); 60 seconds when unset or anything else.
+std::chrono::milliseconds printerTimeout();
 
 // Replaces the printer printFile uses (tests); returns the previous opener.
 // The default is openConfiguredPrinter.

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -527,6 +530,91 @@ TEST_F(PrintFileTest, AFailingPrinterGivesThePrinterMessage) {
         writeBytes(report, std::string(200000, 'r'));
         printFile(report);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+    }
+}
+
+// A process is gone once it has no /proc entry or is a zombie waiting for
+// whoever inherited it.
+bool processGone(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto paren = text.rfind(')');
+    return text.empty() || (paren != std::string::npos && text.compare(paren, 4, ") Z ") == 0);
+}
+
+TEST_F(PrintFileTest, APrinterThatTakesTooLongIsEndedAndFails) {
+    const std::filesystem::path fifo = dir / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A reader that holds the FIFO open and never reads.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    writeBytes(dir / "starter",
+               "#!/bin/sh\n/bin/sleep 1000 &\necho $! > \"" + (dir / "started").string() + "\"\nwait\n");
+    std::filesystem::permissions(dir / "starter", std::filesystem::perms::owner_all);
+    const std::string pipeful(200000, 'r');
+    struct Case {
+        const char* name;
+        std::string setting;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"command that never ends", "|/bin/sleep 1000", "Report\n"},
+        {"command that never reads a long report", "|/bin/sleep 1000", pipeful},
+        {"command whose own process never ends", "|" + (dir / "starter").string(), "Report\n"},
+        {"device that takes no more", fifo.string(), pipeful},
+    };
+    envSetting timeout("HOOPTALLY_PRINTER_TIMEOUT", "0.3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::filesystem::remove(dir / "started");
+        envSetting printer("HOOPTALLY_PRINTER", c.setting);
+        writeBytes(report, c.report);
+        const auto start = std::chrono::steady_clock::now();
+        printFile(report);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+        EXPECT_GE(took, std::chrono::milliseconds(300));
+        EXPECT_LT(took, std::chrono::seconds(20));
+        if (std::filesystem::exists(dir / "started")) {
+            const pid_t started = std::stoi(fileBytes(dir / "started"));
+            for (int i = 0; i < 100 && !processGone(started); ++i) ::usleep(20000);
+            EXPECT_TRUE(processGone(started)) << "what the command started is ended too";
+        }
+    }
+    ::close(reader);
+}
+
+TEST_F(PrintFileTest, AFifoWithoutAReaderFailsAtOnce) {
+    const std::filesystem::path fifo = dir / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    envSetting printer("HOOPTALLY_PRINTER", fifo.string());
+    envSetting timeout("HOOPTALLY_PRINTER_TIMEOUT", std::nullopt);
+    writeBytes(report, "Report\n");
+    const auto start = std::chrono::steady_clock::now();
+    printFile(report);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+}
+
+TEST(PrinterTimeoutTest, SecondsFromTheEnvironment) {
+    using std::chrono::milliseconds;
+    const struct {
+        std::optional<std::string> setting;
+        milliseconds timeout;
+    } cases[] = {
+        {std::nullopt, milliseconds(60000)}, {"", milliseconds(60000)},
+        {"5", milliseconds(5000)},           {"0.25", milliseconds(250)},
+        {"0.0001", milliseconds(1)},         {"90000000", milliseconds(86400000)},
+        {"0", milliseconds(60000)},          {"-3", milliseconds(60000)},
+        {"ten", milliseconds(60000)},        {"5s", milliseconds(60000)},
+        {" 5", milliseconds(60000)},         {"inf", milliseconds(60000)},
+        {"nan", milliseconds(60000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.value_or("(unset)"));
+        envSetting timeout("HOOPTALLY_PRINTER_TIMEOUT", c.setting);
+        EXPECT_EQ(printerTimeout(), c.timeout);
     }
 }
 
