@@ -134,16 +134,25 @@ class Terminal:
 
     # --- a program run from the shell ------------------------------------
 
-    def run_program(self, command):
-        """Types the command line into the shell on a cleared screen; its exit
-        status is printed after it ends (exit_status reads it)."""
-        self.type_line("clear; %s; echo exit=$?" % command)
+    def run_program(self, command, clear=True):
+        """Types the command line into the shell, on a cleared screen unless
+        told otherwise; its exit status is printed after it ends (exit_status
+        reads it)."""
+        self.type_line(("clear; " if clear else "") + "%s; echo exit=$?" % command)
 
     def exit_status(self, timeout=TIMEOUT):
         """Waits for the program run_program started to end; its status."""
         rows = self.wait_for(lambda rows: any(r.startswith("exit=") for r in rows), "the program to end", timeout)
         line = next(r for r in rows if r.startswith("exit="))
         return int(line[len("exit="):].split()[0])
+
+    def record(self, path):
+        """From now on every byte the pane is sent is appended to `path`,
+        escape sequences and all, until stop_recording()."""
+        self.tmux("pipe-pane", "-o", "-t", "e2e", "cat >> %s" % shlex.quote(path))
+
+    def stop_recording(self):
+        self.tmux("pipe-pane", "-t", "e2e")
 
     def pane_pid(self):
         return int(self.flag("pane_pid"))
