@@ -62,7 +62,7 @@ std::string slug(const std::string& text) {
     return out;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) { return n < 10 ? '0' + std::to_string(n) : std::to_string(n); }
 
 // Every report of the sample season, team by team: each game's team game
 // report in date order, the two season reports, and each roster player's
