@@ -8,7 +8,7 @@ namespace {
 
 const char* const belowMinimum = "below_min";
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) { return n < 10 ? '0' + std::to_string(n) : std::to_string(n); }
 
 }  // namespace
 

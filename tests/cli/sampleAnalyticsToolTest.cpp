@@ -188,7 +188,7 @@ TEST_F(SampleAnalyticsToolTest, ADamagedCopyShowsEveryKindOfFindingInItsExactTex
     for (const std::string& line : lines(r.out)) {
         EXPECT_LE(line.size(), 80u) << line;
         if (line.rfind("    ", 0) == 0 && !found.empty())
-            found.back() += " " + line.substr(4);
+            found.back() += ' ' + line.substr(4);
         else
             found.push_back(line);
     }

@@ -40,7 +40,7 @@ TEST(TextTableTest, WideTablesGoOnInBlocksOfAtMostEightyColumns) {
     t.doc.team = "Eagles";
     t.doc.title = "Wide";
     for (int c = 0; c < 20; ++c)
-        t.doc.columns.push_back(tableColumn::numbers("c" + std::to_string(c), "Column " + std::to_string(c)));
+        t.doc.columns.push_back(tableColumn::numbers('c' + std::to_string(c), "Column " + std::to_string(c)));
     for (const char* kind : {"game", "game", "season"}) {
         tableRow& row = t.doc.addRow(kind, std::string(kind) + " row");
         for (int c = 0; c < 20; ++c) row.cells.push_back(tableCell::ofReal(100.0f * static_cast<float>(c)));
