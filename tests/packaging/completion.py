@@ -7,9 +7,9 @@ Usage: completion.py COMPLETION_FILE HOOPTALLY_REPORT SAMPLE_DIR
 Each case gives the words of a command line as bash splits them (quotes kept,
 "=" a word of its own) and what the completion offers for the last one. The
 names offered for the sample season are then given back to the tool, which
-must know every one. A stand-in tool with a "list" report shows that the
-names come from it when it has one. Exits 77 (skipped) without bash or the
-bash-completion library.
+must know every one. A stand-in for a tool without the "list" report shows
+that the names read from the data files are the ones the tool lists. Exits
+77 (skipped) without bash or the bash-completion library.
 """
 import os
 import shutil
@@ -58,25 +58,13 @@ def q(word):
     return out.stdout
 
 
-def stand_in_tool(path, real_help):
-    """A tool whose --help adds a list report and whose list report names a
-    team, a game and a player no data file holds."""
-    lines = real_help.split("\n")
-    at = lines.index("Reports:") + 1
-    lines[at:at] = ["  list teams                 the team names",
-                    "  list games TEAM            the team's games",
-                    "  list players TEAM          the team's players"]
-    with open(path + ".help", "w") as f:
-        f.write("\n".join(lines))
+def stand_in_tool(path, tool):
+    """The tool as it was before it had a list report: the same help and
+    reports, and "list" refused as an unknown report."""
     with open(path, "w") as f:
         f.write('#!/bin/sh\n'
-                'case "$*" in\n'
-                '  --help) cat "$0.help" ;;\n'
-                '  *"list teams") echo "Stub Team" ;;\n'
-                '  *"list games Stub Team") echo "Dec 1 Stub Opponent AWAY" ;;\n'
-                '  *"list players Stub Team") echo "Stub, Player" ;;\n'
-                '  *) exit 2 ;;\n'
-                'esac\n')
+                'for a in "$@"; do [ "$a" = list ] && { echo "unknown report" >&2; exit 2; }; done\n'
+                'exec %s "$@"\n' % tool)
     os.chmod(path, 0o755)
 
 
@@ -91,15 +79,18 @@ def main():
         shutil.copytree(sample, season)
         os.mkdir(os.path.join(work, "subdir"))
         teams = ["Alderwick Comets", "Quillmont Owls"]
-        reports = ["player-season", "season-games", "season-players", "team-game"]
+        reports = ["audit", "career", "factors", "list", "player-season", "quarters", "rating", "season-games",
+                   "season-players", "splits", "team-game"]
         ald = q("Alderwick Comets")
         d = ["--dir", q(season)]
         cases = [
             ("reports", [tool, ""], reports),
             ("reports by their start", [tool, "season"], ["season-games", "season-players"]),
-            ("options", [tool, "--"], sorted(["--dir", "--settings", "--games", "--game", "--players", "--player",
-                                               "--help", "--version"])),
+            ("options", [tool, "--"], ["--dir", "--format", "--game", "--games", "--help", "--min", "--player",
+                                        "--players", "--season", "--settings", "--version"]),
             ("option values", [tool, "--games", ""], ["all", "conf", "nonconf", "tourn"]),
+            ("formats", [tool, "--format", ""], ["csv", "html", "json", "text", "tsv"]),
+            ("an option with a number", [tool, "--min", ""], []),
             ("option values by their start", [tool, "--players", "p"], ["played"]),
             ("directories", [tool, "--dir", ""], ["my season", "subdir"]),
             ("teams", [tool] + d + ["season-games", ""], [q(t) for t in teams]),
@@ -113,6 +104,12 @@ def main():
             ("games of --game", [tool] + d + ["season-games", ald, "--game", "Nov"],
              [q("Nov 25 Marrowby Academy HOME"), q("Nov 29 Westfallow AWAY")]),
             ("nothing after the last operand", [tool] + d + ["season-games", ald, ""], []),
+            ("an analytics table's team", [tool] + d + ["audit", "Q"], [q("Quillmont Owls")]),
+            ("past an optional part", [tool] + d + ["splits", ald, "--player", "Del"], [q("Delmore, Isaac")]),
+            ("the list report's words", [tool, "list", ""], ["games", "players", "teams"]),
+            ("a team after them", [tool] + d + ["list", "players", "Q"], [q("Quillmont Owls")]),
+            ("nothing after list teams", [tool] + d + ["list", "teams", ""], []),
+            ("a player without a team", [tool] + d + ["career", ""], []),
             ("no team, no players", [tool] + d + ["player-season", "Nobody", ""], []),
         ]
         for case in cases:
@@ -138,20 +135,21 @@ def main():
                                capture_output=True, text=True)
             check(r.returncode in (0, 1), "the tool knows the player %r: %s" % (name, r.stderr))
 
-        # With a list report the names are the tool's.
-        real_help = subprocess.run([tool, "--help"], capture_output=True, text=True).stdout
+        # Without a list report the names come from the data files: the same
+        # as the tool lists.
         stub = os.path.join(work, "stand-in")
-        stand_in_tool(stub, real_help)
-        for name, words, expected in [
-            ("a report of its own", [stub, "li"], ["list"]),
-            ("its operand words", [stub, "list", ""], ["games", "players", "teams"]),
-            ("a team after them", [stub, "list", "games", ""], [q("Stub Team")]),
-            ("teams from list", [stub] + d + ["season-games", ""], [q("Stub Team")]),
-            ("games from list", [stub] + d + ["team-game", q("Stub Team"), ""], [q("Dec 1 Stub Opponent AWAY")]),
-            ("players from list", [stub] + d + ["player-season", q("Stub Team"), ""], [q("Stub, Player")]),
-        ]:
-            got = offered(completion, words, cwd=work)
-            check(got == sorted(expected), "stand-in, %s: offered %r, not %r" % (name, got, sorted(expected)))
+        stand_in_tool(stub, tool)
+        for team in teams:
+            for report, what in (("season-games", "teams"), ("team-game", "games"), ("player-season", "players")):
+                words = d + [report] + ([] if what == "teams" else [q(team)]) + [""]
+                listed = subprocess.run([tool, "--dir", season, "list", what] + ([] if what == "teams" else [team]),
+                                        capture_output=True, text=True).stdout.split("\n")
+                expected = sorted(q(n) for n in listed if n)
+                check(expected, "the tool lists %s of %s" % (what, team))
+                got = offered(completion, [stub] + words, cwd=work)
+                check(got == expected, "without list, %s of %s: offered %r, not %r" % (what, team, got, expected))
+                check(offered(completion, [tool] + words, cwd=work) == expected,
+                      "with list, %s of %s as the tool lists them" % (what, team))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     if FAILURES:
