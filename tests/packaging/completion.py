@@ -80,14 +80,15 @@ def main():
         os.mkdir(os.path.join(work, "subdir"))
         teams = ["Alderwick Comets", "Quillmont Owls"]
         reports = ["audit", "career", "factors", "list", "player-season", "quarters", "rating", "season-games",
-                   "season-players", "splits", "team-game"]
+                   "season-players", "site", "splits", "team-game"]
         ald = q("Alderwick Comets")
         d = ["--dir", q(season)]
         cases = [
             ("reports", [tool, ""], reports),
             ("reports by their start", [tool, "season"], ["season-games", "season-players"]),
-            ("options", [tool, "--"], ["--dir", "--format", "--game", "--games", "--help", "--min", "--player",
-                                        "--players", "--season", "--settings", "--version"]),
+            ("options", [tool, "--"], ["--dir", "--format", "--game", "--games", "--help", "--min", "--out",
+                                        "--player", "--players", "--season", "--settings", "--version"]),
+            ("a site's folder", [tool, "site", ald, "--out", ""], ["my season", "subdir"]),
             ("option values", [tool, "--games", ""], ["all", "conf", "nonconf", "tourn"]),
             ("formats", [tool, "--format", ""], ["csv", "html", "json", "text", "tsv"]),
             ("an option with a number", [tool, "--min", ""], []),
