@@ -6,7 +6,10 @@
 // costing anything while the program is loaded.
 constinit TTeamView* teamView = nullptr;
 constinit TGameView* gameView = nullptr;
-constinit std::string helpDir;
+// Not constinit: Clang 14 does not take libstdc++ 12's std::string
+// constructor as a constant initializer (GCC does); an empty string costs
+// nothing either way.
+std::string helpDir;
 dirClaim startDirClaim;
 dirClaim dataDirClaim;
 
