@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -291,7 +292,12 @@ TEST_F(ReportDeliveryTest, AReportFileThatIsNoOrdinaryFileIsRefusedWithoutWaitin
     ASSERT_EQ(::mkfifo(userFile("READ.TXT").c_str(), 0600), 0);
     const int reader = ::open(userFile("READ.TXT").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    std::filesystem::create_symlink("/dev/null", userFile("NULL.TXT"));
+    // A device of its own in the scratch directory where one can be made (as
+    // root): a fault that wrote through the name or renamed over it must
+    // never reach the machine's /dev/null. Without that right the link to
+    // /dev/null cannot harm it either.
+    if (::mknod(userFile("NULL.TXT").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        std::filesystem::create_symlink("/dev/null", userFile("NULL.TXT"));
     for (const char* name : {"FIFO.TXT", "READ.TXT", "NULL.TXT"}) {
         SCOPED_TRACE(name);
         notices.clear();
