@@ -30,8 +30,7 @@ std::vector<sitePage> analyticsSitePages(const std::string& team, const std::vec
                                          const std::vector<std::string>& roster) {
     std::vector<sitePage> pages;
     const std::vector<auditFinding> findings = auditSeason(games);
-    analyticsTable audit = auditTable(team, findings);
-    if (audit.doc.rows.empty()) audit.notes.push_back(noProblemsFound);
+    const analyticsTable audit = auditTable(team, findings);
     // Above the findings, every game checked with the number found in it,
     // so that a clean season shows what was looked at.
     reportDocument checked;

@@ -122,6 +122,11 @@ analyticsTable auditTable(const std::string& team, const std::vector<auditFindin
         row.cells = {tableCell::ofText(findings[i].game), tableCell::ofText(findings[i].text)};
         wrapLine(findings[i].game + ": " + findings[i].text, t.plainLines);
     }
-    if (findings.empty()) t.plainLines.push_back(noProblemsFound);
+    // The text says it instead of the findings; a page says it beside its
+    // empty table.
+    if (findings.empty()) {
+        t.plainLines.push_back(noProblemsFound);
+        t.notes.push_back(noProblemsFound);
+    }
     return t;
 }

@@ -25,8 +25,9 @@ std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games);
 
 inline constexpr const char* noProblemsFound = "No problems found.";
 
-// Text: "GAME: TEXT" per finding, or "No problems found."; a line wider than
-// 80 columns goes on on the next line, indented by four blanks, after the
-// game's or the player's colon where that fits, else at a blank.
+// Text: "GAME: TEXT" per finding, or "No problems found." (which the html
+// page shows as a note); a line wider than 80 columns goes on on the next
+// line, indented by four blanks, after the game's or the player's colon
+// where that fits, else at a blank.
 // Table: Row (the finding's number), Game, Finding.
 analyticsTable auditTable(const std::string& team, const std::vector<auditFinding>& findings);

@@ -311,6 +311,23 @@ TEST_F(AnalyticsToolTest, EveryAnalyticsTableComesInEveryFormat) {
     }
 }
 
+// A season without a problem says so in the text and on the page, and is
+// an empty table as data; the exit status lets a script go on.
+TEST_F(AnalyticsToolTest, ACleanAuditSaysSoInTheTextAndOnThePage) {
+    const toolResult text = run({"audit", "Hawks"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "No problems found.\n");
+    const toolResult page = run({"--format", "html", "audit", "Hawks"});
+    EXPECT_EQ(page.status, 0);
+    EXPECT_NE(page.out.find("No problems found."), std::string::npos);
+    const toolResult csv = run({"--format", "csv", "audit", "Hawks"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, "Row,Game,Finding\r\n");
+    const toolResult json = run({"--format", "json", "audit", "Hawks"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_TRUE(nlohmann::json::parse(json.out)["rows"].empty());
+}
+
 // Adams played 4 quarters in each game with statistics, Baker 3 in Lincoln
 // and none in Central; Cole has a record of zeros in both (he sat out).
 TEST_F(AnalyticsToolTest, PlayingTimeMarksTheQuartersBelowTheMinimum) {
