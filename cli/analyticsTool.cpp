@@ -85,7 +85,7 @@ bool toolRun::chooseGames(const toolArgs& args, unsigned short gameSet, const st
     }
     std::set<std::string> wanted;
     for (const std::string& name : args.games) {
-        const std::string compact = compactForm(name);
+        const std::string compact = compactDateOpnt(name);
         if (std::none_of(all.begin(), all.end(), [&](const seasonGame& g) { return g.label == compact; })) {
             fail("unknown game \"" + name + "\"");
             return false;
@@ -262,6 +262,6 @@ int toolRun::list(const toolArgs& args, std::ostream& report) {
     // The team's date list has every game's identity already.
     schedList games;
     games_->getDateOpntStrings(games);
-    games.forEach([&](const std::string& dateOpnt) { names.push_back(compactForm(dateOpnt)); });
+    games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
     return writeTable(nameList("list-games", "Games", team_.teamName, "game", names), args, report);
 }

@@ -30,8 +30,6 @@
 #include "core/teams/teamFile.h"
 #include "core/teams/teamFileMgr.h"
 
-std::string compactForm(std::string_view text) { return compactDateOpnt(text); }
-
 namespace {
 
 // The report in the chosen format: the text as the program prints it, or
@@ -147,16 +145,16 @@ bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& 
     for (const std::string& name : args.games) {
         bool known = false;
         for (int i = 0; i < games.getCount(); ++i) {
-            if (compactForm(*games.at(i)) == compactForm(name)) known = true;
+            if (compactDateOpnt(*games.at(i)) == compactDateOpnt(name)) known = true;
         }
         if (!known) {
             fail("unknown game \"" + name + "\"");
             return false;
         }
-        wanted.insert(compactForm(name));
+        wanted.insert(compactDateOpnt(name));
     }
     for (int i = 0; i < games.getCount(); ++i) {
-        if (wanted.count(compactForm(*games.at(i))) != 0) chosen.insert(*games.at(i));
+        if (wanted.count(compactDateOpnt(*games.at(i))) != 0) chosen.insert(*games.at(i));
     }
     return true;
 }
@@ -165,7 +163,7 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
     TNSCollection<dateFileEntry>& entries = games_->getDFList();
     int found = -1;
     for (int i = 0; i < entries.getCount() && found < 0; ++i) {
-        if (compactForm(entries.at(i)->dateOpnt) == compactForm(args.game)) found = i;
+        if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(args.game)) found = i;
     }
     if (found < 0) return fail("unknown game \"" + args.game + "\"");
     game_ = games_->openGame(found);

@@ -20,10 +20,6 @@
 #include "core/settings/reportMgr.h"
 #include "core/teams/teamFile.h"
 
-// The compact form of a date-opponent text: every run of blanks one blank,
-// as the program shows a game in its questions.
-std::string compactForm(std::string_view text);
-
 class toolRun {
 public:
     // Storage messages go to `err` while the run lasts.

@@ -23,15 +23,6 @@ const playerLine* seasonGame::findPlayer(std::string_view displayName) const {
     return nullptr;
 }
 
-std::string compactDateOpnt(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') continue;
-        out += text[i];
-    }
-    return out;
-}
-
 std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
     const auto dateKey = [](const scheduleItem& s) {
         return std::tuple<int, int, int>(s.fullYearOf(), s.month, s.day);

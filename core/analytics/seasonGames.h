@@ -43,7 +43,3 @@ struct seasonGame {
 // date in the order the directory lists their files, as the team's game
 // lists have them.
 std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm);
-
-// The compact form of a date-opponent text: every run of blanks one blank
-// ("Jan 5 Lincoln HOME"), as the program names a game in its questions.
-std::string compactDateOpnt(std::string_view dateOpnt);

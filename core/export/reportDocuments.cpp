@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/delivery/reportDelivery.h"
+#include "core/games/scheduleItem.h"
 #include "core/reports/reportFormat.h"
 #include "core/reports/reportTable.h"
 #include "core/reports/seasonHeading.h"
@@ -225,13 +226,8 @@ reportDocument tsgDocument(tsgOptionView options, const tsgReportData& d) {
     std::vector<std::string> games;
     for (const reportRow& game : d.games) {
         std::string name = trimBlanks(game.label);
-        std::string date;
-        for (std::size_t i = 0; i < game.dateOpnt.size() && i < 7; ++i) date += game.dateOpnt[i];
-        date = trimBlanks(date);
-        std::string compact;
-        for (std::size_t i = 0; i < date.size(); ++i)
-            if (!(date[i] == ' ' && i + 1 < date.size() && date[i + 1] == ' ')) compact += date[i];
-        games.push_back(compact.empty() ? name : compact + ' ' + name);
+        const std::string date = compactDateOpnt(trimBlanks(std::string_view(game.dateOpnt).substr(0, 7)));
+        games.push_back(date.empty() ? name : date + ' ' + name);
     }
     chartSpec points;
     points.id = "points-by-game";

@@ -35,14 +35,6 @@ const char* const latinBases[] = {
     "w", "w", "y",  "y",  "y", "z", "z",  "z",  "z",  "z", "z", "s"};
 static_assert(std::size(latinBases) == 0x180 - 0xC0);
 
-// The game as the report tool names it: every run of blanks one blank.
-std::string compactForm(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
-    return out;
-}
-
 // Gives each page a name of its own in its folder: a second "lincoln" is
 // "lincoln-2".
 class pageNames {
@@ -151,7 +143,7 @@ std::vector<gamePage> siteGames(siteSource& src, pageNames& names) {
             char date[32];
             std::snprintf(date, sizeof date, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
             const std::string base = std::string(date) + "-" + pageName(item.opponent);
-            games.push_back({names.take("games/", base), compactForm(dateOpnt), std::move(game)});
+            games.push_back({names.take("games/", base), compactDateOpnt(dateOpnt), std::move(game)});
             break;
         }
     }

@@ -104,6 +104,13 @@ void scheduleItem::write(std::ostream& out) const {
     writeLine(out, std::string(home ? "1" : "0") + " " + std::to_string(category));
 }
 
+std::string compactDateOpnt(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
+    return out;
+}
+
 bool validDate(std::string_view text, int& month, int& day, int& year) {
     text = text.substr(0, 11);
     for (const char c : text)

@@ -64,6 +64,11 @@ public:
 // outputs untouched, otherwise.
 bool validDate(std::string_view text, int& month, int& day, int& year);
 
+// The compact form of a date-opponent text: every run of blanks one blank
+// ("Jan 5 Lincoln HOME"), as the program names a game in its questions and
+// the report tool takes it on its command line.
+std::string compactDateOpnt(std::string_view dateOpnt);
+
 // Games as date-opponent strings, in the order they were added, equal
 // strings allowed.
 class schedList : public TStringCollection {

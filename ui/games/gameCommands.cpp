@@ -9,6 +9,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/text.h"
+#include "core/games/scheduleItem.h"
 #include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -126,14 +127,6 @@ struct gameDialog {
 const dateFileEntry* findGame(const std::string& dateOpnt) {
     const TNSCollection<dateFileEntry>& games = currentGFM->getDFList();
     return games.firstThat([&](const dateFileEntry& e) { return e.dateOpnt == dateOpnt; });
-}
-
-// Each run of blanks made one blank, as the removal question shows a game.
-std::string compactForm(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
-    return out;
 }
 
 }  // namespace
@@ -300,8 +293,9 @@ void removeGame(TDeskTop* owner, appServices& app) {
     }
     std::string chosen;
     if (getGame(owner, "Remove Game", hcRemoveGame, chosen) != cmOK) return;
-    if (messageBox("All statistics for the game \"" + compactForm(chosen) + "\" will be removed.  Continue?",
-                   mfWarning | mfOKCancel) != cmOK)
+    if (messageBox(
+            "All statistics for the game \"" + compactDateOpnt(chosen) + "\" will be removed.  Continue?",
+            mfWarning | mfOKCancel) != cmOK)
         return;
     const dateFileEntry* entry = findGame(chosen);
     if (entry == nullptr) return;
