@@ -1,9 +1,9 @@
 #include "core/analytics/seasonGames.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "core/games/gameFile.h"
+#include "core/games/seasonPass.h"
 
 bool seasonGame::hasStatistics() const {
     return std::any_of(players.begin(), players.end(), [](const playerLine& p) {
@@ -24,17 +24,13 @@ const playerLine* seasonGame::findPlayer(std::string_view displayName) const {
 }
 
 std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
-    const auto dateKey = [](const scheduleItem& s) {
-        return std::tuple<int, int, int>(s.fullYearOf(), s.month, s.day);
-    };
-    std::vector<seasonGame> games;
+    seasonPass pass(gfm);
     const TNSCollection<dateFileEntry>& entries = gfm.getDFList();
+    std::vector<seasonGame> games;
     games.reserve(static_cast<std::size_t>(entries.getCount()));
     for (int i = 0; i < entries.getCount(); ++i) {
-        const std::unique_ptr<gameFile> read = gfm.openGame(i);
-        const gameFile& file = *read;
-        seasonGame g;
-        g.readable = !file.stale;
+        const gameFile& file = pass.game(i);
+        seasonGame& g = games.emplace_back();
         g.item = file.schedItem;
         g.dateOpnt = entries.at(i)->dateOpnt;
         g.label = compactDateOpnt(g.dateOpnt);
@@ -43,10 +39,8 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         file.playerRecs->forEach([&](const playerRecord& r) {
             g.players.push_back(playerLine{r.name->fullName, r.statRec});
         });
-        // After the games of the same date, as the team's date list orders them.
-        auto at = games.end();
-        while (at != games.begin() && dateKey((at - 1)->item) > dateKey(g.item)) --at;
-        games.insert(at, std::move(g));
     }
+    std::stable_sort(games.begin(), games.end(),
+                     [](const seasonGame& a, const seasonGame& b) { return dateBefore(a.item, b.item); });
     return games;
 }

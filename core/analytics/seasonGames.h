@@ -23,7 +23,6 @@ struct seasonGame {
     scoreVector scores{};
     opntVector opnt{};
     std::vector<playerLine> players;  // in the game file's order
-    bool readable = true;             // false: the file could not be read (the user was told)
 
     // A player record with a value entered.
     bool hasStatistics() const;
@@ -38,8 +37,8 @@ struct seasonGame {
     const playerLine* findPlayer(std::string_view displayName) const;
 };
 
-// Every game of the team, each file read once, in date order: by the
-// four-digit year of the century window, then month, then day; games of one
-// date in the order the directory lists their files, as the team's game
-// lists have them.
+// Every game of the team, in date order (dateBefore; games of one date in
+// the order the directory lists their files, as the team's game lists have
+// them). The files are read by a season pass of its own: each once, a file
+// that cannot be read told to the user once (its game then empty).
 std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm);

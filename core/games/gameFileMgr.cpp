@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <tuple>
 
 #include "base/dirSearch.h"
 #include "base/fileOps.h"
@@ -112,12 +111,8 @@ std::unique_ptr<gameFile> gameFileMgr::gameFileOf(const dateFileEntry& entry) co
 }
 
 int gameFileMgr::whereToInsert(const scheduleItem& item) const {
-    const auto key = [](const scheduleItem& s) {
-        return std::tuple<int, int, int>(s.fullYearOf(), s.month, s.day);
-    };
-    const auto itemKey = key(item);
     int index = schedules.getCount();
-    while (index > 0 && key(*schedules.at(index - 1)) > itemKey) --index;
+    while (index > 0 && dateBefore(item, *schedules.at(index - 1))) --index;
     return index;
 }
 

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <tuple>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -102,6 +103,11 @@ void scheduleItem::write(std::ostream& out) const {
     writeLine(out, std::to_string(month) + " " + std::to_string(day) + " " + std::to_string(year));
     writeLine(out, opponent);
     writeLine(out, std::string(home ? "1" : "0") + " " + std::to_string(category));
+}
+
+bool dateBefore(const scheduleItem& a, const scheduleItem& b) {
+    return std::tuple<int, int, int>(a.fullYearOf(), a.month, a.day) <
+           std::tuple<int, int, int>(b.fullYearOf(), b.month, b.day);
 }
 
 std::string compactDateOpnt(std::string_view text) {

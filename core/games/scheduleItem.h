@@ -64,6 +64,11 @@ public:
 // outputs untouched, otherwise.
 bool validDate(std::string_view text, int& month, int& day, int& year);
 
+// True when game `a` is on an earlier date than game `b`: by the four-digit
+// year of the century window, then month, then day. Games of one date are
+// equal in this order; the team's lists keep them in directory order.
+bool dateBefore(const scheduleItem& a, const scheduleItem& b);
+
 // The compact form of a date-opponent text: every run of blanks one blank
 // ("Jan 5 Lincoln HOME"), as the program names a game in its questions and
 // the report tool takes it on its command line.

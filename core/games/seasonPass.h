@@ -57,16 +57,17 @@ public:
     // The game of the first file with this date-opponent string, read by
     // this pass (once); null when no game has that string.
     const gameFile* findGame(std::string_view dateOpnt);
+    // The game of entry `index` of the manager's date-file list (file
+    // order), made at its first use (from the text the manager kept, or
+    // read from its file). A file that cannot be read is told to the user
+    // once and stays stale, its image empty.
+    const gameFile& game(int index);
     // How many game files the pass has read.
     int filesRead() const;
 
 private:
     // The index of the first game with this date-opponent string, or -1.
     int indexOf(std::string_view dateOpnt) const;
-    // The game at `index`, made at its first use (from the text the manager
-    // kept, or read from its file). A file that cannot be read is told to
-    // the user once and stays stale, its image empty.
-    const gameFile& game(int index);
 
     gameFileMgr& gfm_;
     const TNSCollection<dateFileEntry>& entries_;

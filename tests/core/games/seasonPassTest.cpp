@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/fileOps.h"
+#include "core/analytics/seasonGames.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -202,6 +203,29 @@ TEST_F(SeasonPassTest, TheManagersQueriesAreAPassEach) {
     // Each query read every file again and told of the unreadable one again.
     EXPECT_EQ(ops.reads["T001G005.HTG"], 2);
     EXPECT_EQ(notices.texts(), (std::vector<std::string>{unreadable, unreadable}));
+}
+
+// The analytics read the season through a pass too: every game in date
+// order from one read of each file, the unreadable one told once and
+// standing as an empty game of the default identity.
+TEST_F(SeasonPassTest, TheAnalyticsSeasonIsOnePassInDateOrder) {
+    ops.reads.clear();
+    const std::vector<seasonGame> season = readSeasonGames(games);
+    std::vector<std::string> order;
+    for (const seasonGame& g : season) order.push_back(g.dateOpnt);
+    EXPECT_EQ(order, dates());
+    ASSERT_EQ(season.size(), 6u);
+    EXPECT_TRUE(season[0].players.empty());
+    EXPECT_FALSE(season[0].hasScore());
+    EXPECT_EQ(season[1].label, "Jan 5 Lincoln HOME");
+    EXPECT_EQ(season[1].players.at(1).stats[plFouls], 3);
+    EXPECT_EQ(ops.reads, (std::map<std::string, int>{{"T001G001.HTG", 1},
+                                                     {"T001G002.HTG", 1},
+                                                     {"T001G003.HTG", 1},
+                                                     {"T001G004.HTG", 1},
+                                                     {"T001G005.HTG", 1},
+                                                     {"T001G006.HTG", 1}}));
+    EXPECT_EQ(notices.texts(), std::vector<std::string>{unreadable});
 }
 
 TEST_F(SeasonPassTest, AQueryThatNeedsNoFileReadsNone) {
