@@ -20,27 +20,13 @@
 #include "core/analytics/textTable.h"
 #include "core/export/exportWriters.h"
 #include "core/reports/seasonFigures.h"
+#include "core/reports/seasonHeading.h"
 #include "core/reports/teamSeasonPlayersOptions.h"
 #include "core/teams/teamFileMgr.h"
 
 namespace {
 
 const char* const noPlayerWithStatistics = "No player has statistics in the chosen games.";
-
-// The words the title gives a game choice, as the season reports name it.
-std::string gameSetWords(const toolArgs& args, unsigned short gameSet) {
-    if (!args.games.empty() || isSelectGameSet(gameSet)) return "Selected Games";
-    switch (gameSet) {
-        case gamesConference:
-            return "Conference Games";
-        case gamesNonconference:
-            return "Nonconference Games";
-        case gamesTournament:
-            return "Tournament Games";
-        default:
-            return "All Games";
-    }
-}
 
 bool inGameSet(const seasonGame& g, unsigned short gameSet) {
     switch (gameSet) {
@@ -172,8 +158,9 @@ int toolRun::factors(const toolArgs& args, std::ostream& report) {
     if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
     const std::vector<factorsLine> lines = computeFactors(chosen);
     if (lines.empty()) return nothingToReport(noGameWithStatistics);
-    return writeTable(factorsTable(team_.teamName, "Four Factors: " + gameSetWords(args, gameSet), lines),
-                      args, report);
+    return writeTable(
+        factorsTable(team_.teamName, "Four Factors: " + seasonHeading::gameSetName(gameSet), lines), args,
+        report);
 }
 
 int toolRun::splits(const toolArgs& args, std::ostream& report) {
@@ -208,9 +195,9 @@ int toolRun::rating(const toolArgs& args, std::ostream& report) {
     if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
     const std::vector<ratingLine> lines = ratingLines(chosen, names);
     if (lines.empty()) return nothingToReport(noPlayerWithStatistics);
-    return writeTable(
-        ratingTable(team_.teamName, "Rating Terms: " + gameSetWords(args, gameSet), settings_->rteRec, lines),
-        args, report);
+    return writeTable(ratingTable(team_.teamName, "Rating Terms: " + seasonHeading::gameSetName(gameSet),
+                                  settings_->rteRec, lines),
+                      args, report);
 }
 
 int toolRun::quarters(const toolArgs& args, std::ostream& report) {
@@ -218,9 +205,10 @@ int toolRun::quarters(const toolArgs& args, std::ostream& report) {
     if (!readGames(all)) return toolFailed;
     const unsigned short gameSet = chosenGameSet(args, gamesAll);
     if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
-    return writeTable(playingTimeTable(team_.teamName, "Quarters Played: " + gameSetWords(args, gameSet),
-                                       rosterNames(false), chosen, args.minimum),
-                      args, report);
+    return writeTable(
+        playingTimeTable(team_.teamName, "Quarters Played: " + seasonHeading::gameSetName(gameSet),
+                         rosterNames(false), chosen, args.minimum),
+        args, report);
 }
 
 int toolRun::career(const toolArgs& args, std::ostream& report) {

@@ -8,9 +8,13 @@ namespace seasonHeading {
 
 using namespace reportFormat;
 
+std::string gameSetName(unsigned short gameSet) {
+    static const char* const words[] = {"All", "Conference", "Nonconference", "Tournament"};
+    return std::string(isSelectGameSet(gameSet) ? "Selected" : words[gameSet]) + " Games";
+}
+
 std::string title(const std::string& prefix, unsigned short gameSet) {
-    static const char* const words[] = {"  All", "  Conference", "  Nonconference", "  Tournament"};
-    return prefix + (isSelectGameSet(gameSet) ? "  Selected" : words[gameSet]) + " Games";
+    return prefix + "  " + gameSetName(gameSet);
 }
 
 void writeCentred(std::ostream& os, const std::string& text) {

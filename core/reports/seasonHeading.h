@@ -10,8 +10,13 @@
 
 namespace seasonHeading {
 
-// `prefix` followed by the set's word and " Games", e.g. "Team Season
-// Report:  All Games"; a game set outside 0 to 3 reads "Selected".
+// The name of a game set: "All Games", "Conference Games", "Nonconference
+// Games", "Tournament Games"; a game set outside 0 to 3 reads "Selected
+// Games".
+std::string gameSetName(unsigned short gameSet);
+
+// `prefix`, two blanks and the set's name, e.g. "Team Season Report:  All
+// Games".
 std::string title(const std::string& prefix, unsigned short gameSet);
 
 // Blanks that centre `text` on 80 columns, then the text (no line end).
