@@ -35,7 +35,7 @@ void startSession();
 void startSession(const std::filesystem::path& settingsPath);
 // Destroys the objects in shut-down order: the selected game and its
 // team's game file manager, then teamFileManager, rptMgr and
-// currentTeamFile-> Nothing is written.
+// currentTeamFile. Nothing is written.
 void endSession();
 
 // A session for the lifetime of the object: the program entry's.

@@ -7,7 +7,7 @@ class TDeskTop;
 // Help context of the options dialog.
 inline constexpr unsigned short hcGameReportOptions = 45;
 
-// Runs "Game Report Options" on deskTop with the options held in rptMgr->
+// Runs "Game Report Options" on deskTop with the options held in rptMgr.
 // OK with at least one destination stores the options in rptMgr, which
 // rewrites the settings file (a failed rewrite is reported there; the new
 // options still hold). Returns cmCancel (nothing stored) or cmOK.

@@ -8,7 +8,7 @@ class TDeskTop;
 inline constexpr unsigned short hcTeamSeasonGamesOptions = 47;
 
 // Runs "Team Season Games Report Options" on deskTop with the options held
-// in rptMgr-> OK with at least one destination stores the options in rptMgr,
+// in rptMgr. OK with at least one destination stores the options in rptMgr,
 // which rewrites the settings file (a failed rewrite is reported there; the
 // new options still hold). Returns cmCancel (nothing stored) or cmOK.
 unsigned short getTSGRptSpec(TDeskTop* deskTop);

@@ -8,7 +8,7 @@ class TDeskTop;
 inline constexpr unsigned short hcTeamSeasonReport = 49;
 
 // Runs "Team Season Players Report Options" on deskTop with the options held
-// in rptMgr-> OK with at least one destination stores the options in rptMgr,
+// in rptMgr. OK with at least one destination stores the options in rptMgr,
 // which rewrites the settings file. Returns the command that ended the
 // dialog (cmCancel: nothing was stored), or cmError when the dialog could
 // not be made.
