@@ -201,19 +201,22 @@ void gameFile::parse(std::string_view text) {
     playerRecs->read(lines);
 }
 
-int gameFile::readGame() {
+bool gameFile::reread() {
     std::string text;
     FileStamp stamp;
-    if (!readTextFile(fileName, text, &stamp)) {
-        playerRecs = std::make_unique<playerRecordList>();
-        messageBox(accessMessage, mfError | mfOKButton);
-        stale = true;
-        return storageFailed;
-    }
+    if (!readTextFile(fileName, text, &stamp)) return false;
     parse(text);
     fileStamp = stamp;
     stale = false;
-    return storageDone;
+    return true;
+}
+
+int gameFile::readGame() {
+    if (reread()) return storageDone;
+    playerRecs = std::make_unique<playerRecordList>();
+    messageBox(accessMessage, mfError | mfOKButton);
+    stale = true;
+    return storageFailed;
 }
 
 std::string gameFile::content() const {
@@ -247,14 +250,6 @@ int gameFile::changeAndWrite(const std::function<bool()>& change) {
     // The file kept its old content; the image goes back to it, so that no
     // dialog, menu or report shows a change that was never stored. Should the
     // old file not be readable either, the next use tries again.
-    std::string text;
-    FileStamp stamp;
-    if (readTextFile(fileName, text, &stamp)) {
-        parse(text);
-        fileStamp = stamp;
-        stale = false;
-    } else {
-        stale = true;
-    }
+    if (!reread()) stale = true;
     return storageFailed;
 }

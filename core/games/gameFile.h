@@ -103,6 +103,9 @@ public:
     FileStamp fileStamp;  // the file as it was last read or written
 
 private:
+    // Reads the file into the image and its stamp, no longer stale; false,
+    // with the image as it was and nothing told, when it cannot be read.
+    bool reread();
     // Reads the file again when stale; false when that failed.
     bool fresh();
     // Applies `change` to the image and writes it: storageDone;
