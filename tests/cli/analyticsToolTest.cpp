@@ -16,19 +16,6 @@ namespace {
 
 const std::string tryHelp = "Try 'hooptally-report --help'.\n";
 
-statVector line(std::initializer_list<std::uint16_t> values) {
-    statVector v{};
-    std::copy(values.begin(), values.end(), v.begin());
-    return v;
-}
-
-struct failureCase {
-    const char* name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;
-};
-
 // In "data": the Eagles (Adams, Baker, Cole) with a win, a loss and a game
 // without an entry; the Hawks with a player and no game; the Owls with a
 // game and no player; a team whose name html must escape. In "juniors"
@@ -43,28 +30,28 @@ protected:
         const playerName baker("Baker", "Al");
         addFixtureTeam("Eagles", {{"Adams", "Tom"}, {"Baker", "Al"}, {"Cole", "Ed"}});
         addFixtureGame("1/5/26", "Lincoln", true, catConference, 60, 55,
-                       {{adams, line({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
-                        {baker, line({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
+                       {{adams, playerValues({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
+                        {baker, playerValues({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
         opntRecord opponent;
         opponent.opntRec = {4, 2, 30, 14, 12, 9, 6, 20, 10, 8, 1, 5, 5};
         currentGameFile->setOpntRec(opponent);
         addFixtureGame("1/12/26", "Central", false, catNonConference, 48, 50,
-                       {{adams, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
+                       {{adams, playerValues({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
         addFixtureGame("2/2/26", "Westfield", true, catConference, 0, 0, {});
         addFixtureTeam("Hawks", {{"Dunn", "Lee"}});
         addFixtureTeam("Owls", {});
         addFixtureGame("1/7/26", "Lincoln", false, catTournament, 30, 31, {});
         addFixtureTeam("<b>&\"x\"", {{"O'Neil", "Pat"}});
         addFixtureGame("1/8/26", "Smith & Sons", true, catConference, 10, 8,
-                       {{playerName("O'Neil", "Pat"), line({4, 0, 0, 10, 5})}});
+                       {{playerName("O'Neil", "Pat"), playerValues({4, 0, 0, 10, 5})}});
 
         std::filesystem::create_directory(juniors);
         std::filesystem::current_path(juniors);
         addFixtureTeam("Eagles JV", {{"Adams", "Tom"}});
         addFixtureGame("12/1/24", "Lincoln", true, catConference, 30, 20,
-                       {{adams, line({4, 2, 1, 4, 2, 4, 2, 1, 2, 0, 3, 1})}});
+                       {{adams, playerValues({4, 2, 1, 4, 2, 4, 2, 1, 2, 0, 3, 1})}});
         addFixtureGame("1/9/25", "Central", true, catConference, 30, 20,
-                       {{adams, line({2, 0, 0, 2, 2, 0, 0, 0, 1, 0, 1})}});
+                       {{adams, playerValues({2, 0, 0, 2, 2, 0, 0, 0, 1, 0, 1})}});
         startSession(scratch.path() / "none" / "HTSTAT.RPT");
         std::filesystem::current_path(scratch.path());
     }
@@ -75,14 +62,10 @@ protected:
         return runTool(args, scratch.path());
     }
 
-    void expectFailures(const std::vector<failureCase>& cases, bool withDir = true) {
-        for (const failureCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            const toolResult r = withDir ? run(c.args) : runTool(c.args, scratch.path());
-            EXPECT_EQ(r.status, c.status);
-            EXPECT_EQ(r.err, c.err);
-            EXPECT_EQ(r.out, "");
-        }
+    void expectFailures(const std::vector<toolFailure>& cases, bool withDir = true) {
+        expectToolFailures(cases, [&](const std::vector<std::string>& args) {
+            return withDir ? run(args) : runTool(args, scratch.path());
+        });
     }
 
     ScratchDir scratch;

@@ -29,12 +29,6 @@ const std::string tryHelp = "Try 'hooptally-report --help'.\n";
 const std::string team = "Bell \"Eagles\", Sainte-Zoé";
 const std::string hostile = "<b>&\"x\"";
 
-statVector line(std::initializer_list<std::uint16_t> values) {
-    statVector v{};
-    std::copy(values.begin(), values.end(), v.begin());
-    return v;
-}
-
 bool updating() {
     const char* value = std::getenv("HOOPTALLY_UPDATE_EXPORT_GOLDEN");
     return value != nullptr && std::string(value) == "1";
@@ -50,13 +44,13 @@ protected:
         const playerName ohara("O\"Hara", "Liam");
         addFixtureTeam(team, {{"Núñez", "José"}, {"O\"Hara", "Liam"}, {"Baker", "Al"}});
         addFixtureGame("1/5/26", hostile, true, catConference, 60, 55,
-                       {{nunez, line({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
-                        {ohara, line({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
+                       {{nunez, playerValues({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
+                        {ohara, playerValues({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
         opntRecord opponent;
         opponent.setOpntRecord({4, 1, 20, 9, 10, 6, 7, 12, 3, 9, 14, 2, 3});
         currentGameFile->setOpntRec(opponent);
         addFixtureGame("1/12/26", "Lincoln", false, catNonConference, 48, 50,
-                       {{nunez, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
+                       {{nunez, playerValues({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
         startSession(scratch.path() / "none" / "HTSTAT.RPT");
         fs::current_path(scratch.path());
     }
@@ -259,8 +253,8 @@ TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
     const playerName lée("Lée", "Jo");
     addFixtureTeam("Owls", {{"Lee", "Jo"}, {"Lée", "Jo"}});
     // Two games on one day against one opponent, home and away.
-    addFixtureGame("2/3/26", "St. Mary's", true, catConference, 40, 30, {{lee, line({4, 1})}});
-    addFixtureGame("2/3/26", "St. Mary's", false, catConference, 41, 30, {{lée, line({4, 2})}});
+    addFixtureGame("2/3/26", "St. Mary's", true, catConference, 40, 30, {{lee, playerValues({4, 1})}});
+    addFixtureGame("2/3/26", "St. Mary's", false, catConference, 41, 30, {{lée, playerValues({4, 2})}});
     startSession(scratch.path() / "none" / "HTSTAT.RPT");
     fs::current_path(scratch.path());
     const toolResult r = runTool({"--dir", data.string(), "site", "Owls", "--out", "out"}, scratch.path());

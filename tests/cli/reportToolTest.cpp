@@ -18,19 +18,6 @@ namespace {
 
 const std::string tryHelp = "Try 'hooptally-report --help'.\n";
 
-statVector line(std::initializer_list<std::uint16_t> values) {
-    statVector v{};
-    std::copy(values.begin(), values.end(), v.begin());
-    return v;
-}
-
-struct failureCase {
-    const char* name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;
-};
-
 // Three teams in "data": the Eagles with four games (two with player lines,
 // one without any entry, one with a score only), the Hawks with a player
 // and no game, the Owls with a game and no player.
@@ -44,10 +31,10 @@ protected:
         const playerName baker("Baker", "Al");
         addFixtureTeam("Eagles", {{"Adams", "Tom"}, {"Baker", "Al"}, {"Cole", "Ed"}});
         addFixtureGame("1/5/26", "Lincoln", true, catConference, 60, 55,
-                       {{adams, line({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
-                        {baker, line({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
+                       {{adams, playerValues({4, 5, 2, 6, 4, 4, 3, 2, 5, 3, 4, 2, 1, 1, 0, 6})},
+                        {baker, playerValues({3, 1, 0, 8, 5, 2, 2, 1, 1, 2, 0, 1, 2, 0, 1, 4})}});
         addFixtureGame("1/12/26", "Central", false, catNonConference, 48, 50,
-                       {{adams, line({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
+                       {{adams, playerValues({4, 3, 1, 7, 3, 2, 2, 0, 4, 1, 2, 0, 3, 0, 0, 8})}});
         addFixtureGame("2/2/26", "Westfield", true, catConference, 0, 0, {});
         addFixtureGame("2/9/26", "Northridge", false, catNonConference, 40, 42, {});
         addFixtureTeam("Hawks", {{"Dunn", "Lee"}});
@@ -63,15 +50,8 @@ protected:
         return runTool(args, scratch.path());
     }
 
-    // Each case: exit status and standard error exact, nothing on standard output.
-    void expectFailures(const std::vector<failureCase>& cases) {
-        for (const failureCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            const toolResult r = run(c.args);
-            EXPECT_EQ(r.status, c.status);
-            EXPECT_EQ(r.err, c.err);
-            EXPECT_EQ(r.out, "");
-        }
+    void expectFailures(const std::vector<toolFailure>& cases) {
+        expectToolFailures(cases, [&](const std::vector<std::string>& args) { return run(args); });
     }
 
     ScratchDir scratch;
@@ -79,7 +59,7 @@ protected:
 };
 
 TEST_F(ReportToolTest, BadArgumentsAreRefusedWithExitTwo) {
-    const std::vector<failureCase> cases = {
+    const std::vector<toolFailure> cases = {
         {"no report", {}, 2, "hooptally-report: no report named\n" + tryHelp},
         {"unknown report",
          {"season", "Eagles"},
@@ -142,7 +122,7 @@ TEST_F(ReportToolTest, BadArgumentsAreRefusedWithExitTwo) {
 }
 
 TEST_F(ReportToolTest, UnknownNamesAndUnreadableFilesGiveExitTwo) {
-    const std::vector<failureCase> cases = {
+    const std::vector<toolFailure> cases = {
         {"unknown team", {"season-games", "Falcons"}, 2, "hooptally-report: unknown team \"Falcons\"\n"},
         {"team name in another case",
          {"season-games", "eagles"},
@@ -185,7 +165,7 @@ TEST_F(ReportToolTest, ATeamFileThatCannotBeReadIsNamedNotTakenForAnUnknownTeam)
     // An ordinary file whose reading fails whoever reads it: the first page
     // of the reading process's own memory is never mapped.
     std::filesystem::create_symlink("/proc/self/mem", data / "TEAM009.HTT");
-    const std::vector<failureCase> cases = {
+    const std::vector<toolFailure> cases = {
         {"a team in no readable file",
          {"season-games", "Falcons"},
          2,
@@ -197,7 +177,7 @@ TEST_F(ReportToolTest, ATeamFileThatCannotBeReadIsNamedNotTakenForAnUnknownTeam)
 }
 
 TEST_F(ReportToolTest, WhereTheProgramWouldOnlyShowANoticeTheExitIsOne) {
-    const std::vector<failureCase> cases = {
+    const std::vector<toolFailure> cases = {
         {"game without any entry",
          {"team-game", "Eagles", "Feb 2 Westfield HOME"},
          1,
@@ -237,7 +217,7 @@ TEST_F(ReportToolTest, AStoredSelectChoiceNeedsTheNamesOnTheCommandLine) {
     changeOptions(settings.tsRpt, {{4, 1}});
     ASSERT_EQ(settings.write(), 0);
     const std::string rpt = (scratch.path() / "SELECT.RPT").string();
-    const std::vector<failureCase> cases = {
+    const std::vector<toolFailure> cases = {
         {"team game players",
          {"--settings", rpt, "team-game", "Eagles", "Jan 5 Lincoln HOME"},
          2,

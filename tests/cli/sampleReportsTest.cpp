@@ -42,13 +42,6 @@ struct sampleReport {
     bool operator==(const sampleReport&) const = default;
 };
 
-std::string compactForm(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
-    return out;
-}
-
 // Lower-case letters and digits, every other run of characters one "-".
 std::string slug(const std::string& text) {
     std::string out;
@@ -79,7 +72,7 @@ std::vector<sampleReport> everyReport() {
         for (int g = 0; g < dateOpnt.getCount(); ++g)
             out.push_back({prefix + "team-game-" + twoDigits(g + 1),
                            0,
-                           {"team-game", team.teamName, compactForm(*dateOpnt.at(g))}});
+                           {"team-game", team.teamName, compactGameName(*dateOpnt.at(g))}});
         out.push_back({prefix + "season-games", 0, {"season-games", team.teamName}});
         out.push_back({prefix + "season-players", 0, {"season-players", team.teamName}});
         TStringCollection names;

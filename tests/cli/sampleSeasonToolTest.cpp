@@ -18,14 +18,6 @@ namespace {
 
 const std::filesystem::path sampleDir = HOOPTALLY_SAMPLE_DIR;
 
-std::string compactForm(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
-    }
-    return out;
-}
-
 // Every file of a directory with its bytes.
 std::map<std::string, std::string> directoryBytes(const std::filesystem::path& dir) {
     std::map<std::string, std::string> files;
@@ -107,7 +99,7 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
             }
             ASSERT_TRUE(currentGameFile);
             if (!currentGameFile->dataEntered()) {
-                const toolResult r = tool({"team-game", team, compactForm(game)});
+                const toolResult r = tool({"team-game", team, compactGameName(game)});
                 EXPECT_EQ(r.status, 1) << game;
                 EXPECT_EQ(r.err, "There are no stats entered for this game.\n");
                 EXPECT_EQ(r.out, "");
@@ -116,7 +108,7 @@ TEST_F(SampleSeasonToolTest, EveryReportOfTheSampleSeasonIsTheProgramsText) {
             std::vector<const playerRecord*> players;
             playerRecordList* recs = currentGameFile->getPlayerRecList();
             for (int i = 0; i < recs->getCount(); ++i) players.push_back(recs->at(i));
-            expectSame({"team-game", team, compactForm(game)},
+            expectSame({"team-game", team, compactGameName(game)},
                        made([&](const std::string& file) { return selection::makeTGReport(file, players); }));
             ++reportsCompared;
         }

@@ -10,20 +10,7 @@
 #include <vector>
 
 #include "core/analytics/seasonGames.h"
-
-// The 16 values of a player record from the front; the rest 0.
-inline statVector playerValues(std::initializer_list<std::uint16_t> values) {
-    statVector v{};
-    std::copy(values.begin(), values.end(), v.begin());
-    return v;
-}
-
-// The 13 opponent values from the front; the rest 0.
-inline opntVector opponentValues(std::initializer_list<std::uint16_t> values) {
-    opntVector v{};
-    std::copy(values.begin(), values.end(), v.begin());
-    return v;
-}
+#include "tests/support/statValues.h"
 
 inline seasonGame fixtureGame(const std::string& date, const std::string& opponent, bool home,
                               gameCategory category, std::uint16_t teamFinal, std::uint16_t opntFinal,

@@ -1,5 +1,5 @@
 // A small data directory made with the storage classes, and a way to run
-// the built hooptally-report on it.
+// the built hooptally-report on it and check its runs that must fail.
 #pragma once
 
 #include <fcntl.h>
@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/session.h"
 #include "tests/support/fileBytes.h"
+#include "tests/support/statValues.h"
 
 struct toolResult {
     int status = -1;
@@ -52,6 +55,36 @@ inline toolResult runTool(const std::vector<std::string>& args, const std::files
     if (stdoutPath.empty()) result.out = fileBytes(outFile);
     result.err = fileBytes(errFile);
     return result;
+}
+
+// A run of the tool that must fail.
+struct toolFailure {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+};
+
+// Each case run by `run` (args -> toolResult): exit status and standard
+// error exact, nothing on standard output.
+template <class Run>
+void expectToolFailures(const std::vector<toolFailure>& cases, Run run) {
+    for (const toolFailure& c : cases) {
+        SCOPED_TRACE(c.name);
+        const toolResult r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// A game's date-opponent text as the tool takes it: every run of blanks
+// one blank ("Jan 5 Lincoln HOME").
+inline std::string compactGameName(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ')) out += text[i];
+    return out;
 }
 
 // Elements of a report's options, each set to its value.
