@@ -11,7 +11,8 @@
 
 struct analyticsTable {
     reportDocument doc;
-    // Lines after the table: the key of a mark, a wrapped rating.
+    // Lines after the table (the key of a mark, a wrapped rating); the text
+    // wraps one wider than 80 columns.
     std::vector<std::string> notes;
     // Text printed instead of the fixed-width table: the audit's findings,
     // a list's names.

@@ -37,6 +37,22 @@ void putLine(std::ostream& os, std::string_view line) {
     os << line << '\n';
 }
 
+// A note wider than the text goes on after its last blank that fits, the
+// lines after the first indented by four blanks, as the audit's findings.
+void putNote(std::ostream& os, const std::string& note) {
+    std::string lead, rest = note;
+    while (displayWidth(lead + rest) > textLineWidth) {
+        std::size_t cut = std::string::npos;
+        for (std::size_t i = 1; i < rest.size(); ++i)
+            if (rest[i] == ' ' && displayWidth(lead + rest.substr(0, i)) <= textLineWidth) cut = i;
+        if (cut == std::string::npos) break;
+        putLine(os, lead + rest.substr(0, cut));
+        rest = rest.substr(cut + 1);
+        lead = "    ";
+    }
+    putLine(os, lead + rest);
+}
+
 }  // namespace
 
 void writeTextTable(std::ostream& os, const analyticsTable& table) {
@@ -102,6 +118,6 @@ void writeTextTable(std::ostream& os, const analyticsTable& table) {
     }
     if (!table.notes.empty()) {
         os << '\n';
-        for (const std::string& note : table.notes) putLine(os, note);
+        for (const std::string& note : table.notes) putNote(os, note);
     }
 }

@@ -85,4 +85,22 @@ TEST(RatingTermsTest, AWrappedRatingShowsTheExactTermsAndSaysWhereTheRatingWrapp
               std::string::npos);
 }
 
+// The note of a name as long as a roster holds goes on on a second line
+// rather than past 80 columns.
+TEST(RatingTermsTest, TheNoteOfAWrappedRatingFitsEightyColumns) {
+    const std::string name = "Abercrombie-Fitzgera, Maximilian";
+    const ratingRecord weights = weightsOf({0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const std::vector<seasonGame> games = {fixtureGame("1/5/26", "Lincoln", true, catConference, 30, 20,
+                                                       {{name, playerValues({4, 1400, 1400})}})};
+    std::ostringstream text;
+    writeTextTable(text, ratingTable("Eagles", "", weights, ratingLines(games, {name})));
+    EXPECT_NE(text.str().find("\n\n" + name +
+                              ": the terms add up to 37800; the rating keeps\n"
+                              "    the low 16 bits, -27736.\n"),
+              std::string::npos)
+        << text.str();
+    std::istringstream lines(text.str());
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
 }  // namespace
