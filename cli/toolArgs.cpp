@@ -56,6 +56,8 @@ const char* toolUsage() {
            "  player-season TEAM PLAYER  one player, a row per game\n"
            "  site TEAM --out DIR        a web site: DIR/index.html (both season reports),\n"
            "                             a page per game and per player with statistics\n"
+           "                             and the season's audit, factors, splits and\n"
+           "                             playing time\n"
            "\n"
            "Analytics:\n"
            "  audit TEAM                 every inconsistency in the stored season, a line\n"
