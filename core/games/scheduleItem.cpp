@@ -1,6 +1,5 @@
 #include "core/games/scheduleItem.h"
 
-#include <istream>
 #include <ostream>
 #include <tuple>
 
@@ -64,39 +63,19 @@ std::string scheduleItem::getLDateStr() const {
 
 void scheduleItem::setOpponent(std::string_view name) { opponent = cutCodePoints(name, opponentLimit); }
 
-namespace {
-
-// The three lines of a schedule item from `next` (a stream's or a text's
-// lines); a missing line leaves the fields it would set as they are.
-template <class NextLine>
-void readItem(scheduleItem& item, NextLine next) {
-    std::string_view line;
-    if (!next(line)) return;
-    const auto date = lineNumbers(line);
-    if (date.size() > 0) item.month = toInt16(date[0]);
-    if (date.size() > 1) item.day = toInt16(date[1]);
-    if (date.size() > 2) item.year = toInt16(date[2]);
-    if (!next(line)) return;
-    item.opponent = cutCodePoints(line, scheduleItem::opponentLimit);
-    if (!next(line)) return;
-    const auto flags = lineNumbers(line);
-    if (flags.size() > 0) item.home = flags[0] == 1;
-    if (flags.size() > 1) item.category = static_cast<gameCategory>(clampTo(flags[1], 0, 65535));
-}
-
-}  // namespace
-
-void scheduleItem::read(std::istream& in) {
-    std::string buffer;
-    readItem(*this, [&](std::string_view& line) {
-        if (!readLine(in, buffer)) return false;
-        line = buffer;
-        return true;
-    });
-}
-
 void scheduleItem::read(textLines& lines) {
-    readItem(*this, [&](std::string_view& line) { return lines.next(line); });
+    std::string_view line;
+    if (!lines.next(line)) return;
+    const auto date = lineNumbers(line);
+    if (date.size() > 0) month = toInt16(date[0]);
+    if (date.size() > 1) day = toInt16(date[1]);
+    if (date.size() > 2) year = toInt16(date[2]);
+    if (!lines.next(line)) return;
+    opponent = cutCodePoints(line, opponentLimit);
+    if (!lines.next(line)) return;
+    const auto flags = lineNumbers(line);
+    if (flags.size() > 0) home = flags[0] == 1;
+    if (flags.size() > 1) category = static_cast<gameCategory>(clampTo(flags[1], 0, 65535));
 }
 
 void scheduleItem::write(std::ostream& out) const {

@@ -47,7 +47,6 @@ public:
     // The three-line text form: "month day year"; the opponent; "home
     // category". Reading never fails: a missing or damaged line leaves the
     // fields it would have set as they were.
-    void read(std::istream& in);
     void read(textLines& lines);
     void write(std::ostream& out) const;
 

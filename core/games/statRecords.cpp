@@ -1,7 +1,6 @@
 #include "core/games/statRecords.h"
 
 #include <algorithm>
-#include <istream>
 #include <ostream>
 #include <vector>
 
@@ -49,12 +48,6 @@ void playerRecord::setStatRecord(const statVector& in) {
         }
 }
 
-void playerRecord::read(std::istream& in) {
-    name->read(in);
-    std::string line;
-    if (readLine(in, line)) readValues(line, statRec);
-}
-
 void playerRecord::read(textLines& lines) {
     name->read(lines);
     std::string_view line;
@@ -79,23 +72,6 @@ playerRecord* playerRecordList::findByName(const playerName& player) const {
     playerRecord key(player);
     int index = 0;
     return search(key, index) ? at(index) : nullptr;
-}
-
-void playerRecordList::read(std::istream& in) {
-    freeAll();
-    // Gathered first and sorted once: inserting one by one into the sorted
-    // vector takes quadratic time on a large damaged file.
-    std::vector<std::unique_ptr<playerRecord>> gathered;
-    while (in && in.peek() != std::istream::traits_type::eof()) {
-        const auto before = in.tellg();
-        auto record = std::make_unique<playerRecord>();
-        record->read(in);
-        if (!record->name->lastName.empty()) gathered.push_back(std::move(record));
-        // Every record takes at least one line; a stream that did not move
-        // on has nothing more to give.
-        if (in && in.tellg() == before) break;
-    }
-    keepSorted(gathered);
 }
 
 void playerRecordList::read(textLines& lines) {
@@ -131,11 +107,6 @@ bool opntRecord::dataEntered() const {
     for (const auto v : opntRec)
         if (v != 0) return true;
     return false;
-}
-
-void opntRecord::read(std::istream& in) {
-    std::string line;
-    if (readLine(in, line)) readValues(line, opntRec);
 }
 
 void opntRecord::read(textLines& lines) {

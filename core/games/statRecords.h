@@ -115,7 +115,6 @@ public:
 
     // The name's three lines, then the 16 values on one line. Reading never
     // fails: missing values stay 0.
-    void read(std::istream& in);
     void read(textLines& lines);
     void write(std::ostream& out) const;
 
@@ -136,10 +135,8 @@ public:
     // The record with the last and first name of `player`, or null.
     playerRecord* findByName(const playerName& player) const;
 
-    // Empties the list, then reads records to the end of the stream (or of
-    // the text); a record without a last name is dropped, of equal names the
-    // first kept.
-    void read(std::istream& in);
+    // Empties the list, then reads records to the end of the text; a record
+    // without a last name is dropped, of equal names the first kept.
     void read(textLines& lines);
     void write(std::ostream& out) const;
 
@@ -160,7 +157,6 @@ public:
     bool dataEntered() const;
 
     // One line of 13 values; missing values stay 0.
-    void read(std::istream& in);
     void read(textLines& lines);
     void write(std::ostream& out) const;
 

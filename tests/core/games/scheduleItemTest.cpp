@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/clock.h"
+#include "base/text.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ TEST(ScheduleItemTest, TextFormRoundTripWithCrLf) {
     item.write(out);
     EXPECT_EQ(out.str(), "1 5 94\r\nLincoln High\r\n1 0\r\n");
 
-    std::istringstream in(out.str());
+    const std::string text = out.str();
+    textLines in(text);
     scheduleItem back;
     back.read(in);
     EXPECT_EQ(back.getDateStr(), "1/5/94");
@@ -176,7 +178,7 @@ TEST(ScheduleItemTest, ReadingTakesLfOrCrLfAndSurvivesDamage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::istringstream in(c.text);
+        textLines in(c.text);
         scheduleItem item;
         item.read(in);
         EXPECT_EQ(item.getDateStr(), c.dateStr);

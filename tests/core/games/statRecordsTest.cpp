@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/text.h"
 #include "tests/support/fileBytes.h"
 
 namespace {
@@ -18,7 +19,8 @@ TEST(PlayerRecordTest, TextFormOfTheExampleRecord) {
     record.write(out);
     EXPECT_EQ(out.str(), crlfLines({"Smith", "John", "1 1", "4 5 2 6 3 2 1 2 3 2 4 1 2 0 1 6"}));
 
-    std::istringstream in(out.str());
+    const std::string text = out.str();
+    textLines in(text);
     playerRecord back;
     back.read(in);
     EXPECT_EQ(back.name->fullName, "Smith, John");
@@ -70,7 +72,7 @@ TEST(PlayerRecordListTest, ReadingDropsNamelessRecordsAndKeepsTheFirstOfEqualNam
                                         "Adams", "Tom",    "1 0", "3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",  //
                                         "Smith", "John",   "1 0", "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
                                         "smith", "john",   "1 0", "5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"});
-    std::istringstream in(text);
+    textLines in(text);
     playerRecordList list;
     list.read(in);
     ASSERT_EQ(list.getCount(), 3);
@@ -84,7 +86,7 @@ TEST(PlayerRecordListTest, ReadingDropsNamelessRecordsAndKeepsTheFirstOfEqualNam
     EXPECT_EQ(list.findByName(playerName("smith", "john")), list.at(2));
     EXPECT_EQ(list.findByName(playerName("Adams", "")), nullptr);
 
-    std::istringstream empty("");
+    textLines empty("");
     list.read(empty);
     EXPECT_EQ(list.getCount(), 0);
 }
@@ -99,12 +101,12 @@ TEST(PlayerRecordListTest, ReadingDamagedInputNeitherCrashesNorHangs) {
     };
     for (const auto& text : inputs) {
         SCOPED_TRACE(text);
-        std::istringstream in(text);
+        textLines in(text);
         playerRecordList list;
         list.read(in);
         EXPECT_LE(list.getCount(), 1);
     }
-    std::istringstream in("A\nB\n1 1\n99999999999999999999 -4 65536 65535\n");
+    textLines in("A\nB\n1 1\n99999999999999999999 -4 65536 65535\n");
     playerRecordList list;
     list.read(in);
     ASSERT_EQ(list.getCount(), 1);
@@ -121,7 +123,7 @@ TEST(PlayerRecordListTest, ReadOfManyRecordsInReverseOrderStaysFast) {
     for (int i = 200000; i > 0; --i)
         text += 'P' + std::to_string(i) + "\nF\n1 0\n" + std::to_string(i % 7) + "\n";
     text += "P1\nF\n1 0\n9\n";
-    std::istringstream in(text);
+    textLines in(text);
     playerRecordList list;
     list.read(in);
     ASSERT_EQ(list.getCount(), 200000);
@@ -144,7 +146,7 @@ TEST(OpntRecordTest, PointsDataEnteredAndTextForm) {
     std::ostringstream out;
     rec.write(out);
     EXPECT_EQ(out.str(), "0 4 0 10 0 7 0 0 0 0 0 0 0\r\n");
-    std::istringstream in("10 3 35 18 10 6 8 20 14 11 2 9 7 \n");
+    textLines in("10 3 35 18 10 6 8 20 14 11 2 9 7 \n");
     opntRecord back;
     back.read(in);
     opntVector got{};
