@@ -26,17 +26,6 @@ const char* categoryName(unsigned short category) {
     }
 }
 
-const char* categoryWord(unsigned short category) {
-    switch (category) {
-        case 0:
-            return "Conference";
-        case 1:
-            return "Nonconference";
-        default:
-            return "Tournament";
-    }
-}
-
 chartValue count(unsigned value) { return {static_cast<double>(value), std::to_string(value)}; }
 chartValue real(float value) { return {static_cast<double>(value), formatTenths(value)}; }
 
@@ -120,10 +109,10 @@ void addTGHeading(reportDocument& doc, tgOptionView options, const tgReportData&
     const bool category = options[tgOpt::category] != 0;
     const bool homeAway = options[tgOpt::homeAway] != 0;
     if (category && homeAway)
-        doc.headingLines.push_back(std::string(categoryWord(d.category)) + " Game played" +
+        doc.headingLines.push_back(std::string(tgCategoryWord(d.category)) + " Game played" +
                                    (d.home ? " at Home" : " Away"));
     else if (category)
-        doc.headingLines.push_back(std::string(categoryWord(d.category)) + " Game");
+        doc.headingLines.push_back(std::string(tgCategoryWord(d.category)) + " Game");
     else if (homeAway)
         doc.headingLines.push_back(d.home ? "Played at Home" : "Played Away");
     if (options[tgOpt::teamRecord])

@@ -31,9 +31,7 @@ std::vector<columnLayout::block> blocks(tgOptionView options) {
 
 }  // namespace tgLayout
 
-namespace {
-
-const char* categoryWord(unsigned short category) {
+const char* tgCategoryWord(unsigned short category) {
     switch (category) {
         case 0:
             return "Conference";
@@ -43,6 +41,8 @@ const char* categoryWord(unsigned short category) {
             return "Tournament";
     }
 }
+
+namespace {
 
 // A value of a player or of the team totals.
 cell playerCell(int element, const statVector& s, bool teamTotals, const ratingFunction& rating) {
@@ -201,10 +201,10 @@ void writeTGHd(std::ostream& os, tgOptionView options, const tgReportData& d) {
     const bool homeAway = options[tgOpt::homeAway] != 0;
     if (category && homeAway) {
         writeBlanks(os, d.category == 1 ? 23 : 25);
-        os << categoryWord(d.category) << " Game played" << (d.home ? " at Home" : " Away") << "\n\n";
+        os << tgCategoryWord(d.category) << " Game played" << (d.home ? " at Home" : " Away") << "\n\n";
     } else if (category) {
         writeBlanks(os, 32);
-        os << categoryWord(d.category) << " Game\n\n";
+        os << tgCategoryWord(d.category) << " Game\n\n";
     } else if (homeAway) {
         writeBlanks(os, d.home ? 33 : 31);
         os << (d.home ? "Played at Home" : "Played Away") << "\n\n";

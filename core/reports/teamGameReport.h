@@ -35,6 +35,10 @@ const std::vector<columnLayout::columnSpec>& columns();
 std::vector<columnLayout::block> blocks(tgOptionView options);
 }  // namespace tgLayout
 
+// The category's word in the heading's game line: "Conference",
+// "Nonconference", or "Tournament" for any other value.
+const char* tgCategoryWord(unsigned short category);
+
 // The heading: title, date, game line, records and quarter scores as chosen.
 void writeTGHd(std::ostream& os, tgOptionView options, const tgReportData& data);
 // The table blocks (player rows, team and opponent rows) and the key.
