@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/notice.h"
+#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/session.h"
 #include "tui/button.h"
@@ -122,11 +123,13 @@ void enterGameScore(TDeskTop* owner) {
             opntSum = static_cast<std::uint16_t>(opntSum + values[2 * k + 1]);
         }
         // Sums that do not match only warn: the final score is what counts.
+        // The score is stored first, so a program ended while the warning
+        // is open (a closed terminal) has kept what the user confirmed.
+        if (currentGameFile->setScores(values) != storageDone) return;
         if (teamSum != values[scTeamFinal])
             messageBox(kTeamQuarters, mfWarning | mfOKButton);
         else if (opntSum != values[scOpntFinal])
             messageBox(kOpntQuarters, mfWarning | mfOKButton);
-        currentGameFile->setScores(values);
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/commandHarness.h"
+#include "tests/support/faultyFileOps.h"
 
 namespace {
 
@@ -139,6 +140,34 @@ TEST_F(ScoreCommandsTest, ScoreIsStoredAsEnteredWithAtMostOneWarning) {
         EXPECT_TRUE(TView::commandEnabled(cmEnterPlayerStats));
         EXPECT_TRUE(TView::commandEnabled(cmEnterTeamStats));
     }
+}
+
+TEST_F(ScoreCommandsTest, TheScoreIsStoredBeforeTheQuarterWarningShows) {
+    // Ended while the warning was open (the terminal closed), the program
+    // once lost the score the user had confirmed; a score that cannot be
+    // stored gets its own message and no warning about what was not kept.
+    game();
+    std::string gameFileAtWarning;
+    const MessageBoxHandler recorder = setMessageBoxHandler([&](const std::string& text, unsigned short) {
+        if (text == kTeamQuarters.text) gameFileAtWarning = fileText("T001G001.HTG");
+        return cmOK;
+    });
+    pushFields({"20", "10", "15", "12", "10", "14", "12", "15", "0", "0", "58", "51"});
+    screen.pushKey(kbEnter);
+    enterGameScore(desk());
+    setMessageBoxHandler(recorder);
+    EXPECT_EQ(gameFileAtWarning, gameWith("20 10 15 12 10 14 12 15 0 0 58 51 ", kZeroOpnt));
+
+    game();
+    notices.clear();
+    FaultyFileOps faults;
+    faults.failNth(FileOp::rename, 1);
+    pushFields({"20", "10", "15", "12", "10", "14", "12", "15", "0", "0", "58", "51"});
+    screen.pushKey(kbEnter);
+    enterGameScore(desk());
+    ASSERT_EQ(notices.notices().size(), 1u);
+    EXPECT_NE(notices.notices()[0].text, kTeamQuarters.text);
+    EXPECT_EQ(fileText("T001G001.HTG"), gameWith(kZeroScores, kZeroOpnt));
 }
 
 TEST_F(ScoreCommandsTest, ZeroToZeroIsRefusedWithTheFocusOnTheTeamFinal) {
