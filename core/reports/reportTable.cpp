@@ -11,9 +11,9 @@ std::vector<int> addColumns(reportDocument& doc, std::span<const unsigned short>
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (int e = blocks[b].first; e < blocks[b].end; ++e) {
             if (!options[e]) continue;
-            const columnLayout::columnSpec& spec = specs[e - firstElement];
-            tableColumn column = tableColumn::printed({}, spec.width, std::string(spec.header1),
-                                                      std::string(spec.header2), static_cast<int>(b));
+            const columnLayout::columnSpec& layout = specs[e - firstElement];
+            tableColumn column = tableColumn::printed({}, layout.width, std::string(layout.header1),
+                                                      std::string(layout.header2), static_cast<int>(b));
             column.key = reportColumnKey(column.label);
             doc.columns.push_back(std::move(column));
             elements.push_back(e);
