@@ -37,10 +37,13 @@ def answers_on_the_plain_terminal(term, exe):
         ("plain", 2, ['hooptally: "plain" is not a directory']),
         ("-x", 2, ["hooptally: unknown option -x", "Try 'hooptally --help'."]),
     ]
-    for args, status, lines in cases:
-        raw = os.path.join(term.workdir, "raw-%d" % len(FAILURES))
-        term.type_line("clear")
-        term.wait_for(lambda rows: rows[0].startswith(PROMPT) and not rows[1].strip(), "a cleared screen")
+    for number, (args, status, lines) in enumerate(cases):
+        raw = os.path.join(term.workdir, "raw-%d" % number)
+        # A marker of this case's own, so the wait cannot be met by the screen
+        # the last case left before the clear has been drawn.
+        marker = "cleared-%d" % number
+        term.type_line("clear; echo %s" % marker)
+        term.wait_for(lambda rows: rows[0].strip() == marker and rows[1].startswith(PROMPT), "a cleared screen")
         term.record(raw)
         term.run_program("stty -g > tty-before; %s %s; s=$?; stty -g > tty-after; (exit $s)" % (exe, args),
                          clear=False)
