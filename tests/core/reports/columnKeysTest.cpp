@@ -17,7 +17,7 @@ namespace {
 TEST(ColumnKeysTest, EveryReportColumnHasAUniqueLowerCaseKey) {
     const struct {
         const char* report;
-        const std::vector<columnLayout::columnSpec>& specs;
+        const std::vector<columnLayout::columnSpec>& columns;
     } reports[] = {
         {"team-game", tgLayout::columns()},
         {"season-games", tsgLayout::columns()},
@@ -27,8 +27,8 @@ TEST(ColumnKeysTest, EveryReportColumnHasAUniqueLowerCaseKey) {
     for (const auto& r : reports) {
         SCOPED_TRACE(r.report);
         std::set<std::string> keys;
-        for (const columnLayout::columnSpec& spec : r.specs) {
-            const std::string label = columnLabel(spec.header1, spec.header2);
+        for (const columnLayout::columnSpec& column : r.columns) {
+            const std::string label = columnLabel(column.header1, column.header2);
             SCOPED_TRACE(label);
             const std::string key(reportColumnKey(label));
             ASSERT_FALSE(key.empty());
