@@ -13,6 +13,7 @@
 #include "core/export/htmlWriter.h"
 #include "core/export/reportDocuments.h"
 #include "core/games/gameFile.h"
+#include "core/games/seasonPass.h"
 #include "core/reports/reportMakers.h"
 #include "core/reports/reportNotices.h"
 #include "core/reports/seasonFigures.h"
@@ -154,11 +155,13 @@ std::vector<gamePage> siteGames(siteSource& src, pageNames& names) {
 // and its game rows.
 std::vector<playerPage> sitePlayers(siteSource& src, const TStringCollection& roster, pageNames& names) {
     std::vector<playerPage> players;
+    // One pass for all players: each game is made from its text once.
+    seasonPass pass(src.gfm);
     roster.forEach([&](const std::string& name) {
         if (!src.team.getDataEntered(name)) return;
         playerPage page;
         page.rows = std::make_unique<playerGSList>();
-        src.gfm.getPlGSList(name, src.allGames, *page.rows);
+        pass.getPlGSList(name, src.allGames, *page.rows);
         if (page.rows->getCount() == 0) return;
         page.name = name;
         page.path = names.take("players/", pageName(name));
