@@ -238,6 +238,9 @@ int toolRun::listTeams(const toolArgs& args, std::ostream& report) {
     std::vector<std::string> names;
     teams.nameList()->forEach([&](const std::string& name) { names.push_back(name); });
     if (storageFailed_) return toolFailed;
+    // A team file that cannot be read may hold a team: a list without it
+    // would be wrong without a word.
+    if (!teams.unreadableFiles.empty()) return fail(unreadableTeamFiles(teams));
     return writeTable(nameList("list-teams", "Teams", "", "team", names), args, report);
 }
 

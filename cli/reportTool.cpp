@@ -99,6 +99,12 @@ bool toolRun::loadSettings(const toolArgs& args) {
     return true;
 }
 
+std::string toolRun::unreadableTeamFiles(const teamFileMgr& teams) {
+    std::string names;
+    for (const std::string& f : teams.unreadableFiles) names += (names.empty() ? "" : ", ") + f;
+    return "cannot read the team file" + std::string(teams.unreadableFiles.size() > 1 ? "s " : " ") + names;
+}
+
 int toolRun::openTeam(const std::string& team) {
     teamFileMgr teams;
     TNSCollection<teamNameFile>* files = teams.nameFileList();
@@ -108,13 +114,8 @@ int toolRun::openTeam(const std::string& team) {
     }
     if (found == nullptr) {
         // The team may be in a file that cannot be read: that file is named.
-        if (!teams.unreadableFiles.empty()) {
-            std::string names;
-            for (const std::string& f : teams.unreadableFiles) names += (names.empty() ? "" : ", ") + f;
-            return fail("cannot read the team file" +
-                        std::string(teams.unreadableFiles.size() > 1 ? "s " : " ") + names +
-                        " (looking for the team \"" + team + "\")");
-        }
+        if (!teams.unreadableFiles.empty())
+            return fail(unreadableTeamFiles(teams) + " (looking for the team \"" + team + "\")");
         return fail("unknown team \"" + team + "\"");
     }
     if (team_.openTeamFile(found->fileName) != storageDone || storageFailed_) return toolFailed;

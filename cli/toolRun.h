@@ -19,6 +19,7 @@
 #include "core/games/scheduleItem.h"
 #include "core/settings/reportMgr.h"
 #include "core/teams/teamFile.h"
+#include "core/teams/teamFileMgr.h"
 
 class toolRun {
 public:
@@ -38,6 +39,8 @@ private:
 
     bool loadSettings(const toolArgs& args);
     int openTeam(const std::string& team);
+    // "cannot read the team file(s) ..." naming the files `teams` could not read.
+    static std::string unreadableTeamFiles(const teamFileMgr& teams);
     // The game set the report uses: `stored` unless --games or --game says
     // otherwise.
     static unsigned short chosenGameSet(const toolArgs& args, unsigned short stored);

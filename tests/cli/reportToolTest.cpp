@@ -170,6 +170,11 @@ TEST_F(ReportToolTest, ATeamFileThatCannotBeReadIsNamedNotTakenForAnUnknownTeam)
          {"season-games", "Falcons"},
          2,
          "hooptally-report: cannot read the team file TEAM009.HTT (looking for the team \"Falcons\")\n"},
+        // The file may hold a team: a list without it would pass for whole.
+        {"the list of teams",
+         {"list", "teams"},
+         2,
+         "hooptally-report: cannot read the team file TEAM009.HTT\n"},
     };
     expectFailures(cases);
     // A team in a readable file is reported as ever.
