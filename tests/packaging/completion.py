@@ -151,6 +151,15 @@ def main():
                 check(got == expected, "without list, %s of %s: offered %r, not %r" % (what, team, got, expected))
                 check(offered(completion, [tool] + words, cwd=work) == expected,
                       "with list, %s of %s as the tool lists them" % (what, team))
+
+        # A team file that cannot be read (reading the reader's own memory
+        # fails at its first page) fails the tool's list: the completion
+        # falls back to the files and offers the teams it can read, each once.
+        broken = os.path.join(work, "broken season")
+        shutil.copytree(sample, broken)
+        os.symlink("/proc/self/mem", os.path.join(broken, "TEAM009.HTT"))
+        got = offered(completion, [tool, "--dir", q(broken), "season-games", ""], cwd=work)
+        check(got == sorted(q(t) for t in teams), "with a team file that cannot be read: offered %r" % got)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     if FAILURES:
