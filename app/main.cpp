@@ -14,9 +14,9 @@
 #include "app/commandLine.h"
 #include "app/programObjects.h"
 #include "app/statApp.h"
-#include "core/session.h"
 #include "tui/msgBox.h"
 #include "tui/terminal.h"
+#include "ui/programSeason.h"
 
 int main(int argc, char** argv) {
     // --help, --version and a bad argument answer on the plain terminal.
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::cerr << "hooptally: " << helpDir << ": " << dirBusyMessage << '\n';
         return 1;
     }
-    dataDirClaim = startDirClaim;
+    programSeason().lock() = startDirClaim;
     try {
         std::unique_ptr<TScreen> screen = createTerminalScreen();
         installMessageBox();

@@ -1,6 +1,6 @@
 #include "app/programObjects.h"
 
-#include "core/session.h"
+#include "ui/programSeason.h"
 
 // Empty until the application fills them in; constinit keeps them from
 // costing anything while the program is loaded.
@@ -11,7 +11,6 @@ constinit TGameView* gameView = nullptr;
 // nothing either way.
 std::string helpDir;
 dirClaim startDirClaim;
-dirClaim dataDirClaim;
 
 bool teamIsSelected() { return currentTeamFile->teamExists(); }
 bool gameIsSelected() { return currentGameFile != nullptr; }

@@ -20,13 +20,11 @@ extern TGameView* gameView;
 // The directory that was current when the program started; the help file is
 // looked up there first.
 extern std::string helpDir;
-// The directories this copy of the program writes in, held against other
-// copies for as long as it may: the start directory (the settings file) for
-// the whole run, and the current data directory (new teams) until Change
-// Dir goes elsewhere. The selected team's directory is held by the team
-// commands.
+// The start directory (the settings file), held against other copies of the
+// program for the whole run. The season holds the current data directory
+// (new teams) until Change Dir goes elsewhere, and the selected team's
+// directory while the team is selected.
 extern dirClaim startDirClaim;
-extern dirClaim dataDirClaim;
 // Said (on standard error at start, in a box on Change Dir) when another
 // copy holds a directory; that copy's directory is never written.
 inline constexpr const char* dirBusyMessage =

@@ -22,6 +22,7 @@
 #include "ui/games/gameCommands.h"
 #include "ui/games/playerStatCommands.h"
 #include "ui/games/scoreCommands.h"
+#include "ui/programSeason.h"
 #include "ui/reports/playerSeasonCommand.h"
 #include "ui/reports/teamGameCommand.h"
 #include "ui/reports/teamSeasonGamesCommand.h"
@@ -241,7 +242,7 @@ void StatApp::changeDir(TDeskTop* owner) {
             messageBox(dirBusyMessage, mfError | mfOKButton);
             std::filesystem::current_path(before, error);
         } else {
-            dataDirClaim = next;
+            programSeason().lock() = next;
         }
     }
     // The directory may be another one now.

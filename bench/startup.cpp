@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/statApp.h"
-#include "core/session.h"
 #include "tui/headless.h"
+#include "ui/programSeason.h"
 
 namespace {
 

@@ -58,7 +58,7 @@ analyticsTable nameList(const std::string& report, const std::string& reportName
 }  // namespace
 
 bool toolRun::readGames(std::vector<seasonGame>& games) {
-    games = readSeasonGames(*games_);
+    games = readSeasonGames(*gfm());
     return !storageFailed_;
 }
 
@@ -87,17 +87,17 @@ std::vector<std::string> toolRun::rosterNames(bool byteOrder) const {
     std::vector<std::string> names;
     if (byteOrder) {
         TStringCollection sorted;
-        team_.getPlayerNames(sorted);
+        team().getPlayerNames(sorted);
         sorted.forEach([&](const std::string& name) { names.push_back(name); });
     } else {
-        team_.roster->forEach([&](const playerName& p) { names.push_back(p.fullName); });
+        team().roster->forEach([&](const playerName& p) { names.push_back(p.fullName); });
     }
     return names;
 }
 
 bool toolRun::knownPlayers(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        if (team_.findPlayer(std::string_view(name)) == nullptr) {
+        if (team().findPlayer(std::string_view(name)) == nullptr) {
             fail("unknown player \"" + name + "\"");
             return false;
         }
@@ -148,7 +148,7 @@ int toolRun::audit(const toolArgs& args, std::ostream& report) {
     if (!readGames(games)) return toolFailed;
     const std::vector<auditFinding> findings = auditSeason(games);
     problemsFound_ = !findings.empty();
-    return writeTable(auditTable(team_.teamName, findings), args, report);
+    return writeTable(auditTable(team().teamName, findings), args, report);
 }
 
 int toolRun::factors(const toolArgs& args, std::ostream& report) {
@@ -159,7 +159,7 @@ int toolRun::factors(const toolArgs& args, std::ostream& report) {
     const std::vector<factorsLine> lines = computeFactors(chosen);
     if (lines.empty()) return nothingToReport(noGameWithStatistics);
     return writeTable(
-        factorsTable(team_.teamName, "Four Factors: " + seasonHeading::gameSetName(gameSet), lines), args,
+        factorsTable(team().teamName, "Four Factors: " + seasonHeading::gameSetName(gameSet), lines), args,
         report);
 }
 
@@ -171,12 +171,12 @@ int toolRun::splits(const toolArgs& args, std::ostream& report) {
     }
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
-    return writeTable(splitsTable(team_.teamName, computeSplits(games, player), player), args, report);
+    return writeTable(splitsTable(team().teamName, computeSplits(games, player), player), args, report);
 }
 
 int toolRun::rating(const toolArgs& args, std::ostream& report) {
     tsOptionVector options{};
-    settings_->tsRpt.getTSReport(options);
+    settings().tsRpt.getTSReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[tsOpt::gameSet]);
     if (args.games.empty() && isSelectGameSet(gameSet))
         return badArgument("the settings choose selected games: name them with --game");
@@ -195,8 +195,8 @@ int toolRun::rating(const toolArgs& args, std::ostream& report) {
     if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
     const std::vector<ratingLine> lines = ratingLines(chosen, names);
     if (lines.empty()) return nothingToReport(noPlayerWithStatistics);
-    return writeTable(ratingTable(team_.teamName, "Rating Terms: " + seasonHeading::gameSetName(gameSet),
-                                  settings_->rteRec, lines),
+    return writeTable(ratingTable(team().teamName, "Rating Terms: " + seasonHeading::gameSetName(gameSet),
+                                  settings().rteRec, lines),
                       args, report);
 }
 
@@ -206,7 +206,7 @@ int toolRun::quarters(const toolArgs& args, std::ostream& report) {
     const unsigned short gameSet = chosenGameSet(args, gamesAll);
     if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
     return writeTable(
-        playingTimeTable(team_.teamName, "Quarters Played: " + seasonHeading::gameSetName(gameSet),
+        playingTimeTable(team().teamName, "Quarters Played: " + seasonHeading::gameSetName(gameSet),
                          rosterNames(false), chosen, args.minimum),
         args, report);
 }
@@ -230,7 +230,7 @@ int toolRun::career(const toolArgs& args, std::ostream& report) {
         seasons.push_back(std::move(*line));
     }
     if (seasons.empty()) return fail("\"" + args.player + "\" has no statistics in any season given");
-    return writeTable(careerTable(args.player, seasons, settings_->rteRec), args, report);
+    return writeTable(careerTable(args.player, seasons, settings().rteRec), args, report);
 }
 
 int toolRun::listTeams(const toolArgs& args, std::ostream& report) {
@@ -248,11 +248,12 @@ int toolRun::list(const toolArgs& args, std::ostream& report) {
     std::vector<std::string> names;
     if (args.listed == listSubject::players) {
         names = rosterNames(false);
-        return writeTable(nameList("list-players", "Players", team_.teamName, "player", names), args, report);
+        return writeTable(nameList("list-players", "Players", team().teamName, "player", names), args,
+                          report);
     }
     // The team's date list has every game's identity already.
     schedList games;
-    games_->getDateOpntStrings(games);
+    gfm()->getDateOpntStrings(games);
     games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
-    return writeTable(nameList("list-games", "Games", team_.teamName, "game", names), args, report);
+    return writeTable(nameList("list-games", "Games", team().teamName, "game", names), args, report);
 }

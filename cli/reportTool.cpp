@@ -45,15 +45,17 @@ void writeReport(std::ostream& report, exportFormat format, View options, const 
 
 }  // namespace
 
-toolRun::toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-    previous_ = setMessageBoxHandler([this](const std::string& text, unsigned short flags) -> unsigned short {
-        err_ << text << '\n';
-        if ((flags & 0x00FF) == mfError) storageFailed_ = true;
-        return (flags & mfCancelButton) ? cmCancel : cmOK;
-    });
-}
+toolRun::toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
-toolRun::~toolRun() { setMessageBoxHandler(previous_); }
+toolRun::~toolRun() = default;
+
+void toolRun::tell(const opResult& result) {
+    for (const notice& n : result.notices()) {
+        if (n.text.empty()) continue;
+        err_ << n.text << '\n';
+        if (n.box == mfError) storageFailed_ = true;
+    }
+}
 
 int toolRun::fail(const std::string& message) {
     err_ << "hooptally-report: " << message << '\n';
@@ -81,22 +83,31 @@ bool toolRun::loadSettings(const toolArgs& args) {
     if (args.settings) {
         std::error_code ec;
         const std::filesystem::path path = std::filesystem::absolute(*args.settings, ec);
-        settings_ = std::make_unique<reportMgr>(ec ? std::filesystem::path(*args.settings) : path);
-        if (!settings_->read()) {
+        settingsPath_ = ec ? std::filesystem::path(*args.settings) : path;
+        if (!reportMgr(settingsPath_).read()) {
             fail("cannot read the settings file " + *args.settings);
             return false;
         }
         return true;
     }
     const std::filesystem::path dir = currentDirectory();
-    settings_ = std::make_unique<reportMgr>(dir.empty() ? std::filesystem::path(settingsFileName)
-                                                        : dir / settingsFileName);
+    settingsPath_ = dir.empty() ? std::filesystem::path(settingsFileName) : dir / settingsFileName;
     std::error_code ec;
-    if (std::filesystem::exists(settings_->rptPath, ec) && !settings_->read()) {
-        fail("cannot read the settings file " + settings_->rptPath.string());
+    if (std::filesystem::exists(settingsPath_, ec) && !reportMgr(settingsPath_).read()) {
+        fail("cannot read the settings file " + settingsPath_.string());
         return false;
     }
     return true;
+}
+
+void toolRun::startSeason() {
+    // The tool's season is the data directory's (the current one once --dir
+    // has been taken), with the settings found from where it started.
+    season_ = std::make_unique<season>(".", settingsPath_);
+    // The tool only reads, and its run is short: each game file is read
+    // once, when the team's games are listed.
+    season_->keepGameTexts(true);
+    season_->tellUnreadableGames([this](const notice& n) { tell(opResult::failed(n.text, n.file, n.box)); });
 }
 
 std::string toolRun::unreadableTeamFiles(const teamFileMgr& teams) {
@@ -118,10 +129,9 @@ int toolRun::openTeam(const std::string& team) {
             return fail(unreadableTeamFiles(teams) + " (looking for the team \"" + team + "\")");
         return fail("unknown team \"" + team + "\"");
     }
-    if (team_.openTeamFile(found->fileName) != storageDone || storageFailed_) return toolFailed;
-    // The tool only reads, and its run is short: each game file is read
-    // once, when the team's games are listed.
-    games_ = std::make_unique<gameFileMgr>(team_.teamDir, team_.teamFileName, true);
+    const opResult opened = season_->selectTeamFile(found->fileName);
+    tell(opened);
+    if (!opened.ok() || storageFailed_) return toolFailed;
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
@@ -133,7 +143,7 @@ unsigned short toolRun::chosenGameSet(const toolArgs& args, unsigned short store
 
 bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen) {
     schedList games;
-    getGameSetStrings(*games_, gameSet, games);
+    getGameSetStrings(*gfm(), gameSet, games);
     if (args.games.empty()) {
         if (isSelectGameSet(gameSet)) {
             badArgument("the settings choose selected games: name them with --game");
@@ -161,19 +171,20 @@ bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& 
 }
 
 int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
-    TNSCollection<dateFileEntry>& entries = games_->getDFList();
+    TNSCollection<dateFileEntry>& entries = gfm()->getDFList();
     int found = -1;
     for (int i = 0; i < entries.getCount() && found < 0; ++i) {
         if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(args.game)) found = i;
     }
     if (found < 0) return fail("unknown game \"" + args.game + "\"");
-    game_ = games_->openGame(found);
-    if (storageFailed_ || game_->stale) return toolFailed;
-    const gameFile& game = *game_;
+    const opResult selected = season_->selectGame(found);
+    tell(selected);
+    if (storageFailed_ || !selected.ok()) return toolFailed;
+    const gameFile& game = *season_->game();
     if (!game.dataEntered()) return nothingToReport(reportNotice::noStatsForGame);
 
     tgOptionVector options{};
-    settings_->gmRpt.getGameReport(options);
+    settings().gmRpt.getGameReport(options);
     unsigned short choice = options[tgOpt::players];
     if (args.players) choice = *args.players == playersChoice::all ? tgPlayersAll : tgPlayersPlayed;
     if (!args.playerNames.empty()) choice = tgPlayersSelected;
@@ -200,29 +211,29 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
     options[tgOpt::players] = choice;
     writeReport(
         report, args.format, tgOptionView(options),
-        gatherTGReport(options, team_.teamName, game, *games_, players, ratingWith(settings_->rteRec)),
+        gatherTGReport(options, team().teamName, game, *gfm(), players, ratingWith(settings().rteRec)),
         writeTGReport, tgDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
-    if (games_->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
+    if (gfm()->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
     tsgOptionVector options{};
-    settings_->tsgRpt.getTSGReport(options);
+    settings().tsgRpt.getTSGReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[tsgOpt::gameSet]);
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     options[tsgOpt::gameSet] = gameSet;
     writeReport(report, args.format, tsgOptionView(options),
-                gatherTSGReport(options, team_.teamName, *games_, games, ratingWith(settings_->rteRec)),
+                gatherTSGReport(options, team().teamName, *gfm(), games, ratingWith(settings().rteRec)),
                 writeTSGReport, tsgDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
-    if (games_->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
+    if (gfm()->getScheduleList().getCount() == 0) return nothingToReport(reportNotice::noGamesForTeam);
     tsOptionVector options{};
-    settings_->tsRpt.getTSReport(options);
+    settings().tsRpt.getTSReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[tsOpt::gameSet]);
     unsigned short playerSet = options[tsOpt::playerSet];
     if (args.players) playerSet = tsPlayersRoster;
@@ -231,10 +242,10 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     TStringCollection roster;
-    team_.getPlayerNames(roster);
+    team().getPlayerNames(roster);
     TStringCollection names;
     if (playerSet == tsPlayersRoster) {
-        team_.getPlayerNames(names);
+        team().getPlayerNames(names);
     } else {
         if (args.playerNames.empty())
             return badArgument("the settings choose selected players: name them with --player");
@@ -247,31 +258,31 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
     options[tsOpt::gameSet] = gameSet;
     options[tsOpt::playerSet] = playerSet;
     writeReport(report, args.format, tsOptionView(options),
-                gatherTSReport(options, team_.teamName, *games_, games, names, ratingWith(settings_->rteRec)),
+                gatherTSReport(options, team().teamName, *gfm(), games, names, ratingWith(settings().rteRec)),
                 writeTSReport, tsDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     TStringCollection roster;
-    team_.getPlayerNames(roster);
+    team().getPlayerNames(roster);
     if (roster.getCount() == 0) return nothingToReport(reportNotice::noPlayersForTeam);
     int index = 0;
     if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
-    if (!team_.getDataEntered(args.player)) return nothingToReport(reportNotice::noStatsForPlayer);
+    if (!team().getDataEntered(args.player)) return nothingToReport(reportNotice::noStatsForPlayer);
 
     psOptionVector options{};
-    settings_->psRpt.getPSReport(options);
+    settings().psRpt.getPSReport(options);
     const unsigned short gameSet = chosenGameSet(args, options[psOpt::gameSet]);
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     playerGSList rows;
-    games_->getPlGSList(args.player, games, rows);
+    gfm()->getPlGSList(args.player, games, rows);
     if (storageFailed_) return toolFailed;
     if (rows.getCount() == 0) return nothingToReport(reportNotice::noStatsInGames);
     options[psOpt::gameSet] = gameSet;
     writeReport(report, args.format, psOptionView(options),
-                gatherPSReport(team_.teamName, args.player, rows, ratingWith(settings_->rteRec)),
+                gatherPSReport(team().teamName, args.player, rows, ratingWith(settings().rteRec)),
                 writePSReport, psDocument);
     return storageFailed_ ? toolFailed : toolReportWritten;
 }
@@ -280,7 +291,7 @@ int toolRun::site(const std::filesystem::path& dir) {
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
     const std::vector<sitePage> pages =
-        buildSite(*settings_, team_, *games_, analyticsSitePages(team_.teamName, games, rosterNames(false)));
+        buildSite(settings(), team(), *gfm(), analyticsSitePages(team().teamName, games, rosterNames(false)));
     if (storageFailed_) return toolFailed;
     std::string error;
     if (!writeSite(dir, pages, error)) return fail(error);
@@ -308,6 +319,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
         std::filesystem::current_path(*args->dir, ec);
         if (ec) return fail("cannot use the data directory " + *args->dir);
     }
+    startSeason();
     std::ostringstream report;
     int status = toolFailed;
     if (args->report == toolReport::career) {

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "base/notice.h"
+#include "base/opResult.h"
 #include "cli/toolArgs.h"
 #include "core/analytics/analyticsTable.h"
 #include "core/analytics/seasonGames.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
 #include "core/games/scheduleItem.h"
+#include "core/season.h"
 #include "core/settings/reportMgr.h"
 #include "core/teams/teamFile.h"
 #include "core/teams/teamFileMgr.h"
@@ -38,6 +40,14 @@ private:
     int nothingToReport(const char* notice);
 
     bool loadSettings(const toolArgs& args);
+    void startSeason();
+    // Prints the result's notices on the error stream; an error among them
+    // fails the run.
+    void tell(const opResult& result);
+    teamFile& team() { return season_->team(); }
+    const teamFile& team() const { return season_->team(); }
+    gameFileMgr* gfm() { return season_->games(); }
+    reportMgr& settings() { return season_->settings(); }
     int openTeam(const std::string& team);
     // "cannot read the team file(s) ..." naming the files `teams` could not read.
     static std::string unreadableTeamFiles(const teamFileMgr& teams);
@@ -84,14 +94,12 @@ private:
 
     std::ostream& out_;
     std::ostream& err_;
-    MessageBoxHandler previous_;
     bool storageFailed_ = false;
     bool problemsFound_ = false;  // the audit found something
     std::filesystem::path startDir_;
-    // The tool's own objects, made as the run needs them: the settings, the
-    // team, its game file manager and the game of a team game report.
-    std::unique_ptr<reportMgr> settings_;
-    teamFile team_;
-    std::unique_ptr<gameFileMgr> games_;
-    std::unique_ptr<gameFile> game_;
+    // The tool's own season, made once the data directory is known: the
+    // settings, the team, its game file manager and the game of a team game
+    // report.
+    std::filesystem::path settingsPath_;
+    std::unique_ptr<season> season_;
 };

@@ -4,13 +4,10 @@
 #include <exception>
 #include <iostream>
 
-#include "core/session.h"
 #include "sample/sampleSeason.h"
 
 int main() {
     try {
-        // The team classes write through the program-wide team objects.
-        const programSession session;
         return makeSampleSeason() == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         // A table that breaks the season's own rules: nothing is left half

@@ -12,11 +12,13 @@
 
 #include "base/dirSearch.h"
 #include "base/notice.h"
+#include "base/opResult.h"
 #include "base/storageResult.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
+#include "core/season.h"
 #include "core/teams/playerName.h"
 #include "core/teams/teamFile.h"
 #include "core/teams/teamFileMgr.h"
@@ -309,28 +311,27 @@ PlannedGame mirrored(const PlannedGame& g, const char* opponent, const BoxScore&
 
 // Writes one team as a coach would enter it: the team, its roster, then
 // each game with its score, the opponent's figures and every player's line.
-// storageDone, or storageFailed when a step failed (the user has been told).
-int writeTeam(const PlannedTeam& team) {
-    if (teamFileManager->addTeam(team.name) != storageDone) return storageFailed;
+// The first failure's result, or done.
+opResult writeTeam(season& s, const PlannedTeam& team) {
+    if (opResult r = s.addTeam(team.name); !r.ok()) return r;
+    teamFile& file = s.team();
     for (const Profile& p : *team.roster)
-        if (!currentTeamFile->addPlayer(std::make_unique<playerName>(p.last, p.first))) return storageFailed;
-    gameFileMgr games(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+        if (opResult r = file.addPlayer(std::make_unique<playerName>(p.last, p.first)); !r.ok()) return r;
     for (const PlannedGame& g : team.games) {
-        if (!games.addGame(g.item)) return storageFailed;
+        if (opResult r = s.games()->addGame(g.item); !r.ok() || s.game() == nullptr) return r;
         if (!g.played) continue;
-        gameFile& file = *currentGameFile;
-        if (file.setScores(g.scores) != storageDone || file.setOpntRec(opntRecord{g.opnt}) != storageDone)
-            return storageFailed;
+        gameFile& game = *s.game();
+        if (opResult r = game.setScores(g.scores); !r.ok()) return r;
+        if (opResult r = game.setOpntRec(opntRecord{g.opnt}); !r.ok()) return r;
         for (std::size_t i = 0; i < team.roster->size(); ++i) {
             if (g.box[i][plQuarters] == 0) continue;
             const playerName player((*team.roster)[i].last, (*team.roster)[i].first);
-            if (file.setPlayerRec(player, g.box[i]) != storageDone) return storageFailed;
-            if (!currentTeamFile->getDataEntered(player) &&
-                currentTeamFile->setDataEntered(player) != storageDone)
-                return storageFailed;
+            if (opResult r = game.setPlayerRec(player, g.box[i]); !r.ok()) return r;
+            if (!file.getDataEntered(player))
+                if (opResult r = file.setDataEntered(player); !r.ok()) return r;
         }
     }
-    return storageDone;
+    return opResult::done();
 }
 
 const char* const notEmptyMessage =
@@ -426,13 +427,14 @@ int makeSampleSeason() {
     for (const PlannedTeam& team : season)
         for (const PlannedGame& game : team.games) checkGame(team, game);
 
-    int result = storageDone;
+    // A season object of its own on the current directory.
+    ::season target(here);
     for (const PlannedTeam& team : season) {
-        result = writeTeam(team);
-        if (result != storageDone) break;
+        const opResult written = writeTeam(target, team);
+        if (!written.ok()) {
+            for (const notice& n : written.notices()) messageBox(n.text, n.box | mfOKButton);
+            return storageFailed;
+        }
     }
-    currentGameFile.reset();
-    currentTeamFile->closeTeamFile();
-    teamFileManager->listsStale = true;
-    return result;
+    return storageDone;
 }

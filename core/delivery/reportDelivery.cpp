@@ -20,9 +20,7 @@
 #include <vector>
 
 #include "base/fileOps.h"
-#include "base/notice.h"
 #include "base/signalCleanup.h"
-#include "base/storageResult.h"
 
 namespace {
 
@@ -35,7 +33,23 @@ const char* const fileCopyMessage = "Unable to write report to a disk file.  Che
 // The longest piece of a line the printer gets at once, in characters.
 constexpr int printPieceLength = 81;
 
-void showError(const char* text) { messageBox(text, mfError | mfOKButton); }
+// Tells the caller's presenter of a notice the moment it arises, so that it
+// can show it before the next destination is served, and keeps it for the
+// result.
+class noticeList {
+public:
+    explicit noticeList(const noticePresenter& present) : present_(present) {}
+    void tell(const char* text, const std::filesystem::path& file) {
+        const notice n{text, mfError, file};
+        if (present_) present_(n);
+        result_.tell(n.text, n.file, n.box);
+    }
+    opResult result(opResult::outcome kind) const { return result_.as(kind); }
+
+private:
+    const noticePresenter& present_;
+    opResult result_;
+};
 
 reportScreenHandler& screenHandlerSlot() {
     static reportScreenHandler handler;
@@ -97,11 +111,9 @@ bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
 // Byte-exact copy of the report into the user's file. A copy that could not
 // be written completely is reported too: the user would otherwise take a cut
 // report for a whole one.
-void copyReport(const std::filesystem::path& from, const std::string& to) {
+void copyReport(const std::filesystem::path& from, const std::string& to, noticeList& notices) {
     std::string bytes;
-    if (!fileOps().readFile(from, bytes) || !writeWholeFile(to, bytes)) {
-        showError(fileCopyMessage);
-    }
+    if (!fileOps().readFile(from, bytes) || !writeWholeFile(to, bytes)) notices.tell(fileCopyMessage, to);
 }
 
 using printerClock = std::chrono::steady_clock;
@@ -361,17 +373,19 @@ std::unique_ptr<printerPort> openConfiguredPrinter() {
     return std::make_unique<pathPrinter>(fd, deadline);
 }
 
-void printFile(const std::filesystem::path& fileName) {
+namespace {
+
+void printInto(const std::filesystem::path& fileName, noticeList& notices) {
     std::string text;
     if (!fileOps().readFile(fileName, text)) {
-        showError(printReadMessage);
+        notices.tell(printReadMessage, fileName);
         return;
     }
     std::istringstream in(std::move(text));
     const printerOpener opener = printerOpenerSlot();
     std::unique_ptr<printerPort> printer = opener ? opener() : nullptr;
     if (!printer) {
-        showError(printerMessage);
+        notices.tell(printerMessage, {});
         return;
     }
     bool sent = true;
@@ -387,16 +401,25 @@ void printFile(const std::filesystem::path& fileName) {
     }
     if (sent) sent = printer->write("\f");
     const bool finished = printer->finish();
-    if (!sent || !finished) showError(printerMessage);
+    if (!sent || !finished) notices.tell(printerMessage, {});
+}
+
+}  // namespace
+
+opResult printFile(const std::filesystem::path& fileName, const noticePresenter& present) {
+    noticeList notices(present);
+    printInto(fileName, notices);
+    return notices.result(opResult::outcome::done);
 }
 
 void writeChar(std::ostream& out, unsigned short count, char c) {
     for (unsigned short i = 0; i < count; ++i) out.put(c);
 }
 
-int deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
-                  const std::string& title, const std::string& reportFileName,
-                  const reportBodyWriter& writeReport) {
+opResult deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
+                       const std::string& title, const std::string& reportFileName,
+                       const reportBodyWriter& writeReport, const noticePresenter& present) {
+    noticeList notices(present);
     // A full disk lets the file be made and then fails the writing: the
     // next place is tried then too, not only when no file could be made.
     std::ostringstream text;
@@ -416,14 +439,14 @@ int deliverReport(const reportDestinations& dest, const std::filesystem::path& t
         remover.reset();
     }
     if (!temp) {
-        showError(made ? tempCreateMessage : noTempNameMessage);
-        return storageFailed;
+        notices.tell(made ? tempCreateMessage : noTempNameMessage, teamDir);
+        return notices.result(opResult::outcome::failed);
     }
-    if (dest.printer) printFile(*temp);
+    if (dest.printer) printInto(*temp, notices);
     if (dest.screen) {
         const reportScreenHandler handler = screenHandlerSlot();
         if (handler) handler(title, *temp);
     }
-    if (dest.file && !reportFileName.empty()) copyReport(*temp, reportFileName);
-    return storageDone;
+    if (dest.file && !reportFileName.empty()) copyReport(*temp, reportFileName, notices);
+    return notices.result(opResult::outcome::done);
 }

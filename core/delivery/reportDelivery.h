@@ -3,7 +3,8 @@
 // file, in that order, and is removed again whatever happened on the way.
 //
 // Storage-side code only: the screen is reached through a handler that the
-// commands install (the viewer window), the user through messageBox().
+// commands install (the viewer window); what the user is to be told comes
+// back in the result, and goes to the caller's presenter as it arises.
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/opResult.h"
 
 // Indexes of the destination flags every report option vector starts with.
 enum : unsigned short { destScreen = 0, destPrinter = 1, destFile = 2 };
@@ -66,17 +69,18 @@ reportScreenHandler setReportScreenHandler(reportScreenHandler handler);
 //     directory) when dest.file and the name is not empty; only an ordinary
 //     file is written, never a FIFO or a device (opened without waiting);
 //  6. removes the temporary file, on every path.
-// Every failure is reported through messageBox() with the delivery messages.
-// storageDone when the report text was made (a destination that failed has
-// been reported), storageFailed when no report could be made (reported too).
-int deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
-                  const std::string& title, const std::string& reportFileName,
-                  const reportBodyWriter& writeReport);
+// Every failure gives a notice with the delivery messages, handed to
+// `present` (when given) the moment it arises, before the next step, and
+// kept in the result. Done when the report text was made (a destination
+// that failed has its notice), failed when no report could be made.
+opResult deliverReport(const reportDestinations& dest, const std::filesystem::path& teamDir,
+                       const std::string& title, const std::string& reportFileName,
+                       const reportBodyWriter& writeReport, const noticePresenter& present = {});
 
 // Sends a text file to the printer: every line (pieces of at most 81
 // characters) followed by a line feed and a carriage return, then one form
-// feed. Reports its failures itself.
-void printFile(const std::filesystem::path& fileName);
+// feed. Done, with a notice when the printing failed.
+opResult printFile(const std::filesystem::path& fileName, const noticePresenter& present = {});
 
 // Writes `c` `count` times (nothing for 0): runs of blanks and ruling lines.
 void writeChar(std::ostream& out, unsigned short count, char c);

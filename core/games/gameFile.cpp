@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "base/fileOps.h"
-#include "base/notice.h"
-#include "base/safeRewrite.h"
-#include "base/storageResult.h"
+#include "base/storedRewrite.h"
 #include "base/text.h"
 
 namespace {
@@ -14,9 +12,6 @@ namespace {
 const char* const accessMessage = "Unable to access game information.  Check the disk.";
 const char* const updateMessage = "Unable to update game information.  Check the disk.";
 const char* const errorMessage = "Error updating game information.  Check the disk.";
-// A file that keeps changing under every attempt is left to the other
-// program; the user is told the change was not made.
-constexpr int attempts = 10;
 
 }  // namespace
 
@@ -36,7 +31,13 @@ bool gameFile::dataEntered() const {
     return opntRec.dataEntered();
 }
 
-bool gameFile::fresh() { return !stale || readGame() == storageDone; }
+opResult gameFile::unreadable(const std::filesystem::path& path) {
+    return opResult::failed(accessMessage, path);
+}
+
+bool gameFile::fresh() { return !stale || readGame().ok(); }
+
+opResult gameFile::freshen() { return stale ? readGame() : opResult::done(); }
 
 playerRecordList* gameFile::getPlayerRecList() {
     fresh();
@@ -102,8 +103,8 @@ std::uint16_t gameFile::getTotalPts() {
     return std::as_const(*this).getTotalPts();
 }
 
-int gameFile::addPlayer(const playerName& player) {
-    if (!fresh()) return storageFailed;
+opResult gameFile::addPlayer(const playerName& player) {
+    if (!fresh()) return lastRead;
     return changeAndWrite([&] {
         // An equal name already in the game keeps its record.
         playerRecs->insert(std::make_unique<playerRecord>(player));
@@ -111,9 +112,9 @@ int gameFile::addPlayer(const playerName& player) {
     });
 }
 
-int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
-    if (!fresh()) return storageFailed;
-    const int result = changeAndWrite([&] {
+opResult gameFile::editPlayer(const playerName& oldName, playerName& newName) {
+    if (!fresh()) return lastRead;
+    return changeAndWrite([&] {
         playerRecord* old = playerRecs->findByName(oldName);
         if (!old) return false;
         if (oldName.onRoster == 0) newName.onRoster = 0;
@@ -129,12 +130,11 @@ int gameFile::editPlayer(const playerName& oldName, playerName& newName) {
         }
         return true;
     });
-    return result == notApplied ? storageDone : result;
 }
 
-int gameFile::removePlayer(std::string_view displayName) {
-    if (!fresh()) return storageFailed;
-    const int result = changeAndWrite([&] {
+opResult gameFile::removePlayer(std::string_view displayName) {
+    if (!fresh()) return lastRead;
+    return changeAndWrite([&] {
         playerRecord* record = playerRecs->findPlayerRec(displayName);
         if (!record) return false;
         if (record->name->dataEntered == 1)
@@ -143,32 +143,34 @@ int gameFile::removePlayer(std::string_view displayName) {
             playerRecs->atFree(playerRecs->indexOf(record));
         return true;
     });
-    return result == notApplied ? storageDone : result;
 }
 
-int gameFile::setPlayerRec(const playerName& player, const statVector& values) {
+opResult gameFile::setPlayerRec(const playerName& player, const statVector& values) {
     // Written over an image older than the file, the roster changes made
     // behind this object's back would be lost.
-    if (!fresh()) return storageFailed;
-    const int result = changeAndWrite([&] {
-        playerRecord* record = playerRecs->findByName(player);
-        if (!record) return false;
-        record->setStatRecord(values);
-        return true;
-    });
-    return result == notApplied ? storageFailed : result;
+    if (!fresh()) return lastRead;
+    bool applied = true;
+    opResult result = changeAndWrite(
+        [&] {
+            playerRecord* record = playerRecs->findByName(player);
+            if (!record) return false;
+            record->setStatRecord(values);
+            return true;
+        },
+        &applied);
+    return applied ? result : opResult::refused({}, fileName);
 }
 
-int gameFile::setScores(const scoreVector& values) {
-    if (!fresh()) return storageFailed;
+opResult gameFile::setScores(const scoreVector& values) {
+    if (!fresh()) return lastRead;
     return changeAndWrite([&] {
         scores = values;
         return true;
     });
 }
 
-int gameFile::setSchedItem(const scheduleItem& item) {
-    if (!fresh()) return storageFailed;
+opResult gameFile::setSchedItem(const scheduleItem& item) {
+    if (!fresh()) return lastRead;
     return changeAndWrite([&] {
         schedItem.month = item.month;
         schedItem.day = item.day;
@@ -180,8 +182,8 @@ int gameFile::setSchedItem(const scheduleItem& item) {
     });
 }
 
-int gameFile::setOpntRec(const opntRecord& rec) {
-    if (!fresh()) return storageFailed;
+opResult gameFile::setOpntRec(const opntRecord& rec) {
+    if (!fresh()) return lastRead;
     return changeAndWrite([&] {
         opntRec.opntRec = rec.opntRec;
         return true;
@@ -211,12 +213,15 @@ bool gameFile::reread() {
     return true;
 }
 
-int gameFile::readGame() {
-    if (reread()) return storageDone;
+opResult gameFile::readGame() {
+    if (reread()) {
+        lastRead = opResult::done();
+        return lastRead;
+    }
     playerRecs = std::make_unique<playerRecordList>();
-    messageBox(accessMessage, mfError | mfOKButton);
     stale = true;
-    return storageFailed;
+    lastRead = unreadable(fileName);
+    return lastRead;
 }
 
 std::string gameFile::content() const {
@@ -231,25 +236,35 @@ std::string gameFile::content() const {
     return out.str();
 }
 
-int gameFile::writeGame() {
+opResult gameFile::writeGame() {
     return changeAndWrite([] { return true; });
 }
 
-int gameFile::changeAndWrite(const std::function<bool()>& change) {
-    RewriteResult result = RewriteResult::changed;
-    for (int attempt = 0; attempt < attempts && result == RewriteResult::changed; ++attempt) {
-        if (!change()) return notApplied;
-        const FileStamp before = fileStamp;
-        result = safeRewrite(fileName, content(), {.expected = &before, .written = &fileStamp});
-        if (result == RewriteResult::done) return storageDone;
-        // Written since it was read: the change is made again to what the
-        // file holds now. A failed read has told the user.
-        if (result == RewriteResult::changed && readGame() != storageDone) return storageFailed;
+opResult gameFile::changeAndWrite(const std::function<bool()>& change, bool* applied) {
+    const storedChangeResult result = changeStoredFile(
+        {.target = fileName,
+         .stamp = &fileStamp,
+         .content = [this] { return content(); },
+         .reread = [this] { return readGame().ok(); }},
+        [&](bool) { return change(); }, false);
+    if (applied != nullptr) *applied = result.outcome != storedChange::notApplied;
+    switch (result.outcome) {
+        case storedChange::written:
+        case storedChange::notApplied:
+            return opResult::done();
+        // Written since it was read, and now unreadable: the image is empty
+        // and stale, and the reading says so.
+        case storedChange::unreadable:
+            return lastRead;
+        case storedChange::notReplaced:
+        case storedChange::notWritten:
+        case storedChange::keptChanging:
+            break;
     }
-    messageBox(result == RewriteResult::notReplaced ? errorMessage : updateMessage, mfError | mfOKButton);
     // The file kept its old content; the image goes back to it, so that no
     // dialog, menu or report shows a change that was never stored. Should the
     // old file not be readable either, the next use tries again.
     if (!reread()) stale = true;
-    return storageFailed;
+    return opResult::failed(result.outcome == storedChange::notReplaced ? errorMessage : updateMessage,
+                            fileName);
 }

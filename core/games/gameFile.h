@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fileOps.h"
+#include "base/opResult.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
 #include "core/teams/playerName.h"
@@ -18,7 +19,7 @@
 class gameFile {
 public:
     // Reads the file at once; `stale` is true afterwards when it could not be
-    // read (the user has been told).
+    // read (`lastRead` then says so).
     explicit gameFile(std::filesystem::path path);
     // The image of the file's text as it was read a moment ago (with the
     // stamp of that read), without reading it again.
@@ -35,9 +36,13 @@ public:
 
     // Reading the game's data. On a const game the image is read as it is;
     // the same operations on a game that may have been changed behind its
-    // back (the selected game) first read the file again when `stale` is true.
-    // Those that rewrite the file give up with 2 when that read fails, so a
-    // file that could not be read is never replaced by an empty image.
+    // back (the selected game) first read the file again when `stale` is true
+    // (freshen() does it alone, and says when it fails). Those that rewrite
+    // the file fail when that read fails, so a file that could not be read
+    // is never replaced by an empty image.
+
+    // Reads the file again when stale: done when the image is the file's.
+    opResult freshen();
 
     // Never null; empty when the file could not be read.
     const playerRecordList* getPlayerRecList() const { return playerRecs.get(); }
@@ -59,26 +64,27 @@ public:
     std::uint16_t getTotalPts() const;
     std::uint16_t getTotalPts();
 
-    // Results: storageDone, or storageFailed after the user has been told.
     // A new record with all values 0; taken out again when the file cannot
     // be rewritten.
-    int addPlayer(const playerName& player);
+    opResult addPlayer(const playerName& player);
     // Renames the record of `oldName`, keeping its values; `newName` takes
-    // over the old name's flags (off the roster, statistics entered). 0 and
-    // nothing written when the game has no record of `oldName`, or already
-    // has one of `newName` (both records are kept as they are).
-    int editPlayer(const playerName& oldName, playerName& newName);
+    // over the old name's flags (off the roster, statistics entered). Done
+    // and nothing written when the game has no record of `oldName`, or
+    // already has one of `newName` (both records are kept as they are).
+    opResult editPlayer(const playerName& oldName, playerName& newName);
     // A record with statistics stays, marked off the roster; any other is
-    // deleted. 0 and nothing written when no record has that display form.
-    int removePlayer(std::string_view displayName);
-    // 2 and nothing written when the game has no record of `player`.
-    int setPlayerRec(const playerName& player, const statVector& values);
-    int setScores(const scoreVector& values);
+    // deleted. Done and nothing written when no record has that display form.
+    opResult removePlayer(std::string_view displayName);
+    // Refused, nothing written, when the game has no record of `player`.
+    opResult setPlayerRec(const playerName& player, const statVector& values);
+    opResult setScores(const scoreVector& values);
     // The file keeps its name.
-    int setSchedItem(const scheduleItem& item);
-    int setOpntRec(const opntRecord& rec);
+    opResult setSchedItem(const scheduleItem& item);
+    opResult setOpntRec(const opntRecord& rec);
 
-    int readGame();
+    // Reads the file into the image; failed (the image empty, `stale`) when
+    // it cannot be read.
+    opResult readGame();
     // Replaces the file by the image in memory; a failure leaves the file on
     // disk as it was.
     //
@@ -86,7 +92,7 @@ public:
     // on disk since it was read (by another program, an editor, or another
     // gameFile of the same game): the file is read again and the change
     // made to what it holds now, or not made when it no longer applies.
-    int writeGame();
+    opResult writeGame();
 
     // The file's content as the image in memory would be written.
     std::string content() const;
@@ -101,6 +107,11 @@ public:
     opntRecord opntRec;
     std::unique_ptr<playerRecordList> playerRecs;
     FileStamp fileStamp;  // the file as it was last read or written
+    // The outcome of the last reading of the file.
+    opResult lastRead;
+
+    // The notice of a game file that cannot be read.
+    static opResult unreadable(const std::filesystem::path& path);
 
 private:
     // Reads the file into the image and its stamp, no longer stale; false,
@@ -108,11 +119,7 @@ private:
     bool reread();
     // Reads the file again when stale; false when that failed.
     bool fresh();
-    // Applies `change` to the image and writes it: storageDone;
-    // storageFailed after telling the user; `notApplied` when `change` answered false (nothing written).
-    static constexpr int notApplied = -1;
-    int changeAndWrite(const std::function<bool()>& change);
+    // Applies `change` to the image and writes it; `applied` is false when
+    // `change` answered false (nothing written, done).
+    opResult changeAndWrite(const std::function<bool()>& change, bool* applied = nullptr);
 };
-
-// The selected game, null when none is.
-extern std::unique_ptr<gameFile> currentGameFile;

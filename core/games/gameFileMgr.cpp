@@ -5,9 +5,7 @@
 
 #include "base/dirSearch.h"
 #include "base/fileOps.h"
-#include "base/notice.h"
 #include "base/safeRewrite.h"
-#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/games/gameFile.h"
 #include "core/games/seasonPass.h"
@@ -30,11 +28,20 @@ std::string threeDigits(int n) {
     return s;
 }
 
-void markSelectedGameStale() {
-    if (currentGameFile) currentGameFile->stale = true;
+}  // namespace
+
+void gameFileMgr::markSelectedGameStale() {
+    if (selectedGame != nullptr && *selectedGame) (*selectedGame)->stale = true;
 }
 
-}  // namespace
+gameFileMgr::gameFileMgr(teamFile& owner, std::unique_ptr<gameFile>* selected, bool keep)
+    : keepTexts(keep),
+      dataDir(owner.teamDir),
+      teamFileName(cutCodePoints(owner.teamFileName, 11)),
+      team(&owner),
+      selectedGame(selected) {
+    buildGameLists();
+}
 
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile)
     : gameFileMgr(std::move(dir), teamFile, false) {}
@@ -102,7 +109,11 @@ void gameFileMgr::buildGameLists() {
 
 std::unique_ptr<gameFile> gameFileMgr::openGame(int index) {
     const dateFileEntry* entry = getDFList().at(index);
-    return entry ? gameFileOf(*entry) : nullptr;
+    if (!entry) return nullptr;
+    std::unique_ptr<gameFile> game = gameFileOf(*entry);
+    if (game->stale && unreadableGame)
+        for (const notice& n : game->lastRead.notices()) unreadableGame(n);
+    return game;
 }
 
 std::unique_ptr<gameFile> gameFileMgr::gameFileOf(const dateFileEntry& entry) const {
@@ -136,29 +147,20 @@ bool gameFileMgr::gameExists(const scheduleItem& item) {
            nullptr;
 }
 
-bool gameFileMgr::addGame(const scheduleItem& item) {
-    if (gameExists(item)) {
-        messageBox(duplicateMessage, mfInformation | mfOKButton);
-        return false;
-    }
-    if (dateFileList.getCount() >= maxGames) {
-        messageBox(fortyMessage, mfInformation | mfOKButton);
-        return false;
-    }
+opResult gameFileMgr::addGame(const scheduleItem& item) {
+    if (gameExists(item)) return opResult::refused(duplicateMessage, listDir(), mfInformation);
+    if (dateFileList.getCount() >= maxGames) return opResult::refused(fortyMessage, listDir(), mfInformation);
     // A number is taken when a file of that name exists in any letter case,
     // so that a copied lower-case file is never shadowed by a new one.
     const DirNames names(listDir());
-    if (!names.readable()) {
-        messageBox(addFailedMessage, mfError | mfOKButton);
-        return false;
-    }
+    if (!names.readable()) return opResult::failed(addFailedMessage, listDir());
 
     std::ostringstream out;
     item.write(out);
     writeLine(out, valuesLine(scoreVector{}));
     opntRecord().write(out);
-    if (currentTeamFile->roster)
-        currentTeamFile->roster->forEach([&](const playerName& p) { playerRecord(p).write(out); });
+    if (team != nullptr && team->roster)
+        team->roster->forEach([&](const playerName& p) { playerRecord(p).write(out); });
     // Written through a temporary file too, so that a failed write leaves no
     // half game file behind, and never over a file of that name: one that
     // another program made since the directory was read makes the next free
@@ -170,40 +172,39 @@ bool gameFileMgr::addGame(const scheduleItem& item) {
         path = dataDir / gameFileName(number);
         made = safeRewrite(path, out.str(), {.newFile = true});
     }
-    if (made == RewriteResult::exists) {
-        messageBox(numbersMessage, mfError | mfOKButton);
-        return false;
-    }
-    if (made != RewriteResult::done) {
-        messageBox(addFailedMessage, mfError | mfOKButton);
-        return false;
-    }
-    currentGameFile = std::make_unique<gameFile>(path);
-    listsStale = true;
-    return true;
-}
-
-int gameFileMgr::removeGames() {
-    int result = storageDone;
-    for (const std::string& name : findFiles(listDir(), searchPattern())) {
-        if (!fileOps().remove(dataDir / name)) {
-            messageBox(removeFailedMessage, mfWarning | mfOKButton);
-            result = storageFailed;
-            break;
+    if (made == RewriteResult::exists) return opResult::refused(numbersMessage, listDir(), mfError);
+    if (made != RewriteResult::done) return opResult::failed(addFailedMessage, path);
+    if (selectedGame != nullptr) {
+        *selectedGame = std::make_unique<gameFile>(path);
+        if ((*selectedGame)->stale) {
+            const opResult unreadable = (*selectedGame)->lastRead;
+            listsStale = true;
+            return opResult::done().also(unreadable.as(opResult::outcome::done));
         }
     }
     listsStale = true;
-    return result;
+    return opResult::done();
 }
 
-bool gameFileMgr::addPlayer(const playerName& player) {
+opResult gameFileMgr::removeGames() {
+    for (const std::string& name : findFiles(listDir(), searchPattern())) {
+        if (!fileOps().remove(dataDir / name)) {
+            listsStale = true;
+            return opResult::failed(removeFailedMessage, dataDir / name, mfWarning);
+        }
+    }
+    listsStale = true;
+    return opResult::done();
+}
+
+opResult gameFileMgr::addPlayer(const playerName& player) {
     freshen();
-    bool result = true;
+    opResult result = opResult::done();
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
-        // A game that could not be read has told the user already.
-        if (game.stale || game.addPlayer(player) != storageDone) {
-            result = false;
+        const opResult added = game.stale ? game.lastRead : game.addPlayer(player);
+        if (!added.ok()) {
+            result.also(added);
             break;
         }
     }
@@ -212,54 +213,61 @@ bool gameFileMgr::addPlayer(const playerName& player) {
     return result;
 }
 
-void gameFileMgr::editPlayerName(const playerName& oldName, playerName& newName) {
+opResult gameFileMgr::editPlayerName(const playerName& oldName, playerName& newName) {
     freshen();
+    opResult result = opResult::done();
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
-        if (!game.stale) game.editPlayer(oldName, newName);
+        result.also(game.stale ? game.lastRead : game.editPlayer(oldName, newName));
     }
     markSelectedGameStale();
+    return result;
 }
 
-void gameFileMgr::removePlayer(std::string_view displayName) {
+opResult gameFileMgr::removePlayer(std::string_view displayName) {
     freshen();
+    opResult result = opResult::done();
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
-        if (!game.stale) game.removePlayer(displayName);
+        result.also(game.stale ? game.lastRead : game.removePlayer(displayName));
     }
     markSelectedGameStale();
+    return result;
 }
 
-void gameFileMgr::mendRoster() {
+opResult gameFileMgr::mendRoster() {
     freshen();
+    opResult result = opResult::done();
+    if (team == nullptr) return result;
     std::vector<playerName> roster;
-    currentTeamFile->roster->forEach([&](const playerName& p) { roster.push_back(p); });
+    team->roster->forEach([&](const playerName& p) { roster.push_back(p); });
     std::vector<bool> entered(roster.size(), false);
     bool everyGameRead = true;
     for (int i = 0; i < dateFileList.getCount(); ++i) {
         gameFile game(dateFileList.at(i)->path);
         if (game.stale) {
+            result.also(game.lastRead);
             everyGameRead = false;
             continue;
         }
         for (std::size_t k = 0; k < roster.size(); ++k) {
             const playerRecord* record = game.playerRecs->findByName(roster[k]);
             if (record == nullptr) {
-                game.addPlayer(roster[k]);
+                result.also(game.addPlayer(roster[k]));
                 continue;
             }
             if (record->name->dataEntered == 1 || record->played()) entered[k] = true;
         }
     }
     markSelectedGameStale();
-    currentTeamFile->setDataEnteredMarks([&](const playerName& p) -> int {
+    return result.also(team->setDataEnteredMarks([&](const playerName& p) -> int {
         for (std::size_t k = 0; k < roster.size(); ++k)
             if (roster[k].lastName == p.lastName && roster[k].firstName == p.firstName) {
                 if (entered[k]) return 1;
                 return everyGameRead ? 0 : p.dataEntered;
             }
         return p.dataEntered;
-    });
+    }));
 }
 
 void gameFileMgr::getScrRec(scoreVector& scores, winLossVector& winLoss) {

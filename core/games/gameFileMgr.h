@@ -10,11 +10,13 @@
 
 #include "base/collections.h"
 #include "base/fileOps.h"
+#include "base/opResult.h"
 #include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
 #include "core/teams/playerName.h"
 
 class gameFile;
+class teamFile;
 
 // One game file: the game's date-opponent string and the file's path; for
 // a manager that keeps what it reads, the file's text as the lists were
@@ -32,9 +34,16 @@ public:
     static constexpr int maxGames = 40;
     static constexpr int maxGameNumber = 999;
 
-    // `dir` is the team's directory, `teamFileName` for example TEAM001.HTT:
-    // its fifth to seventh characters name the team in the game file names.
-    // Builds the lists at once.
+    // The manager of `team`'s games (its directory and file name; its
+    // roster goes into a new game and is mended in the games). A game added
+    // becomes `*selectedGame` when that is given, and a roster change marks
+    // it stale. Builds the lists at once.
+    explicit gameFileMgr(teamFile& team, std::unique_ptr<gameFile>* selectedGame = nullptr,
+                         bool keepTexts = false);
+    // Games only, of the team whose file is `teamFileName` in `dir` (for
+    // example TEAM001.HTT: its fifth to seventh characters name the team in
+    // the game file names), without its roster: a game added has no player
+    // records. Builds the lists at once.
     gameFileMgr(std::filesystem::path dir, std::string_view teamFileName);
     // With `keepTexts`, the lists keep every file's text as they read it,
     // and openGame makes the games from it: a run that only reads, such as
@@ -58,30 +67,32 @@ public:
 
     // A game with the same date-opponent string exists.
     bool gameExists(const scheduleItem& item);
-    // Creates the new game's file (every roster player of currentTeamFile
-    // with all values 0) and makes it currentGameFile. True when added,
-    // false when not (the user has been told why).
-    bool addGame(const scheduleItem& item);
+    // Creates the new game's file (every roster player of the team with all
+    // values 0) and makes it the selected game. Refused when the game exists
+    // or the team has its games; the result says why.
+    opResult addGame(const scheduleItem& item);
     // Removes every game file of the team; stops at the first that cannot be
-    // removed. storageDone, or storageFailed after telling the user.
-    int removeGames();
+    // removed.
+    opResult removeGames();
 
     // Roster changes, carried into every game file in file order. addPlayer
-    // stops at the first game that fails and then returns false, else true;
-    // the other two go on after a failure. Each marks currentGameFile stale.
-    bool addPlayer(const playerName& player);
-    void editPlayerName(const playerName& oldName, playerName& newName);
-    void removePlayer(std::string_view displayName);
+    // stops at the first game that fails; the other two go on after a
+    // failure, and their results hold every game's notices. Each marks the
+    // selected game stale.
+    opResult addPlayer(const playerName& player);
+    opResult editPlayerName(const playerName& oldName, playerName& newName);
+    opResult removePlayer(std::string_view displayName);
 
     // Mends what a program ended between two files of one command leaves
     // (a roster change reaches the team file and the games one by one):
-    // every player of currentTeamFile's roster missing from a game gets the
+    // every player of the team's roster missing from a game gets the
     // empty record adding the player would have written, and each roster
     // mark of statistics entered follows the games: 1 exactly when some game
     // holds statistics for the player (a record marked so, or any value not
     // 0). While a game cannot be read, no mark is taken away. Called when
-    // the team is selected; writes only what differs.
-    void mendRoster();
+    // the team is selected; writes only what differs. The result holds the
+    // notices of every file that could not be read or written.
+    opResult mendRoster();
 
     // The season queries a report asks alone, each one query of a season
     // pass of its own (core/games/seasonPass.h, which holds the others), so
@@ -98,7 +109,8 @@ public:
     // Rebuilds both lists from the team's directory.
     void buildGameLists();
     // The game of entry `index` of dateFileList: from the kept text, else
-    // read from its file (the user is told when it cannot be; `stale` is true).
+    // read from its file (when it cannot be, `stale` is true, its `lastRead`
+    // says so, and unreadableGame is told).
     std::unique_ptr<gameFile> openGame(int index);
     // The index in `schedules` at which `item` belongs by date: by the
     // four-digit year of the century window, then month, then day; after the
@@ -119,14 +131,19 @@ public:
     std::string teamFileName;
     TNSCollection<dateFileEntry> dateFileList{maxGames};
     TNSCollection<scheduleItem> schedules{maxGames};
+    // The team whose roster the games follow (null: games only), and the
+    // place of the selected game (may be null).
+    teamFile* team = nullptr;
+    std::unique_ptr<gameFile>* selectedGame = nullptr;
+    // Told of every game file openGame could not read (a report or an
+    // analysis reads the season's files as it goes); may be empty.
+    noticePresenter unreadableGame;
 
 private:
+    void markSelectedGameStale();
     void freshen();
     // The entry's game, from its kept text or read from its file.
     std::unique_ptr<gameFile> gameFileOf(const dateFileEntry& entry) const;
     int categoryStrings(schedList& out, int category);
     std::filesystem::path listDir() const;
 };
-
-// The selected team's manager, null when no team is selected.
-extern std::unique_ptr<gameFileMgr> currentGFM;

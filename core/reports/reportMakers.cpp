@@ -176,31 +176,37 @@ void writeTSReportText(std::ostream& os, tsOptionView options, const ratingRecor
                   gatherTSReport(options, team.teamName, gfm, games, names, ratingWith(weights)));
 }
 
-int makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
-                 const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
-                 const std::vector<const playerRecord*>& players) {
+opResult makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
+                      const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
+                      const std::vector<const playerRecord*>& players, const noticePresenter& present) {
     return deliverReport(
         destinationsOf(options), team.teamDir, tgReportTitle, fileName,
-        [&](std::ostream& out) { writeTGReportText(out, options, weights, team, game, gfm, players); });
+        [&](std::ostream& out) { writeTGReportText(out, options, weights, team, game, gfm, players); },
+        present);
 }
 
-int makeTSGReport(tsgOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
-                  const std::string& fileName, const schedList& games) {
+opResult makeTSGReport(tsgOptionView options, const ratingRecord& weights, const teamFile& team,
+                       gameFileMgr& gfm, const std::string& fileName, const schedList& games,
+                       const noticePresenter& present) {
     return deliverReport(
         destinationsOf(options), team.teamDir, tsgReportTitle, fileName,
-        [&](std::ostream& out) { writeTSGReportText(out, options, weights, team, gfm, games); });
+        [&](std::ostream& out) { writeTSGReportText(out, options, weights, team, gfm, games); }, present);
 }
 
-int makePSReport(psOptionView options, const ratingRecord& weights, const teamFile& team,
-                 const std::string& displayForm, const std::string& fileName, const playerGSList& rows) {
+opResult makePSReport(psOptionView options, const ratingRecord& weights, const teamFile& team,
+                      const std::string& displayForm, const std::string& fileName, const playerGSList& rows,
+                      const noticePresenter& present) {
     return deliverReport(
         destinationsOf(options), team.teamDir, psReportTitle, fileName,
-        [&](std::ostream& out) { writePSReportText(out, options, weights, team, displayForm, rows); });
+        [&](std::ostream& out) { writePSReportText(out, options, weights, team, displayForm, rows); },
+        present);
 }
 
-int makeTSReport(tsOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
-                 const std::string& fileName, const schedList& games, const TStringCollection& names) {
+opResult makeTSReport(tsOptionView options, const ratingRecord& weights, const teamFile& team,
+                      gameFileMgr& gfm, const std::string& fileName, const schedList& games,
+                      const TStringCollection& names, const noticePresenter& present) {
     return deliverReport(
         destinationsOf(options), team.teamDir, tsReportTitle, fileName,
-        [&](std::ostream& out) { writeTSReportText(out, options, weights, team, gfm, games, names); });
+        [&](std::ostream& out) { writeTSReportText(out, options, weights, team, gfm, games, names); },
+        present);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/collections.h"
+#include "core/delivery/reportDelivery.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
 #include "core/games/scheduleItem.h"
@@ -64,14 +65,17 @@ void writeTSReportText(std::ostream& os, tsOptionView options, const ratingRecor
 // The report makers: the text above goes into a temporary file in the team's
 // directory, then to the printer, the screen and `fileName` (when not empty)
 // as the options' destinations choose; the temporary file is always removed.
-// storageDone when the report was made, storageFailed when it could not be
-// (the user was told).
-int makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
-                 const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
-                 const std::vector<const playerRecord*>& players);
-int makeTSGReport(tsgOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
-                  const std::string& fileName, const schedList& games);
-int makePSReport(psOptionView options, const ratingRecord& weights, const teamFile& team,
-                 const std::string& displayForm, const std::string& fileName, const playerGSList& rows);
-int makeTSReport(tsOptionView options, const ratingRecord& weights, const teamFile& team, gameFileMgr& gfm,
-                 const std::string& fileName, const schedList& games, const TStringCollection& names);
+// Done when the report was made, failed when it could not be; the notices
+// go to `present` as they arise (see deliverReport).
+opResult makeTGReport(tgOptionView options, const ratingRecord& weights, const teamFile& team,
+                      const gameFile& game, gameFileMgr& gfm, const std::string& fileName,
+                      const std::vector<const playerRecord*>& players, const noticePresenter& present = {});
+opResult makeTSGReport(tsgOptionView options, const ratingRecord& weights, const teamFile& team,
+                       gameFileMgr& gfm, const std::string& fileName, const schedList& games,
+                       const noticePresenter& present = {});
+opResult makePSReport(psOptionView options, const ratingRecord& weights, const teamFile& team,
+                      const std::string& displayForm, const std::string& fileName, const playerGSList& rows,
+                      const noticePresenter& present = {});
+opResult makeTSReport(tsOptionView options, const ratingRecord& weights, const teamFile& team,
+                      gameFileMgr& gfm, const std::string& fileName, const schedList& games,
+                      const TStringCollection& names, const noticePresenter& present = {});

@@ -10,9 +10,7 @@
 #include <utility>
 
 #include "base/fileOps.h"
-#include "base/notice.h"
-#include "base/safeRewrite.h"
-#include "base/storageResult.h"
+#include "base/storedRewrite.h"
 #include "base/text.h"
 
 namespace {
@@ -40,10 +38,6 @@ void setReportDefaults(Array& values, int leadingChoices) {
     values[2] = 0;
     for (int i = 3; i < 3 + leadingChoices; ++i) values[i] = 0;
 }
-
-// A file that keeps changing under every attempt is left to the other
-// program; the user is told the change was not stored.
-constexpr int attempts = 10;
 
 std::filesystem::path defaultSettingsPath() {
     const std::filesystem::path dir = currentDirectory();
@@ -119,6 +113,8 @@ void ratingRecord::setRatingRecord(std::span<const int, count> in) {
 
 reportMgr::reportMgr() : reportMgr(defaultSettingsPath()) {}
 
+std::filesystem::path reportMgr::defaultPath() { return defaultSettingsPath(); }
+
 reportMgr::reportMgr(std::filesystem::path settingsPath) : rptPath(std::move(settingsPath)) { read(); }
 
 bool reportMgr::read() {
@@ -135,27 +131,27 @@ bool reportMgr::read() {
     return true;
 }
 
-int reportMgr::setGmRpt(const gameReport* rpt) {
+opResult reportMgr::setGmRpt(const gameReport* rpt) {
     return changeAndWrite([&] { gmRpt = *rpt; });
 }
 
-int reportMgr::setTSGRpt(const TSGReport* rpt) {
+opResult reportMgr::setTSGRpt(const TSGReport* rpt) {
     return changeAndWrite([&] { tsgRpt = *rpt; });
 }
 
-int reportMgr::setTSRpt(const TSReport* rpt) {
+opResult reportMgr::setTSRpt(const TSReport* rpt) {
     return changeAndWrite([&] { tsRpt = *rpt; });
 }
 
-int reportMgr::setPSRpt(const PSReport* rpt) {
+opResult reportMgr::setPSRpt(const PSReport* rpt) {
     return changeAndWrite([&] { psRpt = *rpt; });
 }
 
-int reportMgr::setRteRec(const ratingRecord* rec) {
+opResult reportMgr::setRteRec(const ratingRecord* rec) {
     return changeAndWrite([&] { rteRec = *rec; });
 }
 
-int reportMgr::write() {
+opResult reportMgr::write() {
     return changeAndWrite([] {});
 }
 
@@ -169,19 +165,22 @@ std::string reportMgr::content() const {
     return text.str();
 }
 
-int reportMgr::changeAndWrite(const std::function<void()>& change) {
+opResult reportMgr::changeAndWrite(const std::function<void()>& change) {
     // The settings file is replaced through a temporary file beside it, like
     // the data files, so a failed write never loses the stored options.
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        change();
-        const FileStamp before = fileStamp;
-        const RewriteResult result =
-            safeRewrite(rptPath, content(), {.expected = &before, .written = &fileStamp});
-        if (result == RewriteResult::done) return storageDone;
-        // Written by someone else since it was read: their values come in,
-        // and the change goes on top of them.
-        if (result != RewriteResult::changed || !read()) break;
-    }
-    messageBox(updateFailedMessage, mfError | mfOKButton);
-    return storageFailed;
+    // Written by someone else since it was read: their values come in, and
+    // the change goes on top of them. After a failure the new values stay in
+    // force for the run.
+    const storedChangeResult result = changeStoredFile(
+        {.target = rptPath,
+         .stamp = &fileStamp,
+         .content = [this] { return content(); },
+         .reread = [this] { return read(); }},
+        [&](bool) {
+            change();
+            return true;
+        },
+        false);
+    if (result.written()) return opResult::done();
+    return opResult::failed(updateFailedMessage, rptPath);
 }

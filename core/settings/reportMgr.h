@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/fileOps.h"
+#include "base/opResult.h"
 
 // A fixed-length vector of option values with its text form: one line of
 // decimal numbers separated by one blank.
@@ -89,23 +90,24 @@ public:
     reportMgr();
     // Defaults, then the given settings file when it exists.
     explicit reportMgr(std::filesystem::path settingsPath);
+    // HTSTAT.RPT of the current directory.
+    static std::filesystem::path defaultPath();
 
     // Each setter takes over all values of the record (the caller keeps it)
-    // and rewrites the settings file; storageDone, or storageFailed when the
-    // rewrite failed
-    // (reported; the new values stay in force for the run).
-    int setGmRpt(const gameReport* rpt);
-    int setTSGRpt(const TSGReport* rpt);
-    int setTSRpt(const TSReport* rpt);
-    int setPSRpt(const PSReport* rpt);
-    int setRteRec(const ratingRecord* rec);
+    // and rewrites the settings file; failed when the rewrite failed (the new
+    // values stay in force for the run).
+    opResult setGmRpt(const gameReport* rpt);
+    opResult setTSGRpt(const TSGReport* rpt);
+    opResult setTSRpt(const TSReport* rpt);
+    opResult setPSRpt(const PSReport* rpt);
+    opResult setRteRec(const ratingRecord* rec);
 
-    // Rewrites the settings file with all five records: storageDone, or
-    // storageFailed on a failure, which leaves the old file as it was and has been reported.
+    // Rewrites the settings file with all five records; a failure leaves the
+    // old file as it was.
     // Never over a file changed on disk since it was read (another copy of
     // the program started in the same directory, an editor): the file is
     // read again first, and a setter's record put into what it holds now.
-    int write();
+    opResult write();
 
     // Reads the settings file over the values held; false when it cannot be
     // opened (the values stay as they are).
@@ -122,5 +124,5 @@ public:
     FileStamp fileStamp;  // the file as it was last read or written ("absent" before)
 
 private:
-    int changeAndWrite(const std::function<void()>& change);
+    opResult changeAndWrite(const std::function<void()>& change);
 };

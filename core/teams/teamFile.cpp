@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "base/fileOps.h"
-#include "base/notice.h"
-#include "base/safeRewrite.h"
-#include "base/storageResult.h"
+#include "base/storedRewrite.h"
 #include "base/text.h"
 #include "core/teams/teamFileMgr.h"
 
@@ -16,28 +15,32 @@ constexpr const char* kErrorUpdating = "Error updating team information.  Check 
 constexpr const char* kRosterFull =
     "A player cannot be added.  This team already has the maximum number of players.";
 constexpr const char* kOnRoster = "This player is already a member of the roster.";
-// A file that keeps changing under every attempt is left to the other
-// program; the user is told the change was not made.
-constexpr int kAttempts = 10;
 }  // namespace
 
-teamFile::teamFile() : roster(std::make_unique<playerList>()) {}
+teamFile::teamFile(teamFileMgr* teamLists) : roster(std::make_unique<playerList>()), lists(teamLists) {}
 
 teamFile::~teamFile() = default;
 
-int teamFile::openTeamFile(const std::string& fileName) {
+opResult teamFile::openTeamFile(const std::string& fileName) {
+    return openTeamFile(currentDirectory(), fileName);
+}
+
+opResult teamFile::openTeamFile(const std::filesystem::path& dir, const std::string& fileName) {
     std::string text;
     FileStamp stamp;
-    if (!readTextFile(fileName, text, &stamp)) {
-        messageBox(kUnableToUpdate, mfError | mfOKButton);
-        return storageFailed;
-    }
+    std::error_code error;
+    std::filesystem::path where = dir.empty() ? currentDirectory() : std::filesystem::absolute(dir, error);
+    if (error) where = dir;
+    if (!readTextFile(where / fileName, text, &stamp))
+        return opResult::failed(kUnableToUpdate, where / fileName);
     std::istringstream in(text);
     read(in);
     fileStamp = stamp;
     teamFileName = fileName;
-    teamDir = currentDirectory().string();
-    return storageDone;
+    teamDir = where.lexically_normal().string();
+    // A directory ends without a separator, as the current directory's name does.
+    while (teamDir.size() > 1 && teamDir.back() == '/') teamDir.pop_back();
+    return opResult::done();
 }
 
 void teamFile::closeTeamFile() {
@@ -60,69 +63,78 @@ void teamFile::write(std::ostream& out) const {
     roster->write(out);
 }
 
-int teamFile::setTeamName(std::string_view name) {
+opResult teamFile::setTeamName(std::string_view name) {
     std::string oldName = teamName;
-    teamFileManager->listsStale = 1;
-    const changeResult result = changeAndWrite([&](bool) {
-        teamName = cutCodePoints(name, teamNameLimit);
-        return true;
-    });
-    if (result == changeResult::written) return storageDone;
+    if (lists != nullptr) lists->listsStale = true;
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool) {
+            teamName = cutCodePoints(name, teamNameLimit);
+            return true;
+        },
+        failure);
+    if (result == changeResult::written) return opResult::done();
     teamName = std::move(oldName);
-    return storageFailed;
+    return failure;
 }
 
 void teamFile::getPlayerNames(TStringCollection& list) const {
     roster->forEach([&](const playerName& player) { list.insert(player.fullName); });
 }
 
-bool teamFile::addPlayer(std::unique_ptr<playerName> player) {
-    if (!player) return false;
+opResult teamFile::addPlayer(std::unique_ptr<playerName> player) {
+    if (!player) return opResult::refused({});
     const playerName key = *player;
-    const changeResult result = changeAndWrite([&](bool reread) {
-        if (roster->getCount() >= maxPlayers) {
-            messageBox(kRosterFull, mfError | mfOKButton);
-            return false;
-        }
-        // An equal name would be refused by the roster; rewriting and then
-        // undoing would take the existing player out instead. The caller has
-        // looked for one; a file read again may have brought one in.
-        if (findPlayer(key) != nullptr) {
-            if (reread) messageBox(kOnRoster, mfError | mfOKButton);
-            return false;
-        }
-        roster->insert(player ? std::move(player) : std::make_unique<playerName>(key));
-        return true;
-    });
-    if (result == changeResult::written) return true;
+    opResult refusal = opResult::refused({});
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool reread) {
+            if (roster->getCount() >= maxPlayers) {
+                refusal = opResult::refused(kRosterFull, path(), mfError);
+                return false;
+            }
+            // An equal name would be refused by the roster; rewriting and then
+            // undoing would take the existing player out instead. The caller has
+            // looked for one; a file read again may have brought one in.
+            if (findPlayer(key) != nullptr) {
+                refusal = reread ? opResult::refused(kOnRoster, path(), mfError) : opResult::refused({});
+                return false;
+            }
+            roster->insert(player ? std::move(player) : std::make_unique<playerName>(key));
+            return true;
+        },
+        failure);
+    if (result == changeResult::written) return opResult::done();
+    if (result == changeResult::notApplied) return refusal;
     // A failed write has put the image back as the file has it; should the
     // file no longer be readable, the player goes here.
-    if (result == changeResult::failed) {
-        int index = 0;
-        if (roster->search(key, index)) roster->atFree(index);
-    }
-    return false;
+    int index = 0;
+    if (roster->search(key, index)) roster->atFree(index);
+    return failure;
 }
 
-int teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName) {
-    if (!newName) return storageDone;
+opResult teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName) {
+    if (!newName) return opResult::done();
     const playerName renamed = *newName;
-    const changeResult result = changeAndWrite([&](bool) {
-        int index = 0;
-        if (!roster->search(oldName, index)) return false;
-        const playerName* old = roster->at(index);
-        // Onto another player's name the roster would refuse the new entry
-        // after the old one had gone, and the player would be lost.
-        const playerName* clash = findPlayer(renamed);
-        if (clash && clash != old) return false;
-        auto entry = newName ? std::move(newName) : std::make_unique<playerName>(renamed);
-        if (old->onRoster == 0) entry->onRoster = 0;
-        if (old->dataEntered == 1) entry->dataEntered = 1;
-        roster->atFree(index);
-        roster->insert(std::move(entry));
-        return true;
-    });
-    return result == changeResult::failed ? storageFailed : storageDone;
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool) {
+            int index = 0;
+            if (!roster->search(oldName, index)) return false;
+            const playerName* old = roster->at(index);
+            // Onto another player's name the roster would refuse the new entry
+            // after the old one had gone, and the player would be lost.
+            const playerName* clash = findPlayer(renamed);
+            if (clash && clash != old) return false;
+            auto entry = newName ? std::move(newName) : std::make_unique<playerName>(renamed);
+            if (old->onRoster == 0) entry->onRoster = 0;
+            if (old->dataEntered == 1) entry->dataEntered = 1;
+            roster->atFree(index);
+            roster->insert(std::move(entry));
+            return true;
+        },
+        failure);
+    return result == changeResult::failed ? failure : opResult::done();
 }
 
 bool teamFile::getDataEntered(const playerName& player) const {
@@ -135,94 +147,113 @@ bool teamFile::getDataEntered(std::string_view displayName) const {
     return !entry || entry->dataEntered != 0;
 }
 
-int teamFile::setDataEntered(const playerName& player) {
-    const changeResult result = changeAndWrite([&](bool) {
-        playerName* entry = findPlayer(player);
-        if (!entry) return false;
-        entry->dataEntered = 1;
-        return true;
-    });
-    return result == changeResult::failed ? storageFailed : storageDone;
+opResult teamFile::setDataEntered(const playerName& player) {
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool) {
+            playerName* entry = findPlayer(player);
+            if (!entry) return false;
+            entry->dataEntered = 1;
+            return true;
+        },
+        failure);
+    return result == changeResult::failed ? failure : opResult::done();
 }
 
-int teamFile::removePlayer(std::string_view displayName) {
-    const changeResult result = changeAndWrite([&](bool) {
-        playerName* entry = findPlayer(displayName);
-        if (!entry) return false;
-        if (entry->dataEntered == 1) {
-            entry->onRoster = 0;
-        } else {
-            roster->atFree(roster->indexOf(entry));
-        }
-        return true;
-    });
-    return result == changeResult::failed ? storageFailed : storageDone;
-}
-
-int teamFile::setDataEnteredMarks(const std::function<int(const playerName&)>& mark) {
-    const changeResult result = changeAndWrite([&](bool) {
-        bool changed = false;
-        roster->forEach([&](playerName& p) {
-            const auto wanted = static_cast<std::int16_t>(mark(p) != 0 ? 1 : 0);
-            if (p.dataEntered != wanted) {
-                p.dataEntered = wanted;
-                changed = true;
+opResult teamFile::removePlayer(std::string_view displayName) {
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool) {
+            playerName* entry = findPlayer(displayName);
+            if (!entry) return false;
+            if (entry->dataEntered == 1) {
+                entry->onRoster = 0;
+            } else {
+                roster->atFree(roster->indexOf(entry));
             }
-        });
-        return changed;
-    });
-    return result == changeResult::failed ? storageFailed : storageDone;
+            return true;
+        },
+        failure);
+    return result == changeResult::failed ? failure : opResult::done();
 }
 
-int teamFile::writeTeamFile() {
-    return changeAndWrite([](bool) { return true; }) == changeResult::written ? storageDone : storageFailed;
+opResult teamFile::setDataEnteredMarks(const std::function<int(const playerName&)>& mark) {
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool) {
+            bool changed = false;
+            roster->forEach([&](playerName& p) {
+                const auto wanted = static_cast<std::int16_t>(mark(p) != 0 ? 1 : 0);
+                if (p.dataEntered != wanted) {
+                    p.dataEntered = wanted;
+                    changed = true;
+                }
+            });
+            return changed;
+        },
+        failure);
+    return result == changeResult::failed ? failure : opResult::done();
+}
+
+opResult teamFile::writeTeamFile() {
+    opResult failure;
+    return changeAndWrite([](bool) { return true; }, failure) == changeResult::written ? opResult::done()
+                                                                                       : failure;
+}
+
+std::filesystem::path teamFile::path() const {
+    // The team's own directory: the current one may have changed since the
+    // team was opened.
+    return std::filesystem::path(teamDir) / teamFileName;
 }
 
 bool teamFile::reread() {
-    // The team's own directory: the current one may have changed since the
-    // team was opened.
-    const std::filesystem::path target = std::filesystem::path(teamDir) / teamFileName;
     std::string text;
     FileStamp stamp;
-    if (!readTextFile(target, text, &stamp)) return false;
+    if (!readTextFile(path(), text, &stamp)) return false;
     std::istringstream in(text);
     read(in);
     fileStamp = stamp;
     return true;
 }
 
-teamFile::changeResult teamFile::changeAndWrite(const std::function<bool(bool reread)>& change) {
+teamFile::changeResult teamFile::changeAndWrite(const std::function<bool(bool reread)>& change,
+                                                opResult& failure) {
     if (teamFileName.empty()) {
-        messageBox(kUnableToUpdate, mfError | mfOKButton);
+        failure = opResult::failed(kUnableToUpdate);
         return changeResult::failed;
     }
     // The temporary file goes beside the team file: the current directory
     // may have changed since the team was opened, and a rename only works
     // within one file system.
-    const std::filesystem::path target = std::filesystem::path(teamDir) / teamFileName;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!change(attempt > 0)) return changeResult::notApplied;
-        std::ostringstream content;
-        write(content);
-        const FileStamp before = fileStamp;
-        const RewriteResult result =
-            safeRewrite(target, content.str(), {.expected = &before, .written = &fileStamp});
-        if (result == RewriteResult::done) return changeResult::written;
-        if (result == RewriteResult::changed) {
-            // Another program has written the file since it was read: the
-            // change is made again to what the file holds now.
-            if (reread()) continue;
+    const storedChangeResult result = changeStoredFile({.target = path(),
+                                                        .stamp = &fileStamp,
+                                                        .content =
+                                                            [this] {
+                                                                std::ostringstream content;
+                                                                write(content);
+                                                                return content.str();
+                                                            },
+                                                        .reread = [this] { return reread(); }},
+                                                       change);
+    switch (result.outcome) {
+        case storedChange::written:
+            return changeResult::written;
+        case storedChange::notApplied:
+            return changeResult::notApplied;
+        case storedChange::notReplaced:
+            failure = opResult::failed(kErrorUpdating, path());
             break;
-        }
-        messageBox(result == RewriteResult::notReplaced ? kErrorUpdating : kUnableToUpdate,
-                   mfError | mfOKButton);
-        // The file kept its old content; the image goes back to it, so that
-        // no list or later rewrite carries a change that was never stored.
-        reread();
-        return changeResult::failed;
+        case storedChange::unreadable:
+            // The file kept its old content, as far as it can be read at all.
+            reread();
+            failure = opResult::failed(kUnableToUpdate, path());
+            break;
+        case storedChange::notWritten:
+        case storedChange::keptChanging:
+            failure = opResult::failed(kUnableToUpdate, path());
+            break;
     }
-    messageBox(kUnableToUpdate, mfError | mfOKButton);
-    reread();
     return changeResult::failed;
 }
 

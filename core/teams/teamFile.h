@@ -2,6 +2,7 @@
 // change.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -10,8 +11,10 @@
 
 #include "base/collections.h"
 #include "base/fileOps.h"
-#include "base/programObject.h"
+#include "base/opResult.h"
 #include "core/teams/playerName.h"
+
+class teamFileMgr;
 
 class teamFile {
 public:
@@ -19,17 +22,21 @@ public:
     static constexpr std::size_t teamNameReadLimit = 31;  // code points taken from line 1
     static constexpr int maxPlayers = 25;
 
-    teamFile();
+    // `lists`, when given, are the team lists that a change of the team's
+    // name makes stale.
+    explicit teamFile(teamFileMgr* lists = nullptr);
     ~teamFile();
     teamFile(const teamFile&) = delete;
     teamFile& operator=(const teamFile&) = delete;
 
     bool teamExists() const { return !teamName.empty(); }
 
-    // Reads `fileName` (relative to the current directory) and records it and
-    // the current directory. storageDone, or storageFailed after telling the
-    // user that the file could not be read (the object then stays as it was).
-    int openTeamFile(const std::string& fileName);
+    // Reads `fileName` in `dir` (relative to the current directory, which
+    // the one-argument form takes) and records both, `dir` made absolute.
+    // Failed when the file could not be read (the object then stays as it
+    // was).
+    opResult openTeamFile(const std::filesystem::path& dir, const std::string& fileName);
+    opResult openTeamFile(const std::string& fileName);
     void closeTeamFile();
 
     // The team name and the roster from a file's text (UTF-8): line 1 is the
@@ -39,38 +46,38 @@ public:
     void write(std::ostream& out) const;
 
     // The result of writeTeamFile; on failure the old name is kept.
-    int setTeamName(std::string_view name);
+    opResult setTeamName(std::string_view name);
     // Inserts every roster player's display form into `list`.
     void getPlayerNames(TStringCollection& list) const;
-    // True when added (and written), false when not: roster full, the name already
-    // on the roster (the caller has checked that; found only in a file
-    // changed on disk, it is reported), or the file could not be rewritten
-    // (then it is taken out of the roster again).
-    bool addPlayer(std::unique_ptr<playerName> player);
+    // Done when added (and written). Refused when the roster is full, or when
+    // the name is already on the roster (the caller has checked that, and
+    // is told nothing more; found only in a file changed on disk, the
+    // result says so). Failed when the file could not be rewritten (the
+    // player is then taken out of the roster again).
+    opResult addPlayer(std::unique_ptr<playerName> player);
     // Replaces `oldName` by `newName`, keeping the old entry's flags. Returns
     // the result of writeTeamFile; storageDone without any change when the old name is
     // not on the roster or the new name belongs to another roster player.
-    int editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName);
+    opResult editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName);
     bool getDataEntered(const playerName& player) const;
     // By display form; true when no roster entry matches.
     bool getDataEntered(std::string_view displayName) const;
     // The result of writeTeamFile; storageDone when the player is not found.
-    int setDataEntered(const playerName& player);
-    // The result of writeTeamFile; storageDone when the player is not found.
-    int removePlayer(std::string_view displayName);
+    opResult setDataEntered(const playerName& player);
+    // The result of writeTeamFile; done when the player is not found.
+    opResult removePlayer(std::string_view displayName);
     // Gives every roster entry the mark of statistics entered that `mark`
     // answers for it (0 or 1) and writes the file when any mark changed:
-    // the result of writeTeamFile, storageDone when nothing changed.
-    int setDataEnteredMarks(const std::function<int(const playerName&)>& mark);
-    // Replaces the team file by the image in memory; storageDone, or
-    // storageFailed after telling the user. A failure leaves the file on disk as it was, and the image
-    // as the file has it.
+    // the result of writeTeamFile, done when nothing changed.
+    opResult setDataEnteredMarks(const std::function<int(const playerName&)>& mark);
+    // Replaces the team file by the image in memory. A failure leaves the
+    // file on disk as it was, and the image as the file has it.
     //
     // Every change above is made through it, and never over a file changed
     // on disk since it was read (by another program, an editor): the file is
     // read again and the change made to what it holds now, or not made when
     // it no longer applies (the change's own rule, or its own message, says).
-    int writeTeamFile();
+    opResult writeTeamFile();
 
     // The roster entry with the same last and first name, or null.
     playerName* findPlayer(const playerName& player) const;
@@ -83,15 +90,16 @@ public:
     std::unique_ptr<playerList> roster;
     FileStamp fileStamp;  // the file as it was last read or written
 
+    // The team lists that a change of name makes stale (may be null).
+    teamFileMgr* lists = nullptr;
+
 private:
     enum class changeResult { written, notApplied, failed };
     // Applies `change` to the image (`reread`: the file has just been read
     // again) and writes it; `change` answers false when it does not apply,
-    // and then nothing is written.
-    changeResult changeAndWrite(const std::function<bool(bool reread)>& change);
+    // and then nothing is written. A failure's notice goes into `failure`.
+    changeResult changeAndWrite(const std::function<bool(bool reread)>& change, opResult& failure);
     // Reads the team's file over the image; false when it cannot be read.
     bool reread();
+    std::filesystem::path path() const;
 };
-
-// The selected team (empty when none is).
-extern programObject<teamFile> currentTeamFile;

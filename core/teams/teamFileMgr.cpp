@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "base/dirSearch.h"
 #include "base/fileOps.h"
-#include "base/notice.h"
 #include "base/safeRewrite.h"
-#include "base/storageResult.h"
 #include "base/text.h"
 #include "core/teams/teamFile.h"
 
@@ -17,8 +16,10 @@ constexpr const char* kAllNumbersUsed =
 constexpr const char* kUnableToAdd = "Unable to add team.  Check the disk.";
 }  // namespace
 
-teamFileMgr::teamFileMgr()
-    : teamNames(std::make_unique<TStringCollection>(20)),
+teamFileMgr::teamFileMgr(std::filesystem::path directory, teamFile* selectedTeam)
+    : dir(std::move(directory)),
+      selected(selectedTeam),
+      teamNames(std::make_unique<TStringCollection>(20)),
       teamNameFiles(std::make_unique<TNSCollection<teamNameFile>>(20)) {
     buildTeamLists();
 }
@@ -39,9 +40,9 @@ void teamFileMgr::buildTeamLists() {
     teamNames->freeAll();
     teamNameFiles->freeAll();
     unreadableFiles.clear();
-    for (const std::string& fileName : findFiles(".", teamFilePattern)) {
+    for (const std::string& fileName : findFiles(dir, teamFilePattern)) {
         std::string text;
-        if (!readTextFile(fileName, text)) {
+        if (!readTextFile(dir / fileName, text)) {
             unreadableFiles.push_back(fileName);
             continue;
         }
@@ -63,12 +64,9 @@ std::string teamFileMgr::teamFileNameFor(int number) {
     return buffer;
 }
 
-int teamFileMgr::addTeam(std::string_view name) {
-    const DirNames present(".");
-    if (!present.readable()) {
-        messageBox(kUnableToAdd, mfError | mfOKButton);
-        return storageFailed;
-    }
+opResult teamFileMgr::addTeam(std::string_view name) {
+    const DirNames present(dir);
+    if (!present.readable()) return opResult::failed(kUnableToAdd, dir);
     std::string content = cutCodePoints(name, teamFile::teamNameLimit);
     content += "\r\n";
     // Made through a temporary file, so a failed write leaves no partial
@@ -82,18 +80,12 @@ int teamFileMgr::addTeam(std::string_view name) {
     for (int n = 1; n <= maxTeamNumber && made == RewriteResult::exists; ++n) {
         if (present.taken(teamFileNameFor(n))) continue;
         fileName = teamFileNameFor(n);
-        made = safeRewrite(fileName, content, {.newFile = true});
+        made = safeRewrite(dir / fileName, content, {.newFile = true});
     }
-    if (made == RewriteResult::exists) {
-        messageBox(kAllNumbersUsed, mfInformation | mfOKButton);
-        return storageFailed;
-    }
-    if (made != RewriteResult::done) {
-        messageBox(kUnableToAdd, mfError | mfOKButton);
-        return storageFailed;
-    }
-    currentTeamFile->closeTeamFile();
-    const int opened = currentTeamFile->openTeamFile(fileName);
+    if (made == RewriteResult::exists) return opResult::refused(kAllNumbersUsed, dir, mfInformation);
+    if (made != RewriteResult::done) return opResult::failed(kUnableToAdd, dir / fileName);
     listsStale = true;
-    return opened;
+    if (selected == nullptr) return opResult::done();
+    selected->closeTeamFile();
+    return selected->openTeamFile(dir, fileName);
 }

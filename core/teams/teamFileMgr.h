@@ -1,14 +1,17 @@
-// The team files of the current directory: their names, their files, and
-// the creation of a new team under the next free number.
+// The team files of a directory: their names, their files, and the creation
+// of a new team under the next free number.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/collections.h"
-#include "base/programObject.h"
+#include "base/opResult.h"
+
+class teamFile;
 
 // One team file found in the directory.
 struct teamNameFile {
@@ -20,8 +23,10 @@ class teamFileMgr {
 public:
     static constexpr int maxTeamNumber = 999;
 
-    // Builds the lists from the current directory.
-    teamFileMgr();
+    // Builds the lists from `dir` (relative: to the current directory of the
+    // moment, so "." follows the process into another directory). A team
+    // added is opened into `selected` when given.
+    explicit teamFileMgr(std::filesystem::path dir = ".", teamFile* selected = nullptr);
     ~teamFileMgr();
     teamFileMgr(const teamFileMgr&) = delete;
     teamFileMgr& operator=(const teamFileMgr&) = delete;
@@ -32,10 +37,9 @@ public:
     TNSCollection<teamNameFile>* nameFileList();
     void buildTeamLists();
 
-    // Creates the team file for `name` under the lowest free number and makes
-    // it the current team. storageDone, or storageFailed after telling the
-    // user.
-    int addTeam(std::string_view name);
+    // Creates the team file for `name` under the lowest free number and opens
+    // it into the selected team. Refused when every number is used.
+    opResult addTeam(std::string_view name);
 
     // "TEAM" + three digits + ".HTT".
     static std::string teamFileNameFor(int number);
@@ -49,11 +53,11 @@ public:
     // The team files the last rebuild found but could not read, in file-name
     // order; they are in neither list, so the commands name them.
     std::vector<std::string> unreadableFiles;
+    // The directory, and the team a team added is opened into (may be null).
+    std::filesystem::path dir;
+    teamFile* selected = nullptr;
 
 private:
     std::unique_ptr<TStringCollection> teamNames;
     std::unique_ptr<TNSCollection<teamNameFile>> teamNameFiles;
 };
-
-// The team files of the current directory.
-extern programObject<teamFileMgr> teamFileManager;

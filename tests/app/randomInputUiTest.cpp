@@ -44,7 +44,6 @@
 #include "app/statApp.h"
 #include "base/notice.h"
 #include "core/games/gameFile.h"
-#include "core/session.h"
 #include "core/teams/teamFile.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/scratchDir.h"
@@ -53,6 +52,7 @@
 #include "tui/msgBox.h"
 #include "tui/program.h"
 #include "ui/controls/fileViewer.h"
+#include "ui/programSeason.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,6 @@
 #include "app/programObjects.h"
 #include "app/teamView.h"
 #include "base/helpFile.h"
-#include "core/session.h"
 #include "tests/support/driverProcess.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -26,6 +25,7 @@
 #include "tui/menus.h"
 #include "tui/window.h"
 #include "ui/controls/fileViewer.h"
+#include "ui/programSeason.h"
 #include "ui/reports/msg.h"
 
 namespace {

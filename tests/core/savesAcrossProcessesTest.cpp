@@ -17,11 +17,11 @@
 #include <thread>
 
 #include "base/dirLock.h"
-#include "core/session.h"
 #include "tests/support/driverProcess.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
+#include "ui/programSeason.h"
 
 namespace fs = std::filesystem;
 

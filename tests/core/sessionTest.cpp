@@ -1,4 +1,4 @@
-#include "core/session.h"
+#include "ui/programSeason.h"
 
 #include <gtest/gtest.h>
 

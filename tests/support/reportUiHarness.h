@@ -24,7 +24,6 @@
 #include "core/delivery/reportDelivery.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
-#include "core/session.h"
 #include "core/teams/teamFile.h"
 #include "tests/support/commandHarness.h"
 #include "tests/support/fileBytes.h"
@@ -42,6 +41,7 @@
 #include "tui/label.h"
 #include "tui/staticText.h"
 #include "ui/controls/fileViewer.h"
+#include "ui/programSeason.h"
 
 // An option vector as the settings file writes it: the values with one
 // blank between them.

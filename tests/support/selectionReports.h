@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/reports/reportMakers.h"
-#include "core/session.h"
+#include "ui/programSeason.h"
 
 namespace selection {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/session.h"
 #include "tests/support/scratchDir.h"
+#include "ui/programSeason.h"
 
 // Starts a session in the current directory with the settings of
 // `settingsPath` (the built-in defaults when the file does not exist); ends

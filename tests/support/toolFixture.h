@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/session.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/statValues.h"
+#include "ui/programSeason.h"
 
 struct toolResult {
     int status = -1;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/session.h"
 #include "core/settings/reportMgr.h"
 #include "tui/button.h"
 #include "tui/desktop.h"
@@ -10,6 +9,8 @@
 #include "tui/label.h"
 #include "ui/controls/numInputLine.h"
 #include "ui/dialogBuild.h"
+#include "ui/programSeason.h"
+#include "ui/showResult.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ unsigned short getRating(TDeskTop* deskTop) {
         for (int i = 0; i < ratingRecord::count; ++i) typed[i] = weights[i];
         ratingRecord rec;
         rec.setRatingRecord(typed);
-        rptMgr->setRteRec(&rec);
+        shown(rptMgr->setRteRec(&rec));
     }
     return command;
 }

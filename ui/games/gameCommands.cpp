@@ -10,7 +10,6 @@
 #include "base/notice.h"
 #include "base/text.h"
 #include "core/games/scheduleItem.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -24,6 +23,8 @@
 #include "ui/controls/dateInputLine.h"
 #include "ui/controls/selListBox.h"
 #include "ui/dialogBuild.h"
+#include "ui/programSeason.h"
+#include "ui/showResult.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void addGame(TDeskTop* owner, appServices& app) {
                 continue;
             }
             // A refusal has been explained; the dialog stays as typed.
-            if (currentGFM->addGame(rec.item())) {
+            if (shown(currentGFM->addGame(rec.item())) == storageDone) {
                 app.showGame(rec.opponent);
                 added = true;
             }
@@ -251,7 +252,7 @@ void editGame(TDeskTop* owner, appServices& app) {
             continue;
         }
         // A failure to store has been reported; the dialog closes all the same.
-        currentGameFile->setSchedItem(item);
+        shown(currentGameFile->setSchedItem(item));
         currentGFM->listsStale = true;
         app.showGame(currentGameFile->schedItem.opponent);
         return;
@@ -276,8 +277,9 @@ void selectGame(TDeskTop* owner, appServices& app) {
     const std::filesystem::path path = entry->path;
     currentGameFile.reset();
     currentGameFile = std::make_unique<gameFile>(path);
-    // A file that cannot be read (the user has been told) selects nothing.
+    // A file that cannot be read selects nothing.
     if (currentGameFile->stale) {
+        shown(currentGameFile->lastRead);
         currentGameFile.reset();
         app.showGame("NONE");
         return;

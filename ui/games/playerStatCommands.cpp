@@ -6,7 +6,6 @@
 
 #include "base/notice.h"
 #include "base/text.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -15,6 +14,8 @@
 #include "tui/staticText.h"
 #include "ui/controls/numInputLine.h"
 #include "ui/dialogBuild.h"
+#include "ui/programSeason.h"
+#include "ui/showResult.h"
 #include "ui/teams/rosterCommands.h"
 
 namespace {
@@ -130,7 +131,7 @@ struct playerStatsDialog {
     }
 
     static unsigned short store(const playerName& player, const statVector& values) {
-        const int result = currentGameFile->setPlayerRec(player, values);
+        const int result = shown(currentGameFile->setPlayerRec(player, values));
         // The point total below is taken from the file as it now is.
         currentGameFile->stale = true;
         // Any stored values mark the player, all zeros too: the mark keeps
@@ -138,7 +139,8 @@ struct playerStatsDialog {
         // the warning is shown: a program ended while the warning is open
         // (the terminal closed) would otherwise leave statistics that the
         // team file does not know of.
-        if (result != 2) currentTeamFile->setDataEntered(player);
+        if (result != storageFailed) shown(currentTeamFile->setDataEntered(player));
+        shown(currentGameFile->freshen());
         if (currentGameFile->getTeamScore() < currentGameFile->getTotalPts())
             messageBox(kExceedsScore, mfWarning | mfOKButton);
         // The file's failure result is the dialog's too (cmError).
@@ -150,6 +152,7 @@ struct playerStatsDialog {
 // no record of the player.
 bool storedValues(const playerName& player, statVector& values) {
     if (!currentGameFile) return false;
+    shown(currentGameFile->freshen());
     const playerRecord* record = currentGameFile->getPlayerRec(player);
     if (record == nullptr) return false;
     record->getStatRecord(values);
@@ -209,6 +212,7 @@ void enterTeamStats(TDeskTop* owner) {
         // A player missing from the game file ends the walk without a word.
         if (result == cmCancel || result == cmError) return;
     }
+    shown(currentGameFile->freshen());
     if (currentGameFile->getTotalPts() < currentGameFile->getTeamScore())
         messageBox(kBelowScore, mfWarning | mfOKButton);
 }

@@ -8,7 +8,6 @@
 #include "base/notice.h"
 #include "base/storageResult.h"
 #include "base/text.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
@@ -16,6 +15,8 @@
 #include "tui/staticText.h"
 #include "ui/controls/numInputLine.h"
 #include "ui/dialogBuild.h"
+#include "ui/programSeason.h"
+#include "ui/showResult.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void enterGameScore(TDeskTop* owner) {
         // Sums that do not match only warn: the final score is what counts.
         // The score is stored first, so a program ended while the warning
         // is open (a closed terminal) has kept what the user confirmed.
-        if (currentGameFile->setScores(values) != storageDone) return;
+        if (shown(currentGameFile->setScores(values)) != storageDone) return;
         if (teamSum != values[scTeamFinal])
             messageBox(kTeamQuarters, mfWarning | mfOKButton);
         else if (opntSum != values[scOpntFinal])
@@ -188,7 +189,7 @@ void enterOpntStats(TDeskTop* owner) {
         if (refused) continue;
         opntRecord opnt;
         opnt.setOpntRecord(values);
-        currentGameFile->setOpntRec(opnt);
+        shown(currentGameFile->setOpntRec(opnt));
         if (opnt.getTotalPts() != currentGameFile->getOpntScore())
             messageBox(kOpntPoints, mfWarning | mfOKButton);
         return;

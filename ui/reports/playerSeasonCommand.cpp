@@ -10,7 +10,6 @@
 #include "core/reports/reportMakers.h"
 #include "core/reports/reportNotices.h"
 #include "core/reports/seasonFigures.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -21,7 +20,9 @@
 #include "ui/controls/ratingDialog.h"
 #include "ui/dialogBuild.h"
 #include "ui/games/gameCommands.h"
+#include "ui/programSeason.h"
 #include "ui/reports/reportCommand.h"
+#include "ui/showResult.h"
 #include "ui/teams/rosterCommands.h"
 
 namespace {
@@ -89,7 +90,7 @@ unsigned short getPSRptSpec(TDeskTop* deskTop, std::string_view displayForm) {
     if (command == cmCancel) return command;
     PSReport rpt;
     rpt.setPSReport(getPSReport(data));
-    rptMgr->setPSRpt(&rpt);
+    shown(rptMgr->setPSRpt(&rpt));
     return command;
 }
 
@@ -136,7 +137,7 @@ void playerSeasonReport(TDeskTop* owner) {
     if (command == cmCancel) return;
     if (options[psOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] {
-        return makePSReport(options, rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows);
+    makeWithNotice(owner, [&](const noticePresenter& present) {
+        return makePSReport(options, rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows, present);
     });
 }

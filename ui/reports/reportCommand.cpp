@@ -1,5 +1,7 @@
 #include "ui/reports/reportCommand.h"
 
+#include "ui/showResult.h"
+
 #include <cstring>
 #include <memory>
 
@@ -50,7 +52,7 @@ private:
 
 }  // namespace
 
-int makeWithNotice(TDeskTop* owner, const std::function<int()>& make) {
+int makeWithNotice(TDeskTop* owner, const std::function<opResult(const noticePresenter&)>& make) {
     const noticeOnDesk notice(owner);
-    return make();
+    return make(showNotice).status();
 }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+
 #include <span>
 #include <string>
+#include "base/opResult.h"
+#include "core/delivery/reportDelivery.h"
 
 class TDeskTop;
 class TDialog;
@@ -31,5 +34,6 @@ unsigned short askReportFileName(TDeskTop* owner, std::span<const unsigned short
 
 // Puts the "One moment please" notice on the desktop, runs `make` (a report
 // maker) and takes the notice away again, all without returning to the
-// event loop. Returns what `make` returned.
-int makeWithNotice(TDeskTop* owner, const std::function<int()>& make);
+// event loop. `make` gets the presenter that shows each of its notices as it
+// arises. Returns the status of what `make` returned.
+int makeWithNotice(TDeskTop* owner, const std::function<opResult(const noticePresenter&)>& make);

@@ -10,7 +10,6 @@
 #include "core/reports/reportMakers.h"
 #include "core/reports/reportNotices.h"
 #include "core/reports/teamGameOptions.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -19,7 +18,9 @@
 #include "tui/label.h"
 #include "tui/staticText.h"
 #include "ui/controls/ratingDialog.h"
+#include "ui/programSeason.h"
 #include "ui/reports/reportCommand.h"
+#include "ui/showResult.h"
 #include "ui/teams/rosterCommands.h"
 
 unsigned short getReportSpec(TDeskTop* deskTop) {
@@ -65,7 +66,7 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
     if (command == cmCancel) return command;
     gameReport rpt;
     rpt.setGameReport(getGameReport(data));
-    rptMgr->setGmRpt(&rpt);
+    shown(rptMgr->setGmRpt(&rpt));
     return cmOK;
 }
 
@@ -82,6 +83,7 @@ void teamGameReport(TDeskTop* owner) {
     if (askReportFileName(owner, options, fileName) == cmCancel) return;
 
     // The records stay the game file's; the list only points to them.
+    shown(currentGameFile->freshen());
     std::vector<const playerRecord*> players;
     switch (options[tgOpt::players]) {
         case tgPlayersAll: {
@@ -113,8 +115,8 @@ void teamGameReport(TDeskTop* owner) {
     }
     if (options[tgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] {
+    makeWithNotice(owner, [&](const noticePresenter& present) {
         return makeTGReport(options, rptMgr->rteRec, *currentTeamFile, *currentGameFile, *currentGFM,
-                            fileName, players);
+                            fileName, players, present);
     });
 }

@@ -9,7 +9,6 @@
 #include "core/reports/reportNotices.h"
 #include "core/reports/seasonFigures.h"
 #include "core/reports/teamSeasonGamesOptions.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -19,7 +18,9 @@
 #include "tui/staticText.h"
 #include "ui/controls/ratingDialog.h"
 #include "ui/games/gameCommands.h"
+#include "ui/programSeason.h"
 #include "ui/reports/reportCommand.h"
+#include "ui/showResult.h"
 
 unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     auto d = std::make_unique<TDialog>(TRect(3, 1, 77, 22), "Team Season Games Report Options");
@@ -63,7 +64,7 @@ unsigned short getTSGRptSpec(TDeskTop* deskTop) {
     if (command == cmCancel) return command;
     TSGReport rpt;
     rpt.setTSGReport(getTSGReport(data));
-    rptMgr->setTSGRpt(&rpt);
+    shown(rptMgr->setTSGRpt(&rpt));
     return cmOK;
 }
 
@@ -89,7 +90,8 @@ void teamSeasonGmRpt(TDeskTop* owner) {
     }
     if (options[tsgOpt::rating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] {
-        return makeTSGReport(options, rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games);
+    makeWithNotice(owner, [&](const noticePresenter& present) {
+        return makeTSGReport(options, rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games,
+                             present);
     });
 }

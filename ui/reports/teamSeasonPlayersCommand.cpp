@@ -9,7 +9,6 @@
 #include "core/reports/reportNotices.h"
 #include "core/reports/seasonFigures.h"
 #include "core/reports/teamSeasonPlayersOptions.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/commands.h"
@@ -20,7 +19,9 @@
 #include "ui/controls/ratingDialog.h"
 #include "ui/dialogBuild.h"
 #include "ui/games/gameCommands.h"
+#include "ui/programSeason.h"
 #include "ui/reports/reportCommand.h"
+#include "ui/showResult.h"
 #include "ui/teams/rosterCommands.h"
 
 namespace {
@@ -92,7 +93,7 @@ unsigned short getTSRptSpec(TDeskTop* deskTop) {
     if (command == cmCancel) return command;
     TSReport rpt;
     rpt.setTSReport(getTSReport(data));
-    rptMgr->setTSRpt(&rpt);
+    shown(rptMgr->setTSRpt(&rpt));
     return command;
 }
 
@@ -122,7 +123,8 @@ void teamSeasonReport(TDeskTop* owner) {
     if (command == cmCancel) return;
     if (options[tsOpt::colRating] == 1 && getRating(owner) == cmCancel) return;
 
-    makeWithNotice(owner, [&] {
-        return makeTSReport(options, rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names);
+    makeWithNotice(owner, [&](const noticePresenter& present) {
+        return makeTSReport(options, rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names,
+                            present);
     });
 }

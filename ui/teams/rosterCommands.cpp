@@ -5,7 +5,6 @@
 
 #include "base/notice.h"
 #include "base/text.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -16,6 +15,8 @@
 #include "tui/scrollBar.h"
 #include "ui/controls/selListBox.h"
 #include "ui/dialogBuild.h"
+#include "ui/programSeason.h"
+#include "ui/showResult.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ unsigned short getPlayers(TDeskTop* owner, std::vector<playerRecord*>& list) {
     std::vector<unsigned short> flags;
     const unsigned short command = runSelectPlayers(owner, names, flags);
     if (command == cmCancel || command == cmError || !currentGameFile) return command;
+    shown(currentGameFile->freshen());
     const playerRecordList* records = currentGameFile->getPlayerRecList();
     for (int i = 0; i < names.getCount(); ++i) {
         if (flags[static_cast<std::size_t>(i)] == 0) continue;
@@ -202,8 +204,8 @@ void addPlayer(TDeskTop* owner) {
         std::unique_ptr<playerName> player = dialog.run(owner, rec);
         if (!player) return;
         const playerName added = *player;
-        if (!currentTeamFile->addPlayer(std::move(player))) return;
-        if (currentGFM && !currentGFM->addPlayer(added)) {
+        if (shown(currentTeamFile->addPlayer(std::move(player))) != storageDone) return;
+        if (currentGFM && shown(currentGFM->addPlayer(added)) != storageDone) {
             messageBox(kPartlyAdded, mfWarning | mfOKButton);
             return;
         }
@@ -225,8 +227,8 @@ void removePlayer(TDeskTop* owner) {
         return;
     // The games first: a player whom the team file still lists can be
     // removed again.
-    if (currentGFM) currentGFM->removePlayer(chosen);
-    currentTeamFile->removePlayer(chosen);
+    if (currentGFM) shown(currentGFM->removePlayer(chosen));
+    shown(currentTeamFile->removePlayer(chosen));
 }
 
 void editPlayerName(TDeskTop* owner) {
@@ -248,6 +250,6 @@ void editPlayerName(TDeskTop* owner) {
     copyInto(rec.firstName, sizeof rec.firstName, oldName.firstName);
     std::unique_ptr<playerName> newName = dialog.run(owner, rec);
     if (!newName) return;
-    if (currentGFM) currentGFM->editPlayerName(oldName, *newName);
-    currentTeamFile->editPlayerName(oldName, std::move(newName));
+    if (currentGFM) shown(currentGFM->editPlayerName(oldName, *newName));
+    shown(currentTeamFile->editPlayerName(oldName, std::move(newName)));
 }

@@ -9,7 +9,6 @@
 #include "base/notice.h"
 #include "base/storageResult.h"
 #include "base/text.h"
-#include "core/session.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -20,6 +19,8 @@
 #include "tui/scrollBar.h"
 #include "ui/appServices.h"
 #include "ui/dialogBuild.h"
+#include "ui/programSeason.h"
+#include "ui/showResult.h"
 
 namespace {
 
@@ -54,32 +55,11 @@ TNSCollection<teamNameFile>* listedTeamFiles() {
     return files;
 }
 
-// The selected team's directory, held against other copies of the program
-// while the team is selected: after Change Dir its files are still written
-// there.
-dirClaim selectedTeamDir;
-
 // Releases the selected game, which belongs to the team that was selected.
 void releaseGame(appServices& app) {
     if (!currentGameFile) return;
     currentGameFile.reset();
     app.showGame("NONE");
-}
-
-// After currentTeamFile has been opened: a fresh game file manager for it,
-// no game, and its name on the indicator. When the file could not be opened
-// no team is selected any longer, and the program says so.
-void takeNewTeam(appServices& app, std::string_view name) {
-    releaseGame(app);
-    if (!currentTeamFile->teamExists()) {
-        currentGFM.reset();
-        selectedTeamDir.release();
-        app.showTeam("NONE");
-        return;
-    }
-    selectedTeamDir.claim(currentTeamFile->teamDir);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
-    app.showTeam(name);
 }
 
 // The record of the team name dialog.
@@ -175,19 +155,20 @@ void selectTeam(TDeskTop* owner, appServices& app) {
     const teamNameFile* entry = files->firstThat([&](const teamNameFile& f) { return f.name == name; });
     if (entry == nullptr) return;
     const std::string fileName = entry->fileName;
-    currentTeamFile->closeTeamFile();
-    currentTeamFile->openTeamFile(fileName);
-    takeNewTeam(app, name);
+    const bool hadGame = currentGameFile != nullptr;
+    shown(programSeason().selectTeamFile(fileName));
+    if (hadGame) app.showGame("NONE");
+    app.showTeam(currentTeamFile->teamExists() ? std::string_view(name) : std::string_view("NONE"));
     // A program ended between the team file and the game files of one
     // command left them apart; they are brought together again here.
-    if (currentGFM) currentGFM->mendRoster();
+    shown(programSeason().mendSelectedTeam());
 }
 
 void editTeamName(TDeskTop* owner, appServices& app) {
     std::optional<std::string> name =
         runTeamNameDialog(owner, "Edit Team Name", hcEditTeamName, currentTeamFile->teamName);
     if (!name) return;
-    if (currentTeamFile->setTeamName(*name) == storageDone) app.showTeam(*name);
+    if (shown(currentTeamFile->setTeamName(*name)) == storageDone) app.showTeam(*name);
 }
 
 void addTeam(TDeskTop* owner, appServices& app) {
@@ -198,12 +179,14 @@ void addTeam(TDeskTop* owner, appServices& app) {
     std::optional<std::string> name = runTeamNameDialog(owner, "Add Team", hcAddTeam, "");
     if (!name) return;
     const bool hadTeam = currentTeamFile->teamExists();
-    if (teamFileManager->addTeam(*name) == storageDone) {
-        takeNewTeam(app, *name);
-    } else if (hadTeam && !currentTeamFile->teamExists()) {
-        // The new file was made but could not be read back; the team that was
-        // selected has been closed on the way.
-        takeNewTeam(app, "");
+    const bool hadGame = currentGameFile != nullptr;
+    const opResult added = programSeason().addTeam(*name);
+    shown(added);
+    if (added.ok() || (hadTeam && !currentTeamFile->teamExists())) {
+        // A team made but not read back has closed the team that was
+        // selected on the way.
+        if (hadGame) app.showGame("NONE");
+        app.showTeam(currentTeamFile->teamExists() ? std::string_view(*name) : std::string_view("NONE"));
     }
 }
 
@@ -227,16 +210,15 @@ void removeTeam(TDeskTop* owner, appServices& app) {
         releaseGame(app);
         // Game files left behind would pass to the next team that takes this
         // number, so the team stays as long as any of them could not go.
-        if (currentGFM->removeGames() != storageDone) return;
+        if (shown(currentGFM->removeGames()) != storageDone) return;
         currentGFM.reset();
     } else {
         gameFileMgr games(dir, fileName);
-        if (games.removeGames() != storageDone) return;
+        if (shown(games.removeGames()) != storageDone) return;
     }
 
     if (fileName == currentTeamFile->teamFileName && std::filesystem::path(currentTeamFile->teamDir) == dir) {
-        currentTeamFile->closeTeamFile();
-        selectedTeamDir.release();
+        programSeason().closeTeam();
         app.showTeam("NONE");
     }
     if (!fileOps().remove(dir / fileName)) {

@@ -10,7 +10,6 @@
 #include "core/delivery/reportDelivery.h"
 #include "core/games/seasonPass.h"
 #include "core/reports/seasonFigures.h"
-#include "core/session.h"
 #include "core/teams/teamFile.h"
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
@@ -19,6 +18,7 @@
 #include "tests/support/reportText.h"
 #include "tests/support/scratchDir.h"
 #include "tests/support/selectionReports.h"
+#include "ui/programSeason.h"
 
 using reportText::sameReport;
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/reports/reportMakers.h"
-#include "core/session.h"
 #include "tests/support/scratchDir.h"
+#include "ui/programSeason.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/session.h"
 #include "tests/support/controlHarness.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
@@ -17,6 +16,7 @@
 #include "tui/frame.h"
 #include "tui/label.h"
 #include "ui/controls/numInputLine.h"
+#include "ui/programSeason.h"
 
 namespace {
 
