@@ -56,6 +56,7 @@ public:
 
     outcome kind() const { return kind_; }
     bool ok() const { return kind_ == outcome::done; }
+    explicit operator bool() const { return ok(); }
     bool isRefused() const { return kind_ == outcome::refused; }
     bool isFailed() const { return kind_ == outcome::failed; }
     // storageDone when done, storageFailed otherwise: the numbers the

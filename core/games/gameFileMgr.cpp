@@ -46,6 +46,12 @@ gameFileMgr::gameFileMgr(teamFile& owner, std::unique_ptr<gameFile>* selected, b
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile)
     : gameFileMgr(std::move(dir), teamFile, false) {}
 
+gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFileName, teamFile* owner,
+                         std::unique_ptr<gameFile>* selected)
+    : dataDir(std::move(dir)), teamFileName(cutCodePoints(teamFileName, 11)), team(owner), selectedGame(selected) {
+    buildGameLists();
+}
+
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile, bool keep)
     : keepTexts(keep), dataDir(std::move(dir)), teamFileName(cutCodePoints(teamFile, 11)) {
     buildGameLists();

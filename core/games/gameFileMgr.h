@@ -45,6 +45,10 @@ public:
     // the game file names), without its roster: a game added has no player
     // records. Builds the lists at once.
     gameFileMgr(std::filesystem::path dir, std::string_view teamFileName);
+    // The games in `dir` of the team file `teamFileName`, with `team`'s
+    // roster and the selected game's place (either may be null).
+    gameFileMgr(std::filesystem::path dir, std::string_view teamFileName, teamFile* team,
+                std::unique_ptr<gameFile>* selectedGame);
     // With `keepTexts`, the lists keep every file's text as they read it,
     // and openGame makes the games from it: a run that only reads, such as
     // the report tool's, reads each game file once. (A manager that lives

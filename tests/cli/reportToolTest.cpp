@@ -269,7 +269,7 @@ TEST_F(ReportToolTest, EachReportIsExactlyTheProgramsReportFile) {
         startSession(settingsPath);
         std::filesystem::current_path(data);
         currentTeamFile->openTeamFile("TEAM001.HTT");
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+        programSeason().takeTeam();
         TNSCollection<dateFileEntry>& entries = currentGFM->getDFList();
         for (int i = 0; i < entries.getCount(); ++i) {
             if (entries.at(i)->dateOpnt.find(game) == 0)

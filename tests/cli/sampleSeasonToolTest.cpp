@@ -47,7 +47,7 @@ protected:
         startSession(settingsPath);
         std::filesystem::current_path(copy);
         currentTeamFile->openTeamFile(teamFile);
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+        programSeason().takeTeam();
     }
 
     // The maker's report file, made in the copy.

@@ -12,6 +12,7 @@
 #include "core/settings/reportMgr.h"
 #include "core/teams/teamFile.h"
 #include "tests/support/fileBytes.h"
+#include "tests/support/opResultTesting.h"
 #include "tests/support/scratchDir.h"
 
 namespace {

@@ -136,7 +136,7 @@ protected:
     void openTeam(const std::string& fileName) {
         currentTeamFile->closeTeamFile();
         ASSERT_EQ(currentTeamFile->openTeamFile(fileName), 0);
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+        programSeason().takeTeam();
         teamView->update(currentTeamFile->teamName);
     }
     // Makes a game file the selected game and shows its opponent, as

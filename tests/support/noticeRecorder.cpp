@@ -23,3 +23,15 @@ std::vector<std::string> NoticeRecorder::texts() const {
     for (const auto& n : notices_) out.push_back(n.text);
     return out;
 }
+
+const opResult& NoticeRecorder::take(const opResult& result) {
+    for (const notice& n : result.notices())
+        if (!n.text.empty()) notices_.push_back({n.text, static_cast<unsigned short>(n.box | mfOKButton)});
+    return result;
+}
+
+noticePresenter NoticeRecorder::presenter() {
+    return [this](const notice& n) {
+        if (!n.text.empty()) notices_.push_back({n.text, static_cast<unsigned short>(n.box | mfOKButton)});
+    };
+}

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/notice.h"
+#include "base/opResult.h"
+#include "tests/support/opResultTesting.h"
 
 struct RecordedNotice {
     std::string text;
@@ -28,6 +30,12 @@ public:
     const std::vector<RecordedNotice>& notices() const { return notices_; }
     std::vector<std::string> texts() const;
     void clear() { notices_.clear(); }
+
+    // Takes the notices of `result` as the program would show them (each
+    // in its box with an OK button) and returns the result.
+    const opResult& take(const opResult& result);
+    // A presenter that records each notice as it arises.
+    noticePresenter presenter();
 
 private:
     MessageBoxHandler previous_;

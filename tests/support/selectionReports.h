@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/notice.h"
 #include "core/reports/reportMakers.h"
 #include "ui/programSeason.h"
 
@@ -52,19 +53,23 @@ inline void writeTSReportText(std::ostream& os, const schedList& games, const TS
     ::writeTSReportText(os, tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, games, names);
 }
 
+// The makers' notices go where the program shows them, the message box
+// (which a test's recorder takes), the moment they arise.
+inline void showInRecorder(const notice& n) { messageBox(n.text, n.box | mfOKButton); }
+
 inline int makeTGReport(const std::string& fileName, const std::vector<const playerRecord*>& players) {
     return ::makeTGReport(tgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGameFile, *currentGFM,
-                          fileName, players);
+                          fileName, players, showInRecorder).status();
 }
 inline int makeTSGReport(const std::string& fileName, const schedList& games) {
-    return ::makeTSGReport(tsgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games);
+    return ::makeTSGReport(tsgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, showInRecorder).status();
 }
 inline int makePSReport(const std::string& displayForm, const std::string& fileName,
                         const playerGSList& rows) {
-    return ::makePSReport(psOptions(), rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows);
+    return ::makePSReport(psOptions(), rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows, showInRecorder).status();
 }
 inline int makeTSReport(const std::string& fileName, const schedList& games, const TStringCollection& names) {
-    return ::makeTSReport(tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names);
+    return ::makeTSReport(tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names, showInRecorder).status();
 }
 
 // The records as a report takes them.

@@ -127,7 +127,7 @@ inline void addFixtureTeam(const std::string& name,
     teamFileManager->addTeam(name);
     for (const auto& [last, first] : players)
         currentTeamFile->addPlayer(std::make_unique<playerName>(last, first));
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+    programSeason().takeTeam();
 }
 
 // Adds a game to the selected team with a final score (none when both are

@@ -165,7 +165,7 @@ TEST_F(ReportDeliveryTest, AllDestinationsGetTheReportInOrderAndTheTempFileGoes)
         EXPECT_EQ(printer.sent, reportPrinted);  // printing came first
         EXPECT_FALSE(std::filesystem::exists(userFile()));
     });
-    EXPECT_EQ(deliverReport({true, true, true}, teamDir, tsgReportTitle, userFile(), writes(reportText)), 0);
+    EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir, tsgReportTitle, userFile(), writes(reportText))), 0);
     EXPECT_EQ(order, std::vector<std::string>{"screen"});
     EXPECT_EQ(printer.sent, reportPrinted);
     EXPECT_EQ(fileBytes(userFile()), reportText);
@@ -191,7 +191,7 @@ TEST_F(ReportDeliveryTest, OnlyTheChosenDestinationsAreServed) {
         printerOverride printer;
         screenRecorder shown;
         const std::string name = c.fileName.empty() ? "" : userFile(c.fileName);
-        EXPECT_EQ(deliverReport(c.dest, teamDir, tgReportTitle, name, writes(reportText)), 0);
+        EXPECT_EQ(notices.take(deliverReport(c.dest, teamDir, tgReportTitle, name, writes(reportText))), 0);
         EXPECT_EQ(printer.opened, c.printed ? 1 : 0);
         EXPECT_EQ(shown.titles,
                   c.shown ? std::vector<std::string>{"Game Report"} : std::vector<std::string>{});
@@ -209,13 +209,13 @@ TEST_F(ReportDeliveryTest, OnlyTheChosenDestinationsAreServed) {
 TEST_F(ReportDeliveryTest, TheCopyIsByteExactAndReplacesAnOlderFile) {
     const std::string bytes = std::string("caf\xc3\xa9 \t\r\n\0end", 13) + std::string(100000, 'x');
     writeBytes(userFile(), "an older and longer report that must be gone entirely");
-    EXPECT_EQ(deliverReport({false, false, true}, teamDir, psReportTitle, userFile(), writes(bytes)), 0);
+    EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, psReportTitle, userFile(), writes(bytes))), 0);
     EXPECT_EQ(fileBytes(userFile()), bytes);
     expectNoTempFile();
 }
 
 TEST_F(ReportDeliveryTest, WithoutATeamDirectoryTheTempFileGoesToTmpdir) {
-    EXPECT_EQ(deliverReport({true, false, false}, teamDir / "gone", tsReportTitle, "", writes(reportText)),
+    EXPECT_EQ(notices.take(deliverReport({true, false, false}, teamDir / "gone", tsReportTitle, "", writes(reportText))),
               0);
     ASSERT_EQ(screen.files.size(), 1u);
     EXPECT_EQ(screen.files[0].parent_path(), tmpDir);
@@ -227,8 +227,8 @@ TEST_F(ReportDeliveryTest, WithoutATeamDirectoryTheTempFileGoesToTmpdir) {
 TEST_F(ReportDeliveryTest, NoPlaceForTheTempFileMakesNoReport) {
     envSetting noTmp("TMPDIR", (tmpDir / "gone").string());
     bool written = false;
-    EXPECT_EQ(deliverReport({true, true, true}, teamDir / "gone", tgReportTitle, userFile(),
-                            [&](std::ostream&) { written = true; }),
+    EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir / "gone", tgReportTitle, userFile(),
+                            [&](std::ostream&) { written = true; })),
               2);
     EXPECT_FALSE(written);
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{noTempName, mfError | mfOKButton}}));
@@ -249,7 +249,7 @@ TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenAnywhereServesNoDestinati
             FaultyFileOps faults;
             faults.failNth(step.kind, 0);
             EXPECT_EQ(
-                deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 2);
+                notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText))), 2);
             EXPECT_EQ(faults.count(step.kind), 2) << "the team's directory, then TMPDIR";
         }
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{tempCreate, mfError | mfOKButton}}));
@@ -274,7 +274,7 @@ TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenInTheTeamsDirectoryGoesTo
         {
             FaultyFileOps faults;
             faults.failNth(step.kind);
-            EXPECT_EQ(deliverReport({true, false, false}, teamDir, tgReportTitle, "", writes(reportText)), 0);
+            EXPECT_EQ(notices.take(deliverReport({true, false, false}, teamDir, tgReportTitle, "", writes(reportText))), 0);
         }
         EXPECT_TRUE(notices.notices().empty());
         ASSERT_EQ(shown.files.size(), 1u);
@@ -302,7 +302,7 @@ TEST_F(ReportDeliveryTest, AReportFileThatIsNoOrdinaryFileIsRefusedWithoutWaitin
         SCOPED_TRACE(name);
         notices.clear();
         EXPECT_EQ(
-            deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(name), writes(reportText)),
+            notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(name), writes(reportText))),
             0);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
     }
@@ -323,7 +323,7 @@ TEST_F(ReportDeliveryTest, ASignalThatEndsTheProgramWhileABoxWaitsLeavesNoTempFi
         leftAtTheBox = dirEntries(teamDir);
         return cmOK;
     });
-    EXPECT_EQ(deliverReport({false, true, false}, teamDir, tgReportTitle, "", writes(reportText)), 0);
+    EXPECT_EQ(notices.take(deliverReport({false, true, false}, teamDir, tgReportTitle, "", writes(reportText))), 0);
     setMessageBoxHandler(recorder);
     EXPECT_EQ(leftAtTheBox, std::vector<std::string>{});
     expectNoTempFile();
@@ -351,7 +351,7 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
             FaultyFileOps faults;
             faults.failNth(c.step, c.failAt);
             EXPECT_EQ(
-                deliverReport({true, false, true}, teamDir, tgReportTitle, userFile(), writes(reportText)),
+                notices.take(deliverReport({true, false, true}, teamDir, tgReportTitle, userFile(), writes(reportText))),
                 0);
             EXPECT_EQ(faults.count(c.step), c.failAt);
         }
@@ -363,8 +363,8 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
 }
 
 TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
-    EXPECT_EQ(deliverReport({false, false, true}, teamDir, tgReportTitle, (userDir / "no" / "R.TXT").string(),
-                            writes(reportText)),
+    EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, (userDir / "no" / "R.TXT").string(),
+                            writes(reportText))),
               0);
     EXPECT_EQ(notices.texts(), std::vector<std::string>{fileCopy});
     expectNoTempFile();
@@ -372,7 +372,7 @@ TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
 
 TEST_F(ReportDeliveryTest, APrinterFailureAfterSomeLinesStopsPrintingOnly) {
     printerOverride printer(3);
-    EXPECT_EQ(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText)), 0);
+    EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText))), 0);
     EXPECT_EQ(printer.sent, "  Heading\n\r\n\r");  // no third line, no form feed
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
     EXPECT_EQ(screen.contents, std::vector<std::string>{reportText});
@@ -381,11 +381,11 @@ TEST_F(ReportDeliveryTest, APrinterFailureAfterSomeLinesStopsPrintingOnly) {
 }
 
 TEST_F(ReportDeliveryTest, AWriterThatThrowsLeavesNoTempFile) {
-    EXPECT_THROW(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(),
+    EXPECT_THROW(notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(),
                                [](std::ostream& out) {
                                    out << "half";
                                    throw std::runtime_error("writer failed");
-                               }),
+                               })),
                  std::runtime_error);
     EXPECT_TRUE(screen.titles.empty());
     expectNoTempFile();
@@ -440,7 +440,7 @@ TEST_F(PrintFileTest, PrinterBytesForEachKindOfLine) {
         SCOPED_TRACE(c.name);
         printerOverride printer;
         writeBytes(report, c.file);
-        printFile(report);
+        notices.take(printFile(report));
         EXPECT_EQ(printer.sent, c.printed);
     }
     EXPECT_TRUE(notices.notices().empty());
@@ -469,7 +469,7 @@ TEST_F(PrintFileTest, EachPrintingFailureGivesItsMessage) {
         printerOverride printer(c.failAt, c.finishOk, c.opens);
         std::filesystem::remove(report);
         if (c.fileExists) writeBytes(report, "1\n2\n");
-        printFile(report);
+        notices.take(printFile(report));
         EXPECT_EQ(printer.sent, c.sent);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{c.message, mfError | mfOKButton}}));
     }
@@ -481,7 +481,7 @@ TEST_F(PrintFileTest, APrinterPathIsAppendedTo) {
     writeBytes(printerFile, "earlier job\f");
     envSetting printer("HOOPTALLY_PRINTER", printerFile.string());
     writeBytes(report, "Line one\nLine two\n");
-    printFile(report);
+    notices.take(printFile(report));
     EXPECT_EQ(fileBytes(printerFile), "earlier job\fLine one\n\rLine two\n\r\f");
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -490,7 +490,7 @@ TEST_F(PrintFileTest, APrinterCommandGetsTheBytesOnItsInputWithoutAShell) {
     // Without a shell the blank splits the arguments, and "$HOME" stays as it is.
     envSetting printer("HOOPTALLY_PRINTER", "|/usr/bin/tee " + (dir / "$HOME").string());
     writeBytes(report, "Line one\n\nLine three");
-    printFile(report);
+    notices.take(printFile(report));
     EXPECT_EQ(fileBytes(dir / "$HOME"), "Line one\n\r\n\rLine three\n\r\f");
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -504,7 +504,7 @@ TEST_F(PrintFileTest, WithoutAPrinterSettingTheLpCommandOnThePathPrints) {
     envSetting path("PATH", bin.string());
     envSetting capture("LP_CAPTURE", (dir / "spooled").string());
     writeBytes(report, "Report\n");
-    printFile(report);
+    notices.take(printFile(report));
     EXPECT_EQ(fileBytes(dir / "spooled"), "Report\n\r\f");
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -513,7 +513,7 @@ TEST_F(PrintFileTest, WithoutAPrinterSettingOrLpPrintingFailsWithTheMessage) {
     envSetting printer("HOOPTALLY_PRINTER", "");
     envSetting path("PATH", (dir / "empty").string());
     writeBytes(report, "Report\n");
-    printFile(report);
+    notices.take(printFile(report));
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
 }
 
@@ -534,7 +534,7 @@ TEST_F(PrintFileTest, AFailingPrinterGivesThePrinterMessage) {
         notices.clear();
         envSetting printer("HOOPTALLY_PRINTER", c.setting);
         writeBytes(report, std::string(200000, 'r'));
-        printFile(report);
+        notices.take(printFile(report));
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
     }
 }
@@ -577,7 +577,7 @@ TEST_F(PrintFileTest, APrinterThatTakesTooLongIsEndedAndFails) {
         envSetting printer("HOOPTALLY_PRINTER", c.setting);
         writeBytes(report, c.report);
         const auto start = std::chrono::steady_clock::now();
-        printFile(report);
+        notices.take(printFile(report));
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
         EXPECT_GE(took, std::chrono::milliseconds(300));
@@ -598,7 +598,7 @@ TEST_F(PrintFileTest, AFifoWithoutAReaderFailsAtOnce) {
     envSetting timeout("HOOPTALLY_PRINTER_TIMEOUT", std::nullopt);
     writeBytes(report, "Report\n");
     const auto start = std::chrono::steady_clock::now();
-    printFile(report);
+    notices.take(printFile(report));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
 }

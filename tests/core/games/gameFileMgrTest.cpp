@@ -63,7 +63,10 @@ protected:
         p->dataEntered = static_cast<std::int16_t>(dataEntered);
         currentTeamFile->roster->insert(std::move(p));
     }
-    gameFileMgr manager() { return gameFileMgr(scratch.path(), "TEAM001.HTT"); }
+    // The selected team's manager, as the program makes it.
+    gameFileMgr manager() {
+        return gameFileMgr(scratch.path(), "TEAM001.HTT", &*currentTeamFile, &programSeason().gamePlace());
+    }
     NoticeRecorder notices;
 };
 
@@ -93,7 +96,7 @@ TEST_F(GameFileMgrTest, TheFirstGameOfATeamGetsNumberOneAndListsTheWholeRoster) 
     auto mgr = manager();
     EXPECT_EQ(mgr.getDFList().getCount(), 0);
     EXPECT_EQ(mgr.getScheduleList().getCount(), 0);
-    ASSERT_EQ(mgr.addGame(scheduleItem("1/5/94", "Lincoln", true, catConference)), 1);
+    ASSERT_TRUE(notices.take(mgr.addGame(scheduleItem("1/5/94", "Lincoln", true, catConference))));
     EXPECT_TRUE(notices.notices().empty());
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"T001G001.HTG"});
     EXPECT_EQ(fileBytes("T001G001.HTG"),
@@ -124,7 +127,7 @@ TEST_F(GameFileMgrTest, TheNextGameTakesTheFirstNumberNotUsedInAnyLetterCase) {
         for (const auto& f : dirEntries()) std::filesystem::remove(f);
         for (const auto& f : c.files) writeBytes(f, gameText(std::to_string(month++) + " 1 94", "X", "1 1"));
         auto mgr = manager();
-        ASSERT_EQ(mgr.addGame(scheduleItem("12/31/99", "New", true, catConference)), 1);
+        ASSERT_TRUE(notices.take(mgr.addGame(scheduleItem("12/31/99", "New", true, catConference))));
         EXPECT_TRUE(std::filesystem::exists(c.expected));
         EXPECT_EQ(fileBytes(c.expected).substr(0, 10), "12 31 99\r\n");
     }
@@ -134,12 +137,12 @@ TEST_F(GameFileMgrTest, AGameOfTheSameDateOpponentAndPlaceIsRefused) {
     writeBytes("T001G001.HTG", gameText("1 5 94", "Lincoln", "1 0"));
     auto mgr = manager();
     EXPECT_EQ(mgr.gameExists(scheduleItem("1/5/95", "Lincoln", true, catTournament)), 1);
-    EXPECT_EQ(mgr.addGame(scheduleItem("1/5/95", "Lincoln", true, catTournament)), 0);
+    EXPECT_FALSE(notices.take(mgr.addGame(scheduleItem("1/5/95", "Lincoln", true, catTournament))));
     EXPECT_EQ(notices.notices(),
               (std::vector<RecordedNotice>{{duplicateMessage, mfInformation | mfOKButton}}));
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"T001G001.HTG"});
     EXPECT_EQ(mgr.gameExists(scheduleItem("1/5/95", "Lincoln", false, catTournament)), 0);
-    EXPECT_EQ(mgr.addGame(scheduleItem("1/5/95", "Lincoln", false, catTournament)), 1);
+    EXPECT_TRUE(notices.take(mgr.addGame(scheduleItem("1/5/95", "Lincoln", false, catTournament))));
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T001G002.HTG"}));
 }
 
@@ -151,7 +154,7 @@ TEST_F(GameFileMgrTest, TheFortyFirstGameIsRefusedEvenWithNumbersFree) {
                    gameText("1 " + std::to_string(n % 28 + 1) + " 94", "Opp" + std::to_string(n), "1 1"));
     }
     auto mgr = manager();
-    EXPECT_EQ(mgr.addGame(scheduleItem("3/3/95", "New", true, catConference)), 0);
+    EXPECT_FALSE(notices.take(mgr.addGame(scheduleItem("3/3/95", "New", true, catConference))));
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fortyMessage, mfInformation | mfOKButton}}));
     EXPECT_EQ(dirEntries().size(), 40u);
     EXPECT_EQ(currentGameFile, nullptr);
@@ -166,7 +169,7 @@ TEST_F(GameFileMgrTest, NoFreeGameNumberIsReported) {
     }
     auto mgr = manager();
     EXPECT_EQ(mgr.getDFList().getCount(), 0);
-    EXPECT_EQ(mgr.addGame(scheduleItem("3/3/95", "New", true, catConference)), 0);
+    EXPECT_FALSE(notices.take(mgr.addGame(scheduleItem("3/3/95", "New", true, catConference))));
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{numbersMessage, mfError | mfOKButton}}));
 }
 
@@ -181,7 +184,7 @@ TEST_F(GameFileMgrTest, AFailureAtAnyStepOfCreatingTheFileAddsNothing) {
         auto mgr = manager();
         FaultyFileOps ops;
         ops.failNth(step);
-        EXPECT_EQ(mgr.addGame(scheduleItem("3/3/95", "New", true, catConference)), 0);
+        EXPECT_FALSE(notices.take(mgr.addGame(scheduleItem("3/3/95", "New", true, catConference))));
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{addFailedMessage, mfError | mfOKButton}}));
         EXPECT_EQ(dirEntries(), std::vector<std::string>{"T001G001.HTG"});
         EXPECT_EQ(currentGameFile.get(), selected);
@@ -242,7 +245,7 @@ TEST_F(GameFileMgrTest, RemoveGamesRemovesEveryFileOfTheTeamOnly) {
     writeBytes("t001g002.htg", gameText("12 2 94", "B", "1 0"));
     writeBytes("T002G001.HTG", gameText("12 3 94", "B", "1 0"));
     auto mgr = manager();
-    EXPECT_EQ(mgr.removeGames(), 0);
+    EXPECT_EQ(notices.take(mgr.removeGames()), 0);
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"T002G001.HTG"});
     EXPECT_EQ(mgr.listsStale, 1);
     EXPECT_EQ(mgr.getDFList().getCount(), 0);
@@ -258,7 +261,7 @@ TEST_F(GameFileMgrTest, ATeamFileNamedWithAWildcardOwnsNoOtherTeamsGames) {
         SCOPED_TRACE(teamFile);
         gameFileMgr mgr(scratch.path(), teamFile);
         EXPECT_EQ(mgr.getDFList().getCount(), 0);
-        EXPECT_EQ(mgr.removeGames(), 0);
+        EXPECT_EQ(notices.take(mgr.removeGames()), 0);
         EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G001.HTG", "T101G001.HTG", "T?01G001.HTG"}));
     }
     // Team 001's own games are found by its digits, literally.
@@ -272,7 +275,7 @@ TEST_F(GameFileMgrTest, RemoveGamesStopsAtAFileThatCannotBeRemoved) {
     auto mgr = manager();
     FaultyFileOps ops;
     ops.failNth(FileOp::remove, 2);
-    EXPECT_EQ(mgr.removeGames(), 2);
+    EXPECT_EQ(notices.take(mgr.removeGames()), 2);
     EXPECT_EQ(notices.notices(),
               (std::vector<RecordedNotice>{{removeFailedMessage, mfWarning | mfOKButton}}));
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"T001G002.HTG", "T001G003.HTG"}));
@@ -295,7 +298,7 @@ protected:
 
 TEST_F(RosterChangeTest, AnAddedPlayerGoesIntoEveryGame) {
     auto mgr = manager();
-    EXPECT_EQ(mgr.addPlayer(playerName("Cole", "Ed")), 1);
+    EXPECT_TRUE(notices.take(mgr.addPlayer(playerName("Cole", "Ed"))));
     for (const char* name : {"T001G001.HTG", "T001G002.HTG", "T001G003.HTG"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(file(name).find("Baker\r\nAl\r\n1 0\r\n" + zeroStats + "\r\nCole\r\nEd\r\n1 0\r\n" +
@@ -311,7 +314,7 @@ TEST_F(RosterChangeTest, AddingStopsAtTheFirstGameThatFails) {
     auto mgr = manager();
     FaultyFileOps ops;
     ops.failNth(FileOp::rename, 2);
-    EXPECT_EQ(mgr.addPlayer(playerName("Cole", "Ed")), 0);
+    EXPECT_FALSE(notices.take(mgr.addPlayer(playerName("Cole", "Ed"))));
     EXPECT_EQ(notices.texts(), std::vector<std::string>{"Error updating game information.  Check the disk."});
     EXPECT_NE(file("T001G001.HTG").find("Cole"), std::string::npos);
     EXPECT_EQ(file("T001G002.HTG").find("Cole"), std::string::npos);
@@ -323,7 +326,7 @@ TEST_F(RosterChangeTest, AnUnreadableGameStopsAddingAfterOneMessage) {
     auto mgr = manager();
     FaultyFileOps ops;
     ops.failNth(FileOp::openRead, 2);
-    EXPECT_EQ(mgr.addPlayer(playerName("Cole", "Ed")), 0);
+    EXPECT_FALSE(notices.take(mgr.addPlayer(playerName("Cole", "Ed"))));
     EXPECT_EQ(notices.texts(),
               std::vector<std::string>{"Unable to access game information.  Check the disk."});
     EXPECT_EQ(file("T001G002.HTG").find("Cole"), std::string::npos);
@@ -335,7 +338,7 @@ TEST_F(RosterChangeTest, RenamingAndRemovingGoOnAfterAFailure) {
         FaultyFileOps ops;
         ops.failNth(FileOp::rename, 1);
         playerName newName("Zeller", "Tom");
-        mgr.editPlayerName(playerName("Adams", "Tom"), newName);
+        notices.take(mgr.editPlayerName(playerName("Adams", "Tom"), newName));
         EXPECT_EQ(notices.texts(),
                   std::vector<std::string>{"Error updating game information.  Check the disk."});
     }
@@ -347,13 +350,13 @@ TEST_F(RosterChangeTest, RenamingAndRemovingGoOnAfterAFailure) {
                              "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
     }
     EXPECT_EQ(currentGameFile->stale, 1);
-    currentGameFile->readGame();
+    notices.take(currentGameFile->readGame());
 
     notices.clear();
     {
         FaultyFileOps ops;
         ops.failNth(FileOp::rename, 2);
-        mgr.removePlayer("Baker, Al");
+        notices.take(mgr.removePlayer("Baker, Al"));
         EXPECT_EQ(notices.texts(),
                   std::vector<std::string>{"Error updating game information.  Check the disk."});
     }
@@ -533,6 +536,7 @@ TEST_F(SeasonQueryTest, EachQueryReadsEachGameFileOnce) {
 
 TEST_F(SeasonQueryTest, AnUnreadableGameIsToldOnceAndCountsForNothing) {
     auto mgr = manager();
+    mgr.unreadableGame = notices.presenter();
     const auto all = allGames(mgr);
     const schedList& games = *all;
     FaultyFileOps ops;

@@ -50,7 +50,7 @@ TEST_F(GameFileTest, TheExampleFileRoundTripsByteForByte) {
     EXPECT_EQ(game.opntRec.opntRec[opGamesLost], 7);
     ASSERT_EQ(game.getPlayerRecList()->getCount(), 2);
     EXPECT_EQ(game.content(), lincoln());
-    EXPECT_EQ(game.writeGame(), 0);
+    EXPECT_EQ(notices.take(game.writeGame()), 0);
     EXPECT_EQ(fileBytes(path()), lincoln());
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"T001G001.HTG"});
     EXPECT_TRUE(notices.notices().empty());
@@ -86,15 +86,17 @@ TEST_F(GameFileTest, ACodePage437FileIsReadAndWrittenBackAsUtf8) {
     writeBytes("T001G001.HTG", crlfLines(lines));
     gameFile game(path());
     EXPECT_EQ(game.schedItem.opponent, "Espa\xC3\xB1ola");
-    ASSERT_EQ(game.writeGame(), 0);
+    ASSERT_EQ(notices.take(game.writeGame()), 0);
     lines[1] = "Espa\xC3\xB1ola";
     EXPECT_EQ(fileBytes(path()), crlfLines(lines));
 }
 
 TEST_F(GameFileTest, AFileThatCannotBeReadIsReportedAndStaysStale) {
     gameFile game(scratch.path() / "T001G009.HTG");
+    notices.take(game.lastRead);
     EXPECT_EQ(game.stale, 1);
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{accessMessage, mfError | mfOKButton}}));
+    notices.take(game.freshen());
     EXPECT_EQ(game.getPlayerRecList()->getCount(), 0);
     EXPECT_EQ(notices.notices().size(), 2u);  // tried again, told again
     EXPECT_EQ(game.getPlayerRec(playerName("Adams", "Tom")), nullptr);
@@ -114,14 +116,14 @@ TEST_F(GameFileTest, AnImageThatCouldNotBeReadNeverReplacesTheFile) {
     values[plQuarters] = 1;
     scheduleItem item("2/2/95", "Central", false, catTournament);
     playerName tom("Adams", "Tom"), newName("Adams", "Tommy");
-    const int results[] = {game.setOpntRec(opponent),
-                           game.setScores(scores),
-                           game.setPlayerRec(tom, values),
-                           game.setSchedItem(item),
-                           game.addPlayer(playerName("Cole", "Ed")),
-                           game.editPlayer(tom, newName),
-                           game.removePlayer("Baker, Al")};
-    for (const int r : results) EXPECT_EQ(r, 2);
+    const opResult results[] = {notices.take(game.setOpntRec(opponent)),
+                           notices.take(game.setScores(scores)),
+                           notices.take(game.setPlayerRec(tom, values)),
+                           notices.take(game.setSchedItem(item)),
+                           notices.take(game.addPlayer(playerName("Cole", "Ed"))),
+                           notices.take(game.editPlayer(tom, newName)),
+                           notices.take(game.removePlayer("Baker, Al"))};
+    for (const opResult& r : results) EXPECT_EQ(r, 2);
     EXPECT_EQ(ops.count(FileOp::create), 0);
     EXPECT_EQ(fileBytes(path()), lincoln());
 }
@@ -131,12 +133,12 @@ TEST_F(GameFileTest, ChangesMadeBehindTheObjectsBackAreReadBeforeWriting) {
     // Another object adds a player, as a roster change does in every game.
     {
         gameFile other(path());
-        ASSERT_EQ(other.addPlayer(playerName("Cole", "Ed")), 0);
+        ASSERT_EQ(notices.take(other.addPlayer(playerName("Cole", "Ed"))), 0);
     }
     game.stale = 1;
     opntRecord opponent;
     opponent.opntRec[opFouls] = 3;
-    ASSERT_EQ(game.setOpntRec(opponent), 0);
+    ASSERT_EQ(notices.take(game.setOpntRec(opponent)), 0);
     const std::string bytes = fileBytes(path());
     EXPECT_NE(bytes.find("Cole\r\nEd\r\n1 0\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("0 0 0 0 0 0 0 0 3 0 0 0 0\r\n"), std::string::npos);
@@ -152,12 +154,12 @@ TEST_F(GameFileTest, AFileChangedOnDiskWithoutAWordIsReadAgainBeforeAChange) {
     scoreVector scores{};
     scores[scTeamFinal] = 60;
     scores[scOpntFinal] = 40;
-    ASSERT_EQ(game.setScores(scores), 0);
+    ASSERT_EQ(notices.take(game.setScores(scores)), 0);
     theirs[3] = "0 0 0 0 0 0 0 0 0 0 60 40 ";
     EXPECT_EQ(fileBytes(path()), crlfLines(theirs));
     // A record that went meanwhile is not written back.
     writeBytes(path(), lincoln());
-    EXPECT_EQ(game.setPlayerRec(playerName("Cole", "Ed"), statVector{1}), 2);
+    EXPECT_EQ(notices.take(game.setPlayerRec(playerName("Cole", "Ed"), statVector{1})), 2);
     EXPECT_EQ(fileBytes(path()), lincoln());
     EXPECT_TRUE(notices.notices().empty());
 }
@@ -215,11 +217,11 @@ TEST_F(GameFileTest, SetPlayerRecStoresValuesOrRefusesAnUnknownPlayer) {
     values[plQuarters] = 2;
     values[plFtAtt] = 3;
     values[plFtMade] = 1;
-    EXPECT_EQ(game.setPlayerRec(playerName("Cole", "Ed"), values), 2);
+    EXPECT_EQ(notices.take(game.setPlayerRec(playerName("Cole", "Ed"), values)), 2);
     EXPECT_EQ(fileBytes(path()), lincoln());
     EXPECT_TRUE(notices.notices().empty());
 
-    EXPECT_EQ(game.setPlayerRec(playerName("Baker", "Al"), values), 0);
+    EXPECT_EQ(notices.take(game.setPlayerRec(playerName("Baker", "Al"), values)), 0);
     std::vector<std::string> lines = lincolnLines;
     lines[11] = "1 1";
     lines[12] = "2 0 0 0 0 3 1 0 0 0 0 0 0 0 0 0";
@@ -228,10 +230,10 @@ TEST_F(GameFileTest, SetPlayerRecStoresValuesOrRefusesAnUnknownPlayer) {
 
 TEST_F(GameFileTest, RemovingAPlayerKeepsARecordWithStatisticsOffTheRoster) {
     gameFile game(path());
-    EXPECT_EQ(game.removePlayer("Nobody, X"), 0);
+    EXPECT_EQ(notices.take(game.removePlayer("Nobody, X")), 0);
     EXPECT_EQ(fileBytes(path()), lincoln());
-    EXPECT_EQ(game.removePlayer("Adams, Tom"), 0);
-    EXPECT_EQ(game.removePlayer("Baker, Al"), 0);
+    EXPECT_EQ(notices.take(game.removePlayer("Adams, Tom")), 0);
+    EXPECT_EQ(notices.take(game.removePlayer("Baker, Al")), 0);
     std::vector<std::string> lines(lincolnLines.begin(), lincolnLines.begin() + 9);
     lines[7] = "0 1";
     EXPECT_EQ(fileBytes(path()), crlfLines(lines));
@@ -243,7 +245,7 @@ TEST_F(GameFileTest, EditingAPlayerMovesTheRecordAndKeepsItsValues) {
     oldName.onRoster = 0;
     oldName.dataEntered = 1;
     playerName newName("Zeller", "Tom");
-    EXPECT_EQ(game.editPlayer(oldName, newName), 0);
+    EXPECT_EQ(notices.take(game.editPlayer(oldName, newName)), 0);
     EXPECT_EQ(newName.onRoster, 0);
     EXPECT_EQ(newName.dataEntered, 1);
     EXPECT_EQ(fileBytes(path()), crlfLines({"1 5 94", "Lincoln", "1 0", "12 10 15 14 20 18 10 9 0 0 57 51 ",
@@ -253,25 +255,25 @@ TEST_F(GameFileTest, EditingAPlayerMovesTheRecordAndKeepsItsValues) {
     // Renaming onto a name the game already holds loses neither record.
     playerName taken("Baker", "Al");
     const auto beforeClash = fileBytes(path());
-    EXPECT_EQ(game.editPlayer(playerName("Zeller", "Tom"), taken), 0);
+    EXPECT_EQ(notices.take(game.editPlayer(playerName("Zeller", "Tom"), taken)), 0);
     EXPECT_EQ(fileBytes(path()), beforeClash);
     EXPECT_EQ(game.content(), beforeClash);
 
     playerName other("Quinn", "Q");
     const auto before = fileBytes(path());
-    EXPECT_EQ(game.editPlayer(playerName("Nobody", "X"), other), 0);
+    EXPECT_EQ(notices.take(game.editPlayer(playerName("Nobody", "X"), other)), 0);
     EXPECT_EQ(fileBytes(path()), before);
 }
 
 TEST_F(GameFileTest, AddingAPlayerAndScheduleScoresOpponent) {
     gameFile game(path());
-    ASSERT_EQ(game.addPlayer(playerName("Aaron", "Hank")), 0);
-    ASSERT_EQ(game.setSchedItem(scheduleItem("2/3/95", "Central High", false, catTournament)), 0);
+    ASSERT_EQ(notices.take(game.addPlayer(playerName("Aaron", "Hank"))), 0);
+    ASSERT_EQ(notices.take(game.setSchedItem(scheduleItem("2/3/95", "Central High", false, catTournament))), 0);
     scoreVector scores{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    ASSERT_EQ(game.setScores(scores), 0);
+    ASSERT_EQ(notices.take(game.setScores(scores)), 0);
     opntRecord opponent;
     opponent.opntRec = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    ASSERT_EQ(game.setOpntRec(opponent), 0);
+    ASSERT_EQ(notices.take(game.setOpntRec(opponent)), 0);
     std::vector<std::string> lines = {
         "2 3 95", "Central High", "0 2", "1 2 3 4 5 6 7 8 9 10 11 12 ",    "1 2 3 4 5 6 7 8 9 10 11 12 13",
         "Aaron",  "Hank",         "1 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"};
@@ -298,7 +300,7 @@ TEST_F(GameFileTest, AFailureAtAnyStepOfTheRewriteKeepsTheOldFile) {
         ops.failNth(c.step);
         scoreVector scores{};
         scores[scTeamFinal] = 99;
-        EXPECT_EQ(game.setScores(scores), 2);
+        EXPECT_EQ(notices.take(game.setScores(scores)), 2);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{c.message, mfError | mfOKButton}}));
         EXPECT_EQ(fileBytes(path()), lincoln());
         EXPECT_EQ(dirEntries(), std::vector<std::string>{"T001G001.HTG"});
@@ -312,20 +314,20 @@ TEST_F(GameFileTest, AFailureAtAnyStepOfTheRewriteKeepsTheOldFile) {
 TEST_F(GameFileTest, AFailedRewriteOfEveryKindLeavesTheImageAsTheFileHasIt) {
     struct Case {
         const char* name;
-        std::function<int(gameFile&)> change;
+        std::function<opResult(gameFile&)> change;
     };
     statVector values{};
     values[plQuarters] = 4;
     opntRecord opponent;
     opponent.opntRec[op3ptAtt] = 40;
     const Case cases[] = {
-        {"player values", [&](gameFile& g) { return g.setPlayerRec(playerName("Baker", "Al"), values); }},
-        {"opponent", [&](gameFile& g) { return g.setOpntRec(opponent); }},
+        {"player values", [&](gameFile& g) { return notices.take(g.setPlayerRec(playerName("Baker", "Al"), values)); }},
+        {"opponent", [&](gameFile& g) { return notices.take(g.setOpntRec(opponent)); }},
         {"schedule",
          [&](gameFile& g) {
-             return g.setSchedItem(scheduleItem("2/2/95", "Central", false, catTournament));
+             return notices.take(g.setSchedItem(scheduleItem("2/2/95", "Central", false, catTournament)));
          }},
-        {"removed player", [&](gameFile& g) { return g.removePlayer("Baker, Al"); }},
+        {"removed player", [&](gameFile& g) { return notices.take(g.removePlayer("Baker, Al")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,12 +344,12 @@ TEST_F(GameFileTest, AFailedRewriteWhileAddingAPlayerTakesTheRecordOutAgain) {
     gameFile game(path());
     FaultyFileOps ops;
     ops.failNth(FileOp::rename);
-    EXPECT_EQ(game.addPlayer(playerName("Cole", "Ed")), 2);
+    EXPECT_EQ(notices.take(game.addPlayer(playerName("Cole", "Ed"))), 2);
     EXPECT_EQ(game.getPlayerRecList()->getCount(), 2);
     EXPECT_EQ(game.content(), lincoln());
     // A player already in the game keeps the record on a failure.
     ops.failNth(FileOp::rename);
-    EXPECT_EQ(game.addPlayer(playerName("Adams", "Tom")), 2);
+    EXPECT_EQ(notices.take(game.addPlayer(playerName("Adams", "Tom"))), 2);
     EXPECT_EQ(game.content(), lincoln());
     EXPECT_EQ(fileBytes(path()), lincoln());
 }
@@ -358,7 +360,7 @@ TEST_F(GameFileTest, TheTemporaryFileGoesBesideTheGameFileNotIntoTheCurrentDirec
     writeBytes(inner, lincoln());
     FaultyFileOps ops;
     gameFile game(inner);
-    ASSERT_EQ(game.writeGame(), 0);
+    ASSERT_EQ(notices.take(game.writeGame()), 0);
     EXPECT_EQ(dirEntries("deep/er/data"), std::vector<std::string>{"T001G001.HTG"});
     EXPECT_EQ(ops.count(FileOp::fsyncFile), 1);
     EXPECT_EQ(ops.count(FileOp::rename), 1);
@@ -380,7 +382,7 @@ TEST_F(GameFileTest, DamagedFilesNeitherCrashNorHang) {
         game.getTotalPts();
         game.schedItem.getDateOpntStr();
         game.schedItem.getLDateStr();
-        EXPECT_EQ(game.writeGame(), 0);
+        EXPECT_EQ(notices.take(game.writeGame()), 0);
         // What was written reads back to the same image.
         gameFile again(path());
         EXPECT_EQ(again.content(), game.content());

@@ -72,6 +72,7 @@ TEST_F(KeptTextsTest, AKeptGameIsTheFileAsListed) {
     FaultyFileOps ops;
     ops.failReading("T001G002.HTG");
     gameFileMgr unreadable(".", "TEAM001.HTT", true);
+    unreadable.unreadableGame = notices.presenter();
     EXPECT_TRUE(notices.texts().empty());
     const std::unique_ptr<gameFile> g = unreadable.openGame(1);
     EXPECT_EQ(g->stale, 1);

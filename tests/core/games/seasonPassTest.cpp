@@ -100,6 +100,8 @@ protected:
     NoticeRecorder notices;
     OneUnreadableFile ops{"T001G005.HTG"};
     gameFileMgr games{scratch.path(), "TEAM001.HTT"};
+    // Told as the program tells it.
+    const bool toldAsTheProgram = (games.unreadableGame = notices.presenter(), true);
 };
 
 const std::string unreadable = "Unable to access game information.  Check the disk.";

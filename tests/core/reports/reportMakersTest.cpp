@@ -46,6 +46,8 @@ protected:
         currentTeamFile->teamName = "Central Tigers";
         currentTeamFile->teamDir = scratch.path().string();
         currentGFM = std::make_unique<gameFileMgr>(scratch.path(), "TEAM001.HTT");
+        // The program shows a game file that a report cannot read.
+        currentGFM->unreadableGame = [](const notice& n) { messageBox(n.text, n.box | mfOKButton); };
         currentGFM->getDateOpntStrings(games);
     }
     void TearDown() override {

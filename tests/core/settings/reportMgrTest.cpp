@@ -91,7 +91,7 @@ TEST_F(ReportMgrTest, CopyOutAndCopyInMoveEveryValue) {
 TEST_F(ReportMgrTest, FirstConfirmedOptionsCreateTheWholeFileWithCrLf) {
     reportMgr mgr(settings);
     gameReport gm;
-    EXPECT_EQ(mgr.setGmRpt(&gm), 0);
+    EXPECT_EQ(notices.take(mgr.setGmRpt(&gm)), 0);
     EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
     EXPECT_EQ(dirEntries(scratch.path()), std::vector<std::string>{"HTSTAT.RPT"});
     EXPECT_TRUE(notices.notices().empty());
@@ -101,7 +101,7 @@ TEST_F(ReportMgrTest, RatingLineOfTheDefaultsRoundTripsByteForByte) {
     writeBytes(settings, defaultSettingsFile);
     reportMgr mgr(settings);
     EXPECT_EQ(valuesOf(mgr.rteRec), defaultWeights);
-    EXPECT_EQ(mgr.write(), 0);
+    EXPECT_EQ(notices.take(mgr.write()), 0);
     EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
 }
 
@@ -121,11 +121,11 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
     ps.setPSReport(std::span(values).first<PSReport::count>());
     int weights[17] = {9, -9, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, -7, -8, -9};
     rte.setRatingRecord(weights);
-    EXPECT_EQ(mgr.setGmRpt(&gm), 0);
-    EXPECT_EQ(mgr.setTSGRpt(&tsg), 0);
-    EXPECT_EQ(mgr.setTSRpt(&ts), 0);
-    EXPECT_EQ(mgr.setPSRpt(&ps), 0);
-    EXPECT_EQ(mgr.setRteRec(&rte), 0);
+    EXPECT_EQ(notices.take(mgr.setGmRpt(&gm)), 0);
+    EXPECT_EQ(notices.take(mgr.setTSGRpt(&tsg)), 0);
+    EXPECT_EQ(notices.take(mgr.setTSRpt(&ts)), 0);
+    EXPECT_EQ(notices.take(mgr.setPSRpt(&ps)), 0);
+    EXPECT_EQ(notices.take(mgr.setRteRec(&rte)), 0);
     EXPECT_EQ(mgr.gmRpt, gm);
     EXPECT_EQ(mgr.rteRec, rte);
 
@@ -139,7 +139,7 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
     EXPECT_EQ(back.psRpt, ps);
     EXPECT_EQ(back.rteRec, rte);
     reportMgr again(settings);
-    EXPECT_EQ(again.write(), 0);
+    EXPECT_EQ(notices.take(again.write()), 0);
     EXPECT_EQ(fileBytes(settings), written);
 }
 
@@ -202,11 +202,11 @@ TEST_F(ReportMgrTest, AFailedRewriteKeepsTheOldFileAndReportsIt) {
         ratingRecord weights;
         int values[17] = {9, 0, 9, 0, 9, 0, 9, 0, 9, 0, 0, 9, 9, 0, 9, 9, 0};
         weights.setRatingRecord(values);
-        int result;
+        opResult result;
         {
             FaultyFileOps faults;
             faults.failNth(step.kind);
-            result = mgr.setRteRec(&weights);
+            result = notices.take(mgr.setRteRec(&weights));
             EXPECT_EQ(faults.count(step.kind), 1);
         }
         EXPECT_EQ(result, 2);
@@ -228,13 +228,13 @@ TEST_F(ReportMgrTest, ASettingsFileChangedOnDiskKeepsThoseChangesUnderTheNewReco
     players.getTSReport(values);
     values[0] = 1;
     players.setTSReport(values);
-    ASSERT_EQ(theirs.setTSRpt(&players), 0);
+    ASSERT_EQ(notices.take(theirs.setTSRpt(&players)), 0);
     gameReport game = mine.gmRpt;
     unsigned short gameValues[gameReport::count];
     game.getGameReport(gameValues);
     gameValues[2] = 1;
     game.setGameReport(gameValues);
-    ASSERT_EQ(mine.setGmRpt(&game), 0);
+    ASSERT_EQ(notices.take(mine.setGmRpt(&game)), 0);
     const reportMgr stored(settings);
     EXPECT_EQ(stored.tsRpt, players);
     EXPECT_EQ(stored.gmRpt, game);
@@ -246,7 +246,7 @@ TEST_F(ReportMgrTest, APlantedTemporaryNameDoesNotTakeTheSettings) {
     writeBytes(scratch.path() / "outside.txt", "someone else's file\n");
     std::filesystem::create_symlink(scratch.path() / "outside.txt", scratch.path() / "TEMP.$$$");
     reportMgr mgr(settings);
-    ASSERT_EQ(mgr.write(), 0);
+    ASSERT_EQ(notices.take(mgr.write()), 0);
     EXPECT_EQ(fileBytes(scratch.path() / "outside.txt"), "someone else's file\n");
     EXPECT_FALSE(std::filesystem::is_symlink(settings));
     EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
@@ -258,7 +258,7 @@ TEST_F(ReportMgrTest, ADirectoryThatCannotBeForcedToDiskAfterTheRenameStillCount
     reportMgr mgr(settings);
     FaultyFileOps faults;
     faults.failNth(FileOp::fsyncDir);
-    EXPECT_EQ(mgr.write(), 0);
+    EXPECT_EQ(notices.take(mgr.write()), 0);
     EXPECT_EQ(faults.count(FileOp::fsyncDir), 1);
     EXPECT_EQ(fileBytes(settings), defaultSettingsFile);
     EXPECT_TRUE(notices.notices().empty());
@@ -266,7 +266,7 @@ TEST_F(ReportMgrTest, ADirectoryThatCannotBeForcedToDiskAfterTheRenameStillCount
 
 TEST_F(ReportMgrTest, NoSettingsDirectoryGivesTheMessage) {
     reportMgr mgr(scratch.path() / "missing" / "HTSTAT.RPT");
-    EXPECT_EQ(mgr.write(), 2);
+    EXPECT_EQ(notices.take(mgr.write()), 2);
     EXPECT_EQ(notices.texts(), std::vector<std::string>{updateFailed});
 }
 
@@ -282,7 +282,7 @@ TEST_F(ReportMgrTest, DefaultPathIsTheSettingsFileOfTheCurrentDirectoryAtAnyDept
     EXPECT_EQ(mgr.rptPath, deep / "HTSTAT.RPT");
     EXPECT_EQ(mgr.gmRpt.at(0), 1);
     EXPECT_EQ(mgr.gmRpt.at(1), 0);
-    EXPECT_EQ(mgr.write(), 0);
+    EXPECT_EQ(notices.take(mgr.write()), 0);
     EXPECT_EQ(fileBytes(deep / "HTSTAT.RPT").substr(0, 8), "1 0 0 0 ");
 }
 

@@ -31,7 +31,7 @@ TEST_F(TeamFileMgrTest, AnEmptyDirectoryHasNoTeamsAndTheFirstGetsNumberOne) {
     EXPECT_TRUE(names().empty());
     EXPECT_TRUE(nameFiles().empty());
     EXPECT_EQ(teamFileManager->listsStale, 0);
-    ASSERT_EQ(teamFileManager->addTeam("Eagles"), 0);
+    ASSERT_EQ(notices.take(teamFileManager->addTeam("Eagles")), 0);
     EXPECT_EQ(teamFileManager->listsStale, 1);
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
     EXPECT_EQ(fileBytes("TEAM001.HTT"), "Eagles\r\n");
@@ -64,7 +64,7 @@ TEST_F(TeamFileMgrTest, TheLowestFreeNumberIsTakenCountingFilesInAnyLetterCase) 
                 writeBytes(p, "Old\r\n");
             }
         }
-        ASSERT_EQ(teamFileManager->addTeam("Hawks"), 0);
+        ASSERT_EQ(notices.take(teamFileManager->addTeam("Hawks")), 0);
         EXPECT_EQ(currentTeamFile->teamFileName, c.next);
         EXPECT_EQ(fileBytes(c.next), "Hawks\r\n");
     }
@@ -115,7 +115,7 @@ TEST_F(TeamFileMgrTest, TwentyTeamsAreAllListedAndTheManagerItselfStillAddsOne) 
     for (int n = 1; n <= 20; ++n)
         writeBytes(teamFileMgr::teamFileNameFor(n), "Team " + std::to_string(100 + n) + "\r\n");
     EXPECT_EQ(teamFileManager->nameList()->getCount(), 20);
-    ASSERT_EQ(teamFileManager->addTeam("Team 121"), 0);
+    ASSERT_EQ(notices.take(teamFileManager->addTeam("Team 121")), 0);
     EXPECT_EQ(currentTeamFile->teamFileName, "TEAM021.HTT");
     EXPECT_EQ(teamFileManager->nameList()->getCount(), 21);
 }
@@ -123,8 +123,8 @@ TEST_F(TeamFileMgrTest, TwentyTeamsAreAllListedAndTheManagerItselfStillAddsOne) 
 TEST_F(TeamFileMgrTest, AllNineHundredNinetyNineNumbersUsedIsReported) {
     for (int n = 1; n <= 999; ++n) writeBytes(teamFileMgr::teamFileNameFor(n), "T\r\n");
     writeBytes("TEAM001.HTT", "Eagles\r\n");
-    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
-    EXPECT_EQ(teamFileManager->addTeam("Hawks"), 2);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
+    EXPECT_EQ(notices.take(teamFileManager->addTeam("Hawks")), 2);
     EXPECT_EQ(notices.notices(),
               (std::vector<RecordedNotice>{{"This directory contains the maximum number of teams.  Change "
                                             "directories to add a new team.",
@@ -146,12 +146,12 @@ TEST_F(TeamFileMgrTest, AFailedCreationLeavesNoFileAndTheCurrentTeamUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         currentTeamFile->closeTeamFile();
-        ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
         notices.clear();
         teamFileManager->listsStale = 0;
         FaultyFileOps faults;
         faults.failNth(c.kind);
-        EXPECT_EQ(teamFileManager->addTeam("Hawks"), 2);
+        EXPECT_EQ(notices.take(teamFileManager->addTeam("Hawks")), 2);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{kUnableToAdd}));
         EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
         EXPECT_EQ(currentTeamFile->teamName, "Eagles");
@@ -172,9 +172,9 @@ TEST_F(TeamFileMgrTest, ListsAreRebuiltOnlyWhenStale) {
 
 TEST_F(TeamFileMgrTest, RenamingTheCurrentTeamShowsInTheNextList) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
-    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"Eagles"}));
-    ASSERT_EQ(currentTeamFile->setTeamName("Hawks"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->setTeamName("Hawks")), 0);
     EXPECT_EQ(names(), (std::vector<std::string>{"Hawks"}));
 }
 

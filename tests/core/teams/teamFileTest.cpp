@@ -25,7 +25,7 @@ class TeamFileTest : public TeamStoreTest {
 protected:
     void openEagles() {
         writeBytes("TEAM001.HTT", kEagles);
-        ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(TeamFileTest, TheEaglesFileRoundTripsByteForByte) {
     EXPECT_EQ(std::filesystem::canonical(currentTeamFile->teamDir),
               std::filesystem::canonical(scratch.path()));
     EXPECT_EQ(currentTeamFile->teamExists(), 1);
-    ASSERT_EQ(currentTeamFile->writeTeamFile(), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->writeTeamFile()), 0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
     EXPECT_TRUE(notices.notices().empty());
@@ -46,11 +46,11 @@ TEST_F(TeamFileTest, TheEaglesFileRoundTripsByteForByte) {
 
 TEST_F(TeamFileTest, TheEaglesFileIsBuiltInRosterOrderWhateverTheOrderOfAdding) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
-    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     EXPECT_EQ(currentTeamFile->roster->getCount(), 0);
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Baker", "Al")), 1);
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Adams", "Tom")), 1);
-    EXPECT_EQ(currentTeamFile->setDataEntered(playerName("Baker", "Al")), 0);
+    EXPECT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Baker", "Al"))));
+    EXPECT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Adams", "Tom"))));
+    EXPECT_EQ(notices.take(currentTeamFile->setDataEntered(playerName("Baker", "Al"))), 0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
 }
 
@@ -74,14 +74,14 @@ TEST_F(TeamFileTest, LfCrAndCodePage437FilesAreReadAndWrittenBackAsUtf8WithCrLf)
         SCOPED_TRACE(c.name);
         writeBytes("TEAM001.HTT", c.onDisk);
         currentTeamFile->closeTeamFile();
-        ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
-        ASSERT_EQ(currentTeamFile->writeTeamFile(), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->writeTeamFile()), 0);
         EXPECT_EQ(fileBytes("TEAM001.HTT"), c.written);
     }
 }
 
 TEST_F(TeamFileTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
-    EXPECT_EQ(currentTeamFile->openTeamFile("TEAM009.HTT"), 2);
+    EXPECT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM009.HTT")), 2);
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{kUnableToUpdate}));
     EXPECT_EQ(currentTeamFile->teamExists(), 0);
     EXPECT_EQ(currentTeamFile->teamFileName, "");
@@ -111,7 +111,7 @@ TEST_F(TeamFileTest, TeamNamesAreCutToThirtyCharacters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         teamFileManager->listsStale = 0;
-        EXPECT_EQ(currentTeamFile->setTeamName(c.name), 0);
+        EXPECT_EQ(notices.take(currentTeamFile->setTeamName(c.name)), 0);
         EXPECT_EQ(currentTeamFile->teamName, c.stored);
         EXPECT_EQ(teamFileManager->listsStale, 1);
         EXPECT_EQ(fileBytes("TEAM001.HTT").substr(0, c.stored.size() + 2), c.stored + "\r\n");
@@ -120,18 +120,18 @@ TEST_F(TeamFileTest, TeamNamesAreCutToThirtyCharacters) {
 
 TEST_F(TeamFileTest, ThirtyOneCharactersOfTheFirstLineAreTakenOnReading) {
     writeBytes("TEAM001.HTT", "Abcdefghijklmnopqrstuvwxyz123456789\r\n");
-    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     EXPECT_EQ(currentTeamFile->teamName, "Abcdefghijklmnopqrstuvwxyz12345");
 }
 
 TEST_F(TeamFileTest, ARosterOf25RefusesThe26thWithoutTouchingTheFile) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
-    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     for (int i = 0; i < 25; ++i)
-        ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>('P' + std::to_string(i), "")), 1);
+        ASSERT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>('P' + std::to_string(i), ""))));
     const std::string before = fileBytes("TEAM001.HTT");
     FaultyFileOps watch;
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Late", "Comer")), 0);
+    EXPECT_FALSE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Late", "Comer"))));
     EXPECT_EQ(notices.notices(),
               (std::vector<RecordedNotice>{
                   {"A player cannot be added.  This team already has the maximum number of players.",
@@ -145,7 +145,7 @@ TEST_F(TeamFileTest, AnEqualNameIsNotAddedAndTheExistingPlayerStays) {
     openEagles();
     FaultyFileOps faults;
     faults.failNth(FileOp::rename, 0);
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Baker", "Al")), 0);
+    EXPECT_FALSE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Baker", "Al"))));
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Tom", "Baker, Al"}));
     EXPECT_EQ(currentTeamFile->getDataEntered(playerName("Baker", "Al")), 1);
     EXPECT_EQ(faults.count(FileOp::create), 0);
@@ -153,8 +153,8 @@ TEST_F(TeamFileTest, AnEqualNameIsNotAddedAndTheExistingPlayerStays) {
 
 TEST_F(TeamFileTest, RemovingAPlayerWithStatisticsKeepsHimOffTheRoster) {
     openEagles();
-    EXPECT_EQ(currentTeamFile->removePlayer("Baker, Al"), 0);
-    EXPECT_EQ(currentTeamFile->removePlayer("Adams, Tom"), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->removePlayer("Baker, Al")), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->removePlayer("Adams, Tom")), 0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Baker", "Al", "0 1"}));
     // Every player is still listed, whatever the flags.
     TStringCollection names;
@@ -162,18 +162,18 @@ TEST_F(TeamFileTest, RemovingAPlayerWithStatisticsKeepsHimOffTheRoster) {
     ASSERT_EQ(names.getCount(), 1);
     EXPECT_EQ(*names.at(0), "Baker, Al");
     FaultyFileOps watch;
-    EXPECT_EQ(currentTeamFile->removePlayer("Nobody, Here"), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->removePlayer("Nobody, Here")), 0);
     EXPECT_EQ(watch.count(FileOp::create), 0);
 }
 
 TEST_F(TeamFileTest, MarkingStatisticsRewritesTheFileEvenWhenAlreadyMarked) {
     openEagles();
     FaultyFileOps watch;
-    EXPECT_EQ(currentTeamFile->setDataEntered(playerName("Baker", "Al")), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->setDataEntered(playerName("Baker", "Al"))), 0);
     EXPECT_EQ(watch.count(FileOp::rename), 1);
-    EXPECT_EQ(currentTeamFile->setDataEntered(playerName("Adams", "Tom")), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->setDataEntered(playerName("Adams", "Tom"))), 0);
     EXPECT_EQ(watch.count(FileOp::rename), 2);
-    EXPECT_EQ(currentTeamFile->setDataEntered(playerName("Nobody", "")), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->setDataEntered(playerName("Nobody", ""))), 0);
     EXPECT_EQ(watch.count(FileOp::rename), 2);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 1", "Baker", "Al", "1 1"}));
 }
@@ -192,25 +192,25 @@ TEST_F(TeamFileTest, DataEnteredLookups) {
 TEST_F(TeamFileTest, EditingANameMovesItAndKeepsItsFlags) {
     openEagles();
     currentTeamFile->roster->at(1)->onRoster = 0;
-    EXPECT_EQ(currentTeamFile->editPlayerName(playerName("Baker", "Al"),
-                                              std::make_unique<playerName>("Aaron", "Al")),
+    EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Baker", "Al"),
+                                              std::make_unique<playerName>("Aaron", "Al"))),
               0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Aaron", "Al", "0 1", "Adams", "Tom", "1 0"}));
     FaultyFileOps watch;
     EXPECT_EQ(
-        currentTeamFile->editPlayerName(playerName("Nobody", ""), std::make_unique<playerName>("X", "Y")), 0);
+        notices.take(currentTeamFile->editPlayerName(playerName("Nobody", ""), std::make_unique<playerName>("X", "Y"))), 0);
     EXPECT_EQ(watch.count(FileOp::create), 0);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Aaron, Al", "Adams, Tom"}));
     // Onto another player's name nothing changes, so neither player is lost.
-    EXPECT_EQ(currentTeamFile->editPlayerName(playerName("Aaron", "Al"),
-                                              std::make_unique<playerName>("Adams", "Tom")),
+    EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Aaron", "Al"),
+                                              std::make_unique<playerName>("Adams", "Tom"))),
               0);
     EXPECT_EQ(watch.count(FileOp::create), 0);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Aaron, Al", "Adams, Tom"}));
     EXPECT_EQ(currentTeamFile->roster->at(0)->dataEntered, 1);
     // Onto its own unchanged name the entry is written again as it is.
-    EXPECT_EQ(currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
-                                              std::make_unique<playerName>("Adams", "Tom")),
+    EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
+                                              std::make_unique<playerName>("Adams", "Tom"))),
               0);
     EXPECT_EQ(watch.count(FileOp::create), 1);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Aaron", "Al", "0 1", "Adams", "Tom", "1 0"}));
@@ -236,7 +236,7 @@ TEST_F(TeamFileTest, AFailedRewriteLeavesTheOldFileAndNoTemporaryFile) {
         notices.clear();
         FaultyFileOps faults;
         faults.failNth(f.kind);
-        EXPECT_EQ(currentTeamFile->writeTeamFile(), 2);
+        EXPECT_EQ(notices.take(currentTeamFile->writeTeamFile()), 2);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{f.notice}));
         EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
         EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT"}));
@@ -251,7 +251,7 @@ TEST_F(TeamFileTest, AFailedRenameOfTheTeamKeepsTheOldName) {
         notices.clear();
         FaultyFileOps faults;
         faults.failNth(f.kind);
-        EXPECT_EQ(currentTeamFile->setTeamName("Hawks"), 2);
+        EXPECT_EQ(notices.take(currentTeamFile->setTeamName("Hawks")), 2);
         EXPECT_EQ(currentTeamFile->teamName, "Eagles");
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{f.notice}));
         EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
@@ -267,7 +267,7 @@ TEST_F(TeamFileTest, AFailedAdditionTakesThePlayerOutAgain) {
         notices.clear();
         FaultyFileOps faults;
         faults.failNth(f.kind);
-        EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")), 0);
+        EXPECT_FALSE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy"))));
         EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Tom", "Baker, Al"}));
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{f.notice}));
         EXPECT_EQ(fileBytes("TEAM001.HTT"), kEagles);
@@ -281,16 +281,16 @@ TEST_F(TeamFileTest, AFailedAdditionTakesThePlayerOutAgain) {
 TEST_F(TeamFileTest, EveryFailedChangeLeavesTheImageAsTheFileHasIt) {
     struct Case {
         const char* name;
-        std::function<int()> change;
+        std::function<opResult()> change;
     };
     const Case cases[] = {
-        {"remove", [] { return currentTeamFile->removePlayer("Adams, Tom"); }},
-        {"remove with statistics", [] { return currentTeamFile->removePlayer("Baker, Al"); }},
-        {"mark statistics", [] { return currentTeamFile->setDataEntered(playerName("Adams", "Tom")); }},
+        {"remove", [this] { return notices.take(currentTeamFile->removePlayer("Adams, Tom")); }},
+        {"remove with statistics", [this] { return notices.take(currentTeamFile->removePlayer("Baker, Al")); }},
+        {"mark statistics", [this] { return notices.take(currentTeamFile->setDataEntered(playerName("Adams", "Tom"))); }},
         {"edit name",
-         [] {
-             return currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
-                                                    std::make_unique<playerName>("Zane", "Tom"));
+         [this] {
+             return notices.take(currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
+                                                    std::make_unique<playerName>("Zane", "Tom")));
          }},
     };
     for (const Case& c : cases) {
@@ -319,11 +319,11 @@ TEST_F(TeamFileTest, TheRewriteGoesToTheTeamsDirectoryAfterAChangeOfDirectory) {
                                        "longer/than/eighty/characters/all/told";
     std::filesystem::current_path(deep);
     writeBytes("TEAM001.HTT", kEagles);
-    ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     EXPECT_GT(currentTeamFile->teamDir.size(), 80u);
     std::filesystem::create_directory(scratch.path() / "elsewhere");
     std::filesystem::current_path(scratch.path() / "elsewhere");
-    ASSERT_EQ(currentTeamFile->setTeamName("Hawks"), 0);
+    ASSERT_EQ(notices.take(currentTeamFile->setTeamName("Hawks")), 0);
     EXPECT_EQ(fileBytes(deep / "TEAM001.HTT"),
               crlfLines({"Hawks", "Adams", "Tom", "1 0", "Baker", "Al", "1 1"}));
     EXPECT_TRUE(dirEntries().empty());
@@ -335,11 +335,11 @@ TEST_F(TeamFileTest, AFileChangedOnDiskSinceItWasReadIsReadAgainAndTheChangeMade
     openEagles();
     writeBytes("TEAM001.HTT",
                crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Cole", "Ed", "1 0"}));
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Dunn", "Max")), 1);
+    EXPECT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Dunn", "Max"))));
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1",
                                                    "Cole", "Ed", "1 0", "Dunn", "Max", "1 0"}));
     writeBytes("TEAM001.HTT", crlfLines({"Eagles", "Baker", "Al", "1 1"}));
-    EXPECT_EQ(currentTeamFile->setTeamName("Hawks"), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->setTeamName("Hawks")), 0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Hawks", "Baker", "Al", "1 1"}));
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Baker, Al"}));
     EXPECT_TRUE(notices.notices().empty());
@@ -350,7 +350,7 @@ TEST_F(TeamFileTest, AChangeThatNoLongerFitsTheFileOnDiskIsNotMade) {
     const std::string theirs =
         crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Dunn", "Max", "1 0"});
     writeBytes("TEAM001.HTT", theirs);
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Dunn", "Max")), 0);
+    EXPECT_FALSE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Dunn", "Max"))));
     EXPECT_EQ(notices.notices(),
               (std::vector<RecordedNotice>{
                   {"This player is already a member of the roster.", mfError | mfOKButton}}));
@@ -360,7 +360,7 @@ TEST_F(TeamFileTest, AChangeThatNoLongerFitsTheFileOnDiskIsNotMade) {
     const std::string without = crlfLines({"Eagles", "Baker", "Al", "1 1"});
     writeBytes("TEAM001.HTT", without);
     FaultyFileOps watch;
-    EXPECT_EQ(currentTeamFile->setDataEntered(playerName("Adams", "Tom")), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->setDataEntered(playerName("Adams", "Tom"))), 0);
     EXPECT_EQ(watch.count(FileOp::rename), 0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), without);
 }
@@ -371,19 +371,19 @@ TEST_F(TeamFileTest, APlantedTemporaryNameNeitherRedirectsNorBlocksASave) {
     writeBytes("outside.txt", "someone else's file\n");
     std::filesystem::create_symlink("outside.txt", "TEMP.$$$");
     openEagles();
-    EXPECT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Cole", "Ed")), 1);
+    EXPECT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Cole", "Ed"))));
     EXPECT_EQ(fileBytes("outside.txt"), "someone else's file\n");
     EXPECT_FALSE(std::filesystem::is_symlink("TEAM001.HTT"));
     EXPECT_EQ(fileBytes("TEAM001.HTT"),
               crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Cole", "Ed", "1 0"}));
     ASSERT_EQ(::mkfifo("TEMP.$$$", 0600), 0);
-    EXPECT_EQ(currentTeamFile->setTeamName("Hawks"), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->setTeamName("Hawks")), 0);
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT", "outside.txt"}));
     EXPECT_TRUE(notices.notices().empty());
 }
 
 TEST_F(TeamFileTest, WritingWithoutAnOpenTeamIsRefused) {
-    EXPECT_EQ(currentTeamFile->writeTeamFile(), 2);
+    EXPECT_EQ(notices.take(currentTeamFile->writeTeamFile()), 2);
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{kUnableToUpdate}));
     EXPECT_TRUE(dirEntries().empty());
 }
@@ -420,17 +420,17 @@ TEST_F(TeamFileTest, DamagedFilesAreReadWithoutHarm) {
         SCOPED_TRACE(c.name);
         writeBytes("TEAM001.HTT", c.bytes);
         currentTeamFile->closeTeamFile();
-        ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
         if (std::string(c.name) != "binary") {
             EXPECT_EQ(currentTeamFile->teamName, c.teamName);
             EXPECT_EQ(rosterNames(), c.roster);
         }
         // Whatever was read writes back and reads again to the same image.
-        ASSERT_EQ(currentTeamFile->writeTeamFile(), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->writeTeamFile()), 0);
         const std::string written = fileBytes("TEAM001.HTT");
         currentTeamFile->closeTeamFile();
-        ASSERT_EQ(currentTeamFile->openTeamFile("TEAM001.HTT"), 0);
-        ASSERT_EQ(currentTeamFile->writeTeamFile(), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
+        ASSERT_EQ(notices.take(currentTeamFile->writeTeamFile()), 0);
         EXPECT_EQ(fileBytes("TEAM001.HTT"), written);
     }
 }

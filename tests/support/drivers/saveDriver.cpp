@@ -34,9 +34,13 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/text.h"
-#include "core/session.h"
+#include "core/season.h"
+#include "tests/support/opResultTesting.h"
 
 namespace {
+
+// The driver's season: the directory it starts in, as the program makes it.
+season* theSeason = nullptr;
 
 void say(const std::string& line) {
     const std::string text = line + "\n";
@@ -93,10 +97,10 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
     const std::filesystem::path team = "TEAM001.HTT";
     const std::filesystem::path game = "T001G001.HTG";
     const std::filesystem::path settings = std::filesystem::absolute(settingsFileName);
-    if (currentTeamFile->openTeamFile(team.string()) != 0) return 5;
+    if (theSeason->team().openTeamFile(team.string()) != 0) return 5;
     gameFile current(std::filesystem::absolute(game));
     if (current.stale != 0) return 5;
-    *rptMgr = reportMgr(settings);
+    theSeason->settings() = reportMgr(settings);
     std::mt19937 random(seed);
     for (unsigned i = 0;; ++i) {
         const unsigned what = random() % 3;
@@ -115,17 +119,17 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
                 copy.teamName = "Team " + std::to_string(i);
                 copy.write(expected);
                 say("save " + team.string() + " " + hashOf(old) + " " + hashOf(expected.str()));
-                result = currentTeamFile->setTeamName("Team " + std::to_string(i));
-            } else if (currentTeamFile->findPlayer(name) != nullptr) {
+                result = theSeason->team().setTeamName("Team " + std::to_string(i)).status();
+            } else if (theSeason->team().findPlayer(name) != nullptr) {
                 copy.roster->atFree(copy.roster->indexOf(copy.findPlayer(name)));
                 copy.write(expected);
                 say("save " + team.string() + " " + hashOf(old) + " " + hashOf(expected.str()));
-                result = currentTeamFile->removePlayer(name.fullName);
-            } else if (currentTeamFile->roster->getCount() < teamFile::maxPlayers) {
+                result = theSeason->team().removePlayer(name.fullName).status();
+            } else if (theSeason->team().roster->getCount() < teamFile::maxPlayers) {
                 copy.roster->insert(std::make_unique<playerName>(name));
                 copy.write(expected);
                 say("save " + team.string() + " " + hashOf(old) + " " + hashOf(expected.str()));
-                result = currentTeamFile->addPlayer(std::make_unique<playerName>(name)) == 1 ? 0 : 2;
+                result = theSeason->team().addPlayer(std::make_unique<playerName>(name)).status();
             } else {
                 continue;
             }
@@ -148,7 +152,7 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
             changed.setGameReport(values);
             copy.gmRpt = changed;
             say("save " + std::string(settingsFileName) + " " + hashOf(old) + " " + hashOf(copy.content()));
-            say(rptMgr->setGmRpt(&changed) == 0 ? "saved " + std::string(settingsFileName)
+            say(theSeason->settings().setGmRpt(&changed) == 0 ? "saved " + std::string(settingsFileName)
                                                 : "failed " + std::string(settingsFileName));
         }
     }
@@ -157,10 +161,10 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
 int race(const std::filesystem::path& dir, const std::string& who, int saves, unsigned seed) {
     std::filesystem::current_path(dir);
     quietBoxes();
-    if (currentTeamFile->openTeamFile("TEAM001.HTT") != 0) return 5;
+    if (theSeason->team().openTeamFile("TEAM001.HTT") != 0) return 5;
     gameFile game(std::filesystem::absolute("T001G001.HTG"));
     if (game.stale != 0) return 5;
-    *rptMgr = reportMgr(std::filesystem::absolute(settingsFileName));
+    theSeason->settings() = reportMgr(std::filesystem::absolute(settingsFileName));
     std::mt19937 random(seed);
     std::map<int, bool> present;
     for (int s = 1; s <= saves; ++s) {
@@ -171,11 +175,11 @@ int race(const std::filesystem::path& dir, const std::string& who, int saves, un
         const playerName player(who + number, "Tom");
         if (what == 0) {
             if (present[k]) {
-                if (currentTeamFile->removePlayer(player.fullName) == 0) {
+                if (theSeason->team().removePlayer(player.fullName) == 0) {
                     present[k] = false;
                     say("team " + player.fullName + " absent");
                 }
-            } else if (currentTeamFile->addPlayer(std::make_unique<playerName>(player)) == 1) {
+            } else if (theSeason->team().addPlayer(std::make_unique<playerName>(player)).ok()) {
                 present[k] = true;
                 say("team " + player.fullName + " present");
             }
@@ -187,18 +191,18 @@ int race(const std::filesystem::path& dir, const std::string& who, int saves, un
                 say("game " + player.fullName + " " + std::to_string(s));
         } else if (who == "A") {
             unsigned short values[gameReport::count];
-            rptMgr->gmRpt.getGameReport(values);
+            theSeason->settings().gmRpt.getGameReport(values);
             values[5] = static_cast<unsigned short>(s);
             gameReport changed;
             changed.setGameReport(values);
-            if (rptMgr->setGmRpt(&changed) == 0) say("settings " + std::to_string(s));
+            if (theSeason->settings().setGmRpt(&changed) == 0) say("settings " + std::to_string(s));
         } else {
             unsigned short values[TSReport::count];
-            rptMgr->tsRpt.getTSReport(values);
+            theSeason->settings().tsRpt.getTSReport(values);
             values[5] = static_cast<unsigned short>(s);
             TSReport changed;
             changed.setTSReport(values);
-            if (rptMgr->setTSRpt(&changed) == 0) say("settings " + std::to_string(s));
+            if (theSeason->settings().setTSRpt(&changed) == 0) say("settings " + std::to_string(s));
         }
     }
     say("end");
@@ -208,9 +212,10 @@ int race(const std::filesystem::path& dir, const std::string& who, int saves, un
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The program-wide objects of the directory the driver starts in, as the
-    // program makes them.
-    const programSession session;
+    // The season of the directory the driver starts in, as the program makes
+    // it.
+    season driverSeason(".", reportMgr::defaultPath());
+    theSeason = &driverSeason;
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "claim" && argc == 3) return claim(argv[2]);
     if (command == "crash" && argc == 4) return crash(argv[2], static_cast<unsigned>(std::atoi(argv[3])));

@@ -30,10 +30,10 @@ TEST_F(ReportNoticeTest, ShownWhileTheReportIsMadeAndGoneAfterwards) {
     const std::vector<std::string> before = noticeArea();
     std::vector<std::string> during;
     int noticesOnDesk = 0;
-    const int result = makeWithNotice(desk(), [&] {
+    const int result = makeWithNotice(desk(), [&](const noticePresenter&) {
         during = noticeArea();
         desk()->forEach([&](TView* v) { noticesOnDesk += dynamic_cast<msg*>(v) != nullptr; });
-        return 2;
+        return opResult::ofStatus(2);
     });
     EXPECT_EQ(result, 2);
     EXPECT_EQ(noticesOnDesk, 1);

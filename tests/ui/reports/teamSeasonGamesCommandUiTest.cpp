@@ -76,7 +76,7 @@ TEST_F(TeamSeasonGamesCommandTest, GamesAsTheOptionsChoose) {
 TEST_F(TeamSeasonGamesCommandTest, TeamWithoutGamesGetsTheNoticeOnly) {
     for (const std::string& name : dirEntries())
         if (name.ends_with(".HTG")) std::filesystem::remove(name);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile->teamDir, currentTeamFile->teamFileName);
+    programSeason().takeTeam();
     runCommand();
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{"There are no games entered for this team.",
                                                                mfInformation | mfOKButton}}));

@@ -560,7 +560,7 @@ TEST_F(RosterCommandTest, GetPlayerGivesTheFocusedName) {
 
 TEST_F(RosterCommandTest, GetPlNamesKeepsTheMarkedNames) {
     eagles();
-    ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
+    ASSERT_TRUE(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")));
     struct Case {
         const char* name;
         std::vector<unsigned short> keys;  // from the OK button
@@ -615,7 +615,7 @@ TEST_F(RosterCommandTest, GetPlayersGivesTheGamesRecordsOfTheMarkedPlayers) {
     eagles();
     selectGameFile("T001G001.HTG");
     // Carter joined the roster after the game was made.
-    ASSERT_EQ(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")), 1);
+    ASSERT_TRUE(currentTeamFile->addPlayer(std::make_unique<playerName>("Carter", "Cy")));
     struct Case {
         const char* name;
         std::vector<unsigned short> keys;
