@@ -11,13 +11,13 @@
 #include "cli/reportTool.h"
 #include "cli/toolRun.h"
 #include "core/analytics/analyticsHtml.h"
+#include "core/analytics/analyticsText.h"
 #include "core/analytics/audit.h"
 #include "core/analytics/career.h"
 #include "core/analytics/factors.h"
 #include "core/analytics/playingTime.h"
 #include "core/analytics/ratingTerms.h"
 #include "core/analytics/splits.h"
-#include "core/analytics/textTable.h"
 #include "core/export/exportWriters.h"
 #include "core/reports/seasonFigures.h"
 #include "core/reports/seasonHeading.h"
@@ -108,7 +108,7 @@ bool toolRun::knownPlayers(const std::vector<std::string>& names) {
 int toolRun::writeTable(const analyticsTable& table, const toolArgs& args, std::ostream& report) {
     switch (args.format) {
         case exportFormat::text:
-            writeTextTable(report, table);
+            writeAnalyticsText(report, table);
             break;
         case exportFormat::csv:
             writeCsv(report, table.doc);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/text.h"
-#include "core/analytics/textTable.h"
+#include "core/analytics/analyticsText.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
-// The text of every report of the bundled sample season, as hooptally-report
-// prints it, held in tests/cli/sampleReports/: reports.tsv lists each report
-// (its file stem, the exit status and the tool's arguments after --dir, one
-// per tab-separated field), STEM.txt holds its standard output and STEM.err
-// its standard error when there is any. The tool must print exactly those
-// bytes, so no change of the code can move a single character of a report
-// without a test saying so.
+// What hooptally-report prints for the bundled sample season, held in
+// tests/cli/sampleReports/: the text of every report, and every analytics
+// table in every format. reports.tsv lists one run a line: the name of the
+// file that holds its standard output, the exit status and the tool's
+// arguments, one per tab-separated field, "{sample}" standing for the
+// sample's directory. NAME holds the standard output (no file: none), and
+// NAME.err the standard error when there is any. The tool must print
+// exactly those bytes, so no change of the code can move a single character
+// of a report or a table without a test saying so.
 //
-// After a change that is meant to change a report, or a change of the sample
-// season, write the texts again from the built tool and read the difference:
+// After a change that is meant to change an output, or a change of the
+// sample season, write them again from the built tool and read the
+// difference:
 //   scripts/sample-reports update
 // (it runs this test with HOOPTALLY_UPDATE_SAMPLE_REPORTS=1).
 #include <gtest/gtest.h>
@@ -35,12 +38,17 @@ namespace fs = std::filesystem;
 const fs::path sampleDir = HOOPTALLY_SAMPLE_DIR;
 const fs::path reportsDir = HOOPTALLY_SAMPLE_REPORTS_DIR;
 
+// "{sample}" in an argument stands for the sample's directory.
+const std::string sampleToken = "{sample}";
+
 struct sampleReport {
-    std::string stem;
+    std::string name;  // of the file with the standard output
     int status = 0;
-    std::vector<std::string> args;  // after --dir DIR
+    std::vector<std::string> args;
     bool operator==(const sampleReport&) const = default;
 };
+
+const char* const formats[] = {"text", "csv", "tsv", "json", "html"};
 
 // Lower-case letters and digits, every other run of characters one "-".
 std::string slug(const std::string& text) {
@@ -59,9 +67,19 @@ std::string twoDigits(int n) { return n < 10 ? '0' + std::to_string(n) : std::to
 
 // Every report of the sample season, team by team: each game's team game
 // report in date order, the two season reports, and each roster player's
-// season, those that end in a notice included. The status is left 0.
+// season, those that end in a notice included; then every analytics table
+// in every format: per team its audit, factors, splits (the team's and its
+// first player's), rating terms, quarters played (with marks below 2) and
+// lists, the list of teams, and each team's first player's career. The
+// status is left 0.
 std::vector<sampleReport> everyReport() {
     std::vector<sampleReport> out;
+    std::vector<std::vector<std::string>> analytics;
+    const std::vector<std::string> dir = {"--dir", sampleToken};
+    const auto on = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), dir.begin(), dir.end());
+        return args;
+    };
     for (const char* teamFileName : {"TEAM001.HTT", "TEAM002.HTT"}) {
         teamFile team;
         EXPECT_EQ(team.openTeamFile((sampleDir / teamFileName).string()), 0);
@@ -70,17 +88,44 @@ std::vector<sampleReport> everyReport() {
         schedList dateOpnt;
         games.getDateOpntStrings(dateOpnt);
         for (int g = 0; g < dateOpnt.getCount(); ++g)
-            out.push_back({prefix + "team-game-" + twoDigits(g + 1),
-                           0,
-                           {"team-game", team.teamName, compactGameName(*dateOpnt.at(g))}});
-        out.push_back({prefix + "season-games", 0, {"season-games", team.teamName}});
-        out.push_back({prefix + "season-players", 0, {"season-players", team.teamName}});
+            out.push_back({prefix + "team-game-" + twoDigits(g + 1) + ".txt", 0,
+                           on({"team-game", team.teamName, compactGameName(*dateOpnt.at(g))})});
+        out.push_back({prefix + "season-games.txt", 0, on({"season-games", team.teamName})});
+        out.push_back({prefix + "season-players.txt", 0, on({"season-players", team.teamName})});
         TStringCollection names;
         team.getPlayerNames(names);
         for (int p = 0; p < names.getCount(); ++p)
-            out.push_back({prefix + "player-season-" + slug(*names.at(p)),
-                           0,
-                           {"player-season", team.teamName, *names.at(p)}});
+            out.push_back({prefix + "player-season-" + slug(*names.at(p)) + ".txt", 0,
+                           on({"player-season", team.teamName, *names.at(p)})});
+        const std::string first = *names.at(0);
+        for (std::vector<std::string> args :
+             std::vector<std::vector<std::string>>{{"audit", team.teamName},
+                                                   {"factors", team.teamName},
+                                                   {"splits", team.teamName},
+                                                   {"splits", team.teamName, "--player", first},
+                                                   {"rating", team.teamName},
+                                                   {"quarters", team.teamName, "--min", "2"},
+                                                   {"list", "games", team.teamName},
+                                                   {"list", "players", team.teamName}})
+            analytics.push_back(on(args));
+        analytics.push_back({"career", first, "--season", sampleToken + '=' + team.teamName});
+    }
+    analytics.push_back(on({"list", "teams"}));
+
+    // The name: the arguments that tell the run apart, made a file name.
+    for (const char* format : formats) {
+        for (std::vector<std::string> args : analytics) {
+            std::string stem;
+            for (const std::string& a : args)
+                if (a != "--dir" && a != "--season" && a.find(sampleToken) == std::string::npos)
+                    stem += a + ' ';
+            const bool text = format == std::string("text");
+            if (!text) {
+                args.push_back("--format");
+                args.push_back(format);
+            }
+            out.push_back({slug(stem) + '.' + (text ? "txt" : format), 0, args});
+        }
     }
     return out;
 }
@@ -102,7 +147,7 @@ std::vector<sampleReport> readIndex() {
 void writeIndex(const std::vector<sampleReport>& reports) {
     std::string text;
     for (const sampleReport& r : reports) {
-        text += r.stem + '\t' + std::to_string(r.status);
+        text += r.name + '\t' + std::to_string(r.status);
         for (const std::string& a : r.args) text += '\t' + a;
         text += '\n';
     }
@@ -111,11 +156,12 @@ void writeIndex(const std::vector<sampleReport>& reports) {
 
 // The tool on the checked-in sample itself, from a directory without a
 // settings file, so every report has the built-in options.
-toolResult runOnSample(const std::vector<std::string>& args) {
+toolResult runOnSample(std::vector<std::string> args) {
     const ScratchDir scratch;
-    std::vector<std::string> all = {"--dir", sampleDir.string()};
-    all.insert(all.end(), args.begin(), args.end());
-    return runTool(all, scratch.path());
+    for (std::string& a : args)
+        for (std::size_t at; (at = a.find(sampleToken)) != std::string::npos;)
+            a.replace(at, sampleToken.size(), sampleDir.string());
+    return runTool(args, scratch.path());
 }
 
 bool updating() {
@@ -129,13 +175,13 @@ void update(std::vector<sampleReport> reports) {
     for (sampleReport& r : reports) {
         const toolResult result = runOnSample(r.args);
         r.status = result.status;
-        if (!result.out.empty() || result.status == 0) writeBytes(reportsDir / (r.stem + ".txt"), result.out);
-        if (!result.err.empty()) writeBytes(reportsDir / (r.stem + ".err"), result.err);
+        if (!result.out.empty() || result.status == 0) writeBytes(reportsDir / r.name, result.out);
+        if (!result.err.empty()) writeBytes(reportsDir / (r.name + ".err"), result.err);
     }
     writeIndex(reports);
 }
 
-TEST(SampleReportsTest, TheToolPrintsEveryReportOfTheSampleSeasonExactlyAsStored) {
+TEST(SampleReportsTest, TheToolPrintsEveryReportAndTableOfTheSampleSeasonExactlyAsStored) {
     const NoticeRecorder notices;
     std::vector<sampleReport> expected = everyReport();
     ASSERT_GT(expected.size(), 40u);
@@ -152,15 +198,15 @@ TEST(SampleReportsTest, TheToolPrintsEveryReportOfTheSampleSeasonExactlyAsStored
 
     int reports = 0;
     for (const sampleReport& r : stored) {
-        SCOPED_TRACE(r.stem);
+        SCOPED_TRACE(r.name);
         const toolResult result = runOnSample(r.args);
         EXPECT_EQ(result.status, r.status);
-        EXPECT_EQ(result.out, fileBytes(reportsDir / (r.stem + ".txt")));
-        EXPECT_EQ(result.err, fileBytes(reportsDir / (r.stem + ".err")));
+        EXPECT_EQ(result.out, fileBytes(reportsDir / r.name));
+        EXPECT_EQ(result.err, fileBytes(reportsDir / (r.name + ".err")));
         if (r.status == 0) ++reports;
     }
-    // Most of them are reports, not notices.
-    EXPECT_GT(reports, 30);
+    // Most of them are reports and tables, not notices.
+    EXPECT_GT(reports, 120);
     EXPECT_TRUE(notices.notices().empty());
 }
 

@@ -179,17 +179,23 @@ void expectSameValue(const nlohmann::json& value, const std::string& cell) {
 }
 
 struct sampleReport {
-    std::string stem;
-    std::vector<std::string> args;
+    std::string name;
+    std::vector<std::string> args;  // after --dir DIR
 };
 
+// The four reports' runs of the stored outputs that print a report: those
+// of the sample directory ("--dir {sample}") with one of the four names.
 std::vector<sampleReport> reportsOfTheSample() {
     std::vector<sampleReport> out;
     std::ifstream in(reportsDir / "reports.tsv");
     for (std::string line; std::getline(in, line);) {
         std::vector<std::string> fields = tsvRecords(line + "\n").front();
-        if (fields.size() >= 3 && fields[1] == "0")
-            out.push_back({fields[0], {fields.begin() + 2, fields.end()}});
+        if (fields.size() < 5 || fields[1] != "0" || fields[2] != "--dir" || fields[3] != "{sample}")
+            continue;
+        const std::string& report = fields[4];
+        if (report == "team-game" || report == "season-games" || report == "season-players" ||
+            report == "player-season")
+            out.push_back({fields[0], {fields.begin() + 4, fields.end()}});
     }
     return out;
 }
@@ -229,7 +235,7 @@ TEST(SampleSeasonFormatsTest, EveryCellOfTheDataFormatsIsThePrintedCell) {
     const ScratchDir scratch;
     int cells = 0;
     for (const sampleReport& report : reports) {
-        SCOPED_TRACE(report.stem);
+        SCOPED_TRACE(report.name);
         const auto run = [&](const char* format) {
             std::vector<std::string> args = {"--dir", sampleDir.string(), "--format", format};
             args.insert(args.end(), report.args.begin(), report.args.end());

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "core/analytics/textTable.h"
+#include "core/analytics/analyticsText.h"
 #include "tests/support/analyticsFixture.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST(AuditTest, FindingsComeGameByGameInTheirFixedOrder) {
     second.opnt = {};
     const std::vector<auditFinding> found = auditSeason({first, second});
     std::ostringstream text;
-    writeTextTable(text, auditTable("Eagles", found));
+    writeAnalyticsText(text, auditTable("Eagles", found));
     EXPECT_EQ(text.str(),
               "Jan 5 Lincoln HOME: team quarters add up to 10, final is 20\n"
               "Jan 5 Lincoln HOME: opponent shots add up to 15 points, final is 16\n"
@@ -159,7 +159,7 @@ TEST(AuditTest, TheTableNumbersTheFindingsAndALongLineGoesOnIndented) {
     EXPECT_EQ(t.doc.columns[0].label, "Game");
     EXPECT_EQ(t.doc.columns[1].label, "Finding");
     std::ostringstream text;
-    writeTextTable(text, t);
+    writeAnalyticsText(text, t);
     EXPECT_EQ(text.str(),
               "Jan 5 Saint Bartholomew Preparatory HOME: Abercrombie-Fitzgerald, Maximilia:\n"
               "    statistics with 0 quarters\n"
@@ -168,7 +168,7 @@ TEST(AuditTest, TheTableNumbersTheFindingsAndALongLineGoesOnIndented) {
 
 TEST(AuditTest, NoFindingSaysSo) {
     std::ostringstream text;
-    writeTextTable(text, auditTable("Eagles", auditSeason({cleanGame()})));
+    writeAnalyticsText(text, auditTable("Eagles", auditSeason({cleanGame()})));
     EXPECT_EQ(text.str(), "No problems found.\n");
 }
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/analytics/textTable.h"
+#include "core/analytics/analyticsText.h"
 #include "tests/support/analyticsFixture.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST(PlayingTimeTest, AMinimumMarksEveryRecordBelowIt) {
     EXPECT_TRUE(t.doc.rows[0].flags.empty());
     EXPECT_EQ(t.doc.rows[1].flags, (texts{"below_min"}));
     std::ostringstream text;
-    writeTextTable(text, t);
+    writeAnalyticsText(text, t);
     EXPECT_EQ(text.str(),
               "                                     Eagles\n"
               "                           Quarters Played: All Games\n"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/analytics/textTable.h"
+#include "core/analytics/analyticsText.h"
 #include "core/settings/rating.h"
 #include "tests/support/analyticsFixture.h"
 
@@ -79,7 +79,7 @@ TEST(RatingTermsTest, AWrappedRatingShowsTheExactTermsAndSaysWhereTheRatingWrapp
     EXPECT_EQ(t.notes,
               (texts{"Adams, Tom: the terms add up to 37800; the rating keeps the low 16 bits, -27736."}));
     std::ostringstream text;
-    writeTextTable(text, t);
+    writeAnalyticsText(text, t);
     EXPECT_NE(text.str().find("\nAdams, Tom: the terms add up to 37800; the rating keeps the low 16 bits, "
                               "-27736.\n"),
               std::string::npos);
@@ -93,7 +93,7 @@ TEST(RatingTermsTest, TheNoteOfAWrappedRatingFitsEightyColumns) {
     const std::vector<seasonGame> games = {fixtureGame("1/5/26", "Lincoln", true, catConference, 30, 20,
                                                        {{name, playerValues({4, 1400, 1400})}})};
     std::ostringstream text;
-    writeTextTable(text, ratingTable("Eagles", "", weights, ratingLines(games, {name})));
+    writeAnalyticsText(text, ratingTable("Eagles", "", weights, ratingLines(games, {name})));
     EXPECT_NE(text.str().find("\n\n" + name +
                               ": the terms add up to 37800; the rating keeps\n"
                               "    the low 16 bits, -27736.\n"),

@@ -81,4 +81,59 @@ TEST(TextTableTest, StyleChoicesForHeadRulesAndLineEnds) {
     EXPECT_EQ(text(doc, style), "");
 }
 
+// A table with labels only, laid out to fit the line as the analytics
+// print: one blank before each column, a text column from the left, a mark
+// after its figure with the other figures of the column kept in line, a
+// rule where the kind of row changes, a header line of blanks left out and
+// no line ending in blanks.
+TEST(TextTableTest, FittedColumnsGoOnInBlocksThatFitTheLine) {
+    reportDocument doc;
+    doc.columns = {tableColumn::texts("game", "Game"), tableColumn::numbers("quarters", "Qtrs"),
+                   tableColumn::numbers("points", "Tot Pts")};
+    tableRow& baker = doc.addRow("player", "Baker, Al");
+    baker.cells = {tableCell::ofText("Lincoln"), tableCell::ofCount(3), tableCell::ofCount(12)};
+    baker.cells[1].mark = "below_min";
+    doc.addRow("player", "Li, Bo").cells = {tableCell::ofText("Washington"), tableCell::ofCount(4),
+                                            tableCell::none()};
+    doc.addRow("season", "Season").cells = {tableCell::none(), tableCell::ofCount(7), tableCell::ofCount(12)};
+    textTableStyle style;
+    style.columnGap = 1;
+    style.headRule = false;
+    style.bodyRule = false;
+    style.kindRule = true;
+    style.closingRule = false;
+    style.trimLines = true;
+    fitTextColumns(doc, style, 28);
+    EXPECT_EQ(style.labelWidth, 9);
+    EXPECT_EQ(
+        text(doc, style),
+        lines({"", blanks(16) + "Game Qtrs", run(25, '-'), "Baker, Al Lincoln   " + blanks(3) + "3*",
+               "Li, Bo    Washington   4", run(25, '-'), "Season" + blanks(17) + "7", "", blanks(10) + "Tot",
+               blanks(10) + "Pts", run(13, '-'), "Baker, Al  12", "Li, Bo", run(13, '-'), "Season     12"}));
+}
+
+TEST(TextTableTest, AColumnNameIsSplitWhereItsLongerLineIsShortest) {
+    const struct {
+        const char* label;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"Pace", "", "Pace"},
+        {"Opp eFG%", "Opp", "eFG%"},
+        {"3 Point Made", "3 Point", "Made"},
+        {"Free Throw Missed", "Free Throw", "Missed"},
+        {"Per Point Scored", "Per Point", "Scored"},
+        {"Last 5", "Last", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string first, second;
+        headerLines(c.label, first, second);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+        // The two lines joined by one blank give the name back.
+        EXPECT_EQ(first.empty() ? second : first + " " + second, c.label);
+    }
+}
+
 }  // namespace

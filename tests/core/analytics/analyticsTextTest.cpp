@@ -1,4 +1,4 @@
-#include "core/analytics/textTable.h"
+#include "core/analytics/analyticsText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +8,10 @@
 
 namespace {
 
-TEST(TextTableTest, AColumnNameIsSplitWhereItsLongerLineIsShortest) {
-    const struct {
-        const char* label;
-        const char* first;
-        const char* second;
-    } cases[] = {
-        {"Pace", "", "Pace"},
-        {"Opp eFG%", "Opp", "eFG%"},
-        {"3 Point Made", "3 Point", "Made"},
-        {"Free Throw Missed", "Free Throw", "Missed"},
-        {"Per Point Scored", "Per Point", "Scored"},
-        {"Last 5", "Last", "5"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::string first, second;
-        headerLines(c.label, first, second);
-        EXPECT_EQ(first, c.first);
-        EXPECT_EQ(second, c.second);
-        // The two lines joined by one blank give the name back.
-        EXPECT_EQ(first.empty() ? second : first + " " + second, c.label);
-    }
-}
-
 // Twenty columns do not fit 80 columns: the table goes on in blocks, each
 // repeating the row labels, none wider than 80; a rule where the kind of
 // row changes.
-TEST(TextTableTest, WideTablesGoOnInBlocksOfAtMostEightyColumns) {
+TEST(AnalyticsTextTest, WideTablesGoOnInBlocksOfAtMostEightyColumns) {
     analyticsTable t;
     t.doc.team = "Eagles";
     t.doc.title = "Wide";
@@ -46,7 +22,7 @@ TEST(TextTableTest, WideTablesGoOnInBlocksOfAtMostEightyColumns) {
         for (int c = 0; c < 20; ++c) row.cells.push_back(tableCell::ofReal(100.0f * static_cast<float>(c)));
     }
     std::ostringstream os;
-    writeTextTable(os, t);
+    writeAnalyticsText(os, t);
     const std::string text = os.str();
     std::istringstream lines(text);
     std::string line;
