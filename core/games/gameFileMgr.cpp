@@ -48,7 +48,10 @@ gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFile)
 
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string_view teamFileName, teamFile* owner,
                          std::unique_ptr<gameFile>* selected)
-    : dataDir(std::move(dir)), teamFileName(cutCodePoints(teamFileName, 11)), team(owner), selectedGame(selected) {
+    : dataDir(std::move(dir)),
+      teamFileName(cutCodePoints(teamFileName, 11)),
+      team(owner),
+      selectedGame(selected) {
     buildGameLists();
 }
 

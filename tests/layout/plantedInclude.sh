@@ -14,7 +14,7 @@ done
 # The layers are checked before the planted includes go in: the copy is sound.
 "$work/scripts/check-layers" --cycles "$work"
 
-printf '\n#include "core/session.h"\n' >>"$work/core/settings/rating.cpp"
+printf '\n#include "core/season.h"\n' >>"$work/core/settings/rating.cpp"
 printf '\n#include "tui/view.h"\n' >>"$work/core/teams/playerName.cpp"
 printf '\n#include "app/statApp.h"\n' >>"$work/ui/controls/numInputLine.cpp"
 
@@ -28,7 +28,7 @@ for want in 'core/teams/playerName.cpp: core/ may not include "tui/view.h"' \
 done
 out=$("$work/scripts/check-layers" --cycles "$work") || true
 grep -q '^folders include each other: .*core/settings' <<<"$out" ||
-  { echo "the cycle check passed core/settings including core/session.h" >&2; status=1; }
+  { echo "the cycle check passed core/settings including core/season.h" >&2; status=1; }
 
 cmake -S "$work" -B "$work/build" -G Ninja -DHOOPTALLY_TESTS=OFF -DHOOPTALLY_BENCH=OFF >/dev/null
 for obj in CMakeFiles/htcore.dir/core/teams/playerName.cpp.o:tui/view.h \

@@ -59,17 +59,24 @@ inline void showInRecorder(const notice& n) { messageBox(n.text, n.box | mfOKBut
 
 inline int makeTGReport(const std::string& fileName, const std::vector<const playerRecord*>& players) {
     return ::makeTGReport(tgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGameFile, *currentGFM,
-                          fileName, players, showInRecorder).status();
+                          fileName, players, showInRecorder)
+        .status();
 }
 inline int makeTSGReport(const std::string& fileName, const schedList& games) {
-    return ::makeTSGReport(tsgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, showInRecorder).status();
+    return ::makeTSGReport(tsgOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games,
+                           showInRecorder)
+        .status();
 }
 inline int makePSReport(const std::string& displayForm, const std::string& fileName,
                         const playerGSList& rows) {
-    return ::makePSReport(psOptions(), rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows, showInRecorder).status();
+    return ::makePSReport(psOptions(), rptMgr->rteRec, *currentTeamFile, displayForm, fileName, rows,
+                          showInRecorder)
+        .status();
 }
 inline int makeTSReport(const std::string& fileName, const schedList& games, const TStringCollection& names) {
-    return ::makeTSReport(tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names, showInRecorder).status();
+    return ::makeTSReport(tsOptions(), rptMgr->rteRec, *currentTeamFile, *currentGFM, fileName, games, names,
+                          showInRecorder)
+        .status();
 }
 
 // The records as a report takes them.

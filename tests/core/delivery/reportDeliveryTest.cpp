@@ -165,7 +165,9 @@ TEST_F(ReportDeliveryTest, AllDestinationsGetTheReportInOrderAndTheTempFileGoes)
         EXPECT_EQ(printer.sent, reportPrinted);  // printing came first
         EXPECT_FALSE(std::filesystem::exists(userFile()));
     });
-    EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir, tsgReportTitle, userFile(), writes(reportText))), 0);
+    EXPECT_EQ(notices.take(
+                  deliverReport({true, true, true}, teamDir, tsgReportTitle, userFile(), writes(reportText))),
+              0);
     EXPECT_EQ(order, std::vector<std::string>{"screen"});
     EXPECT_EQ(printer.sent, reportPrinted);
     EXPECT_EQ(fileBytes(userFile()), reportText);
@@ -209,13 +211,16 @@ TEST_F(ReportDeliveryTest, OnlyTheChosenDestinationsAreServed) {
 TEST_F(ReportDeliveryTest, TheCopyIsByteExactAndReplacesAnOlderFile) {
     const std::string bytes = std::string("caf\xc3\xa9 \t\r\n\0end", 13) + std::string(100000, 'x');
     writeBytes(userFile(), "an older and longer report that must be gone entirely");
-    EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, psReportTitle, userFile(), writes(bytes))), 0);
+    EXPECT_EQ(
+        notices.take(deliverReport({false, false, true}, teamDir, psReportTitle, userFile(), writes(bytes))),
+        0);
     EXPECT_EQ(fileBytes(userFile()), bytes);
     expectNoTempFile();
 }
 
 TEST_F(ReportDeliveryTest, WithoutATeamDirectoryTheTempFileGoesToTmpdir) {
-    EXPECT_EQ(notices.take(deliverReport({true, false, false}, teamDir / "gone", tsReportTitle, "", writes(reportText))),
+    EXPECT_EQ(notices.take(deliverReport({true, false, false}, teamDir / "gone", tsReportTitle, "",
+                                         writes(reportText))),
               0);
     ASSERT_EQ(screen.files.size(), 1u);
     EXPECT_EQ(screen.files[0].parent_path(), tmpDir);
@@ -228,7 +233,7 @@ TEST_F(ReportDeliveryTest, NoPlaceForTheTempFileMakesNoReport) {
     envSetting noTmp("TMPDIR", (tmpDir / "gone").string());
     bool written = false;
     EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir / "gone", tgReportTitle, userFile(),
-                            [&](std::ostream&) { written = true; })),
+                                         [&](std::ostream&) { written = true; })),
               2);
     EXPECT_FALSE(written);
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{noTempName, mfError | mfOKButton}}));
@@ -248,8 +253,9 @@ TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenAnywhereServesNoDestinati
         {
             FaultyFileOps faults;
             faults.failNth(step.kind, 0);
-            EXPECT_EQ(
-                notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText))), 2);
+            EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(),
+                                                 writes(reportText))),
+                      2);
             EXPECT_EQ(faults.count(step.kind), 2) << "the team's directory, then TMPDIR";
         }
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{tempCreate, mfError | mfOKButton}}));
@@ -274,7 +280,9 @@ TEST_F(ReportDeliveryTest, ATempFileThatCannotBeWrittenInTheTeamsDirectoryGoesTo
         {
             FaultyFileOps faults;
             faults.failNth(step.kind);
-            EXPECT_EQ(notices.take(deliverReport({true, false, false}, teamDir, tgReportTitle, "", writes(reportText))), 0);
+            EXPECT_EQ(notices.take(deliverReport({true, false, false}, teamDir, tgReportTitle, "",
+                                                 writes(reportText))),
+                      0);
         }
         EXPECT_TRUE(notices.notices().empty());
         ASSERT_EQ(shown.files.size(), 1u);
@@ -301,9 +309,9 @@ TEST_F(ReportDeliveryTest, AReportFileThatIsNoOrdinaryFileIsRefusedWithoutWaitin
     for (const char* name : {"FIFO.TXT", "READ.TXT", "NULL.TXT"}) {
         SCOPED_TRACE(name);
         notices.clear();
-        EXPECT_EQ(
-            notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(name), writes(reportText))),
-            0);
+        EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(name),
+                                             writes(reportText))),
+                  0);
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
     }
     char buffer[64];
@@ -323,7 +331,8 @@ TEST_F(ReportDeliveryTest, ASignalThatEndsTheProgramWhileABoxWaitsLeavesNoTempFi
         leftAtTheBox = dirEntries(teamDir);
         return cmOK;
     });
-    EXPECT_EQ(notices.take(deliverReport({false, true, false}, teamDir, tgReportTitle, "", writes(reportText))), 0);
+    EXPECT_EQ(
+        notices.take(deliverReport({false, true, false}, teamDir, tgReportTitle, "", writes(reportText))), 0);
     setMessageBoxHandler(recorder);
     EXPECT_EQ(leftAtTheBox, std::vector<std::string>{});
     expectNoTempFile();
@@ -350,9 +359,9 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
         {
             FaultyFileOps faults;
             faults.failNth(c.step, c.failAt);
-            EXPECT_EQ(
-                notices.take(deliverReport({true, false, true}, teamDir, tgReportTitle, userFile(), writes(reportText))),
-                0);
+            EXPECT_EQ(notices.take(deliverReport({true, false, true}, teamDir, tgReportTitle, userFile(),
+                                                 writes(reportText))),
+                      0);
             EXPECT_EQ(faults.count(c.step), c.failAt);
         }
         EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
@@ -363,8 +372,8 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
 }
 
 TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
-    EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, (userDir / "no" / "R.TXT").string(),
-                            writes(reportText))),
+    EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle,
+                                         (userDir / "no" / "R.TXT").string(), writes(reportText))),
               0);
     EXPECT_EQ(notices.texts(), std::vector<std::string>{fileCopy});
     expectNoTempFile();
@@ -372,7 +381,9 @@ TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
 
 TEST_F(ReportDeliveryTest, APrinterFailureAfterSomeLinesStopsPrintingOnly) {
     printerOverride printer(3);
-    EXPECT_EQ(notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText))), 0);
+    EXPECT_EQ(notices.take(
+                  deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(), writes(reportText))),
+              0);
     EXPECT_EQ(printer.sent, "  Heading\n\r\n\r");  // no third line, no form feed
     EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
     EXPECT_EQ(screen.contents, std::vector<std::string>{reportText});
@@ -382,10 +393,10 @@ TEST_F(ReportDeliveryTest, APrinterFailureAfterSomeLinesStopsPrintingOnly) {
 
 TEST_F(ReportDeliveryTest, AWriterThatThrowsLeavesNoTempFile) {
     EXPECT_THROW(notices.take(deliverReport({true, true, true}, teamDir, tgReportTitle, userFile(),
-                               [](std::ostream& out) {
-                                   out << "half";
-                                   throw std::runtime_error("writer failed");
-                               })),
+                                            [](std::ostream& out) {
+                                                out << "half";
+                                                throw std::runtime_error("writer failed");
+                                            })),
                  std::runtime_error);
     EXPECT_TRUE(screen.titles.empty());
     expectNoTempFile();

@@ -117,12 +117,12 @@ TEST_F(GameFileTest, AnImageThatCouldNotBeReadNeverReplacesTheFile) {
     scheduleItem item("2/2/95", "Central", false, catTournament);
     playerName tom("Adams", "Tom"), newName("Adams", "Tommy");
     const opResult results[] = {notices.take(game.setOpntRec(opponent)),
-                           notices.take(game.setScores(scores)),
-                           notices.take(game.setPlayerRec(tom, values)),
-                           notices.take(game.setSchedItem(item)),
-                           notices.take(game.addPlayer(playerName("Cole", "Ed"))),
-                           notices.take(game.editPlayer(tom, newName)),
-                           notices.take(game.removePlayer("Baker, Al"))};
+                                notices.take(game.setScores(scores)),
+                                notices.take(game.setPlayerRec(tom, values)),
+                                notices.take(game.setSchedItem(item)),
+                                notices.take(game.addPlayer(playerName("Cole", "Ed"))),
+                                notices.take(game.editPlayer(tom, newName)),
+                                notices.take(game.removePlayer("Baker, Al"))};
     for (const opResult& r : results) EXPECT_EQ(r, 2);
     EXPECT_EQ(ops.count(FileOp::create), 0);
     EXPECT_EQ(fileBytes(path()), lincoln());
@@ -268,7 +268,8 @@ TEST_F(GameFileTest, EditingAPlayerMovesTheRecordAndKeepsItsValues) {
 TEST_F(GameFileTest, AddingAPlayerAndScheduleScoresOpponent) {
     gameFile game(path());
     ASSERT_EQ(notices.take(game.addPlayer(playerName("Aaron", "Hank"))), 0);
-    ASSERT_EQ(notices.take(game.setSchedItem(scheduleItem("2/3/95", "Central High", false, catTournament))), 0);
+    ASSERT_EQ(notices.take(game.setSchedItem(scheduleItem("2/3/95", "Central High", false, catTournament))),
+              0);
     scoreVector scores{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     ASSERT_EQ(notices.take(game.setScores(scores)), 0);
     opntRecord opponent;
@@ -321,7 +322,8 @@ TEST_F(GameFileTest, AFailedRewriteOfEveryKindLeavesTheImageAsTheFileHasIt) {
     opntRecord opponent;
     opponent.opntRec[op3ptAtt] = 40;
     const Case cases[] = {
-        {"player values", [&](gameFile& g) { return notices.take(g.setPlayerRec(playerName("Baker", "Al"), values)); }},
+        {"player values",
+         [&](gameFile& g) { return notices.take(g.setPlayerRec(playerName("Baker", "Al"), values)); }},
         {"opponent", [&](gameFile& g) { return notices.take(g.setOpntRec(opponent)); }},
         {"schedule",
          [&](gameFile& g) {

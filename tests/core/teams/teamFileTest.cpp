@@ -128,7 +128,8 @@ TEST_F(TeamFileTest, ARosterOf25RefusesThe26thWithoutTouchingTheFile) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
     ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
     for (int i = 0; i < 25; ++i)
-        ASSERT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>('P' + std::to_string(i), ""))));
+        ASSERT_TRUE(notices.take(
+            currentTeamFile->addPlayer(std::make_unique<playerName>('P' + std::to_string(i), ""))));
     const std::string before = fileBytes("TEAM001.HTT");
     FaultyFileOps watch;
     EXPECT_FALSE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Late", "Comer"))));
@@ -193,24 +194,25 @@ TEST_F(TeamFileTest, EditingANameMovesItAndKeepsItsFlags) {
     openEagles();
     currentTeamFile->roster->at(1)->onRoster = 0;
     EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Baker", "Al"),
-                                              std::make_unique<playerName>("Aaron", "Al"))),
+                                                           std::make_unique<playerName>("Aaron", "Al"))),
               0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Aaron", "Al", "0 1", "Adams", "Tom", "1 0"}));
     FaultyFileOps watch;
-    EXPECT_EQ(
-        notices.take(currentTeamFile->editPlayerName(playerName("Nobody", ""), std::make_unique<playerName>("X", "Y"))), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Nobody", ""),
+                                                           std::make_unique<playerName>("X", "Y"))),
+              0);
     EXPECT_EQ(watch.count(FileOp::create), 0);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Aaron, Al", "Adams, Tom"}));
     // Onto another player's name nothing changes, so neither player is lost.
     EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Aaron", "Al"),
-                                              std::make_unique<playerName>("Adams", "Tom"))),
+                                                           std::make_unique<playerName>("Adams", "Tom"))),
               0);
     EXPECT_EQ(watch.count(FileOp::create), 0);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Aaron, Al", "Adams, Tom"}));
     EXPECT_EQ(currentTeamFile->roster->at(0)->dataEntered, 1);
     // Onto its own unchanged name the entry is written again as it is.
     EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
-                                              std::make_unique<playerName>("Adams", "Tom"))),
+                                                           std::make_unique<playerName>("Adams", "Tom"))),
               0);
     EXPECT_EQ(watch.count(FileOp::create), 1);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Aaron", "Al", "0 1", "Adams", "Tom", "1 0"}));
@@ -285,12 +287,14 @@ TEST_F(TeamFileTest, EveryFailedChangeLeavesTheImageAsTheFileHasIt) {
     };
     const Case cases[] = {
         {"remove", [this] { return notices.take(currentTeamFile->removePlayer("Adams, Tom")); }},
-        {"remove with statistics", [this] { return notices.take(currentTeamFile->removePlayer("Baker, Al")); }},
-        {"mark statistics", [this] { return notices.take(currentTeamFile->setDataEntered(playerName("Adams", "Tom"))); }},
+        {"remove with statistics",
+         [this] { return notices.take(currentTeamFile->removePlayer("Baker, Al")); }},
+        {"mark statistics",
+         [this] { return notices.take(currentTeamFile->setDataEntered(playerName("Adams", "Tom"))); }},
         {"edit name",
          [this] {
-             return notices.take(currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
-                                                    std::make_unique<playerName>("Zane", "Tom")));
+             return notices.take(currentTeamFile->editPlayerName(
+                 playerName("Adams", "Tom"), std::make_unique<playerName>("Zane", "Tom")));
          }},
     };
     for (const Case& c : cases) {

@@ -153,7 +153,7 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
             copy.gmRpt = changed;
             say("save " + std::string(settingsFileName) + " " + hashOf(old) + " " + hashOf(copy.content()));
             say(theSeason->settings().setGmRpt(&changed) == 0 ? "saved " + std::string(settingsFileName)
-                                                : "failed " + std::string(settingsFileName));
+                                                              : "failed " + std::string(settingsFileName));
         }
     }
 }
