@@ -53,7 +53,7 @@ const gameFile* seasonPass::findGame(std::string_view dateOpnt) {
 
 bool seasonPass::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
     const gameFile* g = findGame(dateOpnt);
-    if (!g || g->stale || !g->dataEntered()) return false;
+    if (!g || !g->dataEntered()) return false;
     opponent = cutCodePoints(g->schedItem.opponent, scheduleItem::opponentLimit);
     g->getStatTotals(totals);
     return true;
@@ -85,7 +85,6 @@ int seasonPass::getPlGSList(std::string_view displayName, const schedList& games
         const int index = indexOf(s);
         if (index < 0) return;
         const gameFile& g = game(index);
-        if (g.stale) return;
         const playerRecord* record = g.getPlayerRec(displayName);
         if (record && record->statRec[plQuarters] != 0)
             out.insert(std::make_unique<playerGameStats>(g.schedItem.opponent, *record));
@@ -98,7 +97,6 @@ int seasonPass::getSnPlStats(const schedList& games, TNSCollection<seasonRecord>
         const int index = indexOf(s);
         if (index < 0) return;
         const gameFile& g = game(index);
-        if (g.stale) return;
         seasonRecs.forEach([&](seasonRecord& season) {
             const playerRecord* record = g.getPlayerRec(std::string_view(season.name));
             if (record && record->statRec[plQuarters] != 0) season.incStatRec(record->statRec);

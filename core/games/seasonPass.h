@@ -11,7 +11,9 @@
 // resolved to the first game file with an equal date-opponent string, and a
 // string that names no game is skipped. Sums wrap around at 65536. A player
 // took part in a game when the player's record in it has quarters not 0;
-// the player is found by the exact display form.
+// the player is found by the exact display form. A game whose file cannot
+// be read has an empty image (no score, no opponent values, no player
+// records), so it counts in no figure but the number of games named.
 #pragma once
 
 #include <memory>
