@@ -12,6 +12,11 @@ enum : unsigned short {
     evMouseAuto = 0x0008,
     evKeyDown = 0x0010,
     evMouseWheel = 0x0020,
+    // The input has ended: the terminal hung up, or a test's script ran
+    // out. A screen delivers it again at every later read, so every loop
+    // that waits for input ends in turn: a modal view with cmCancel, a menu
+    // closed, a drag undone.
+    evInputEnd = 0x0040,
     evCommand = 0x0100,
     evBroadcast = 0x0200,
 

@@ -17,11 +17,6 @@ std::vector<std::unique_ptr<TView>>& deferred() {
     return views;
 }
 
-bool inputExhausted() {
-    TScreen* scr = TScreen::current();
-    return scr != nullptr && scr->ranDry();
-}
-
 }  // namespace
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) { eventMask = 0xFFFF; }
@@ -251,17 +246,23 @@ unsigned short TGroup::execView(TView* p) {
 
 unsigned short TGroup::execute() {
     unsigned short result = 0;
+    bool inputEnded = false;
     do {
         endState = 0;
         do {
             TEvent e;
             getEvent(e);
+            if (e.what == evInputEnd) {
+                // No answer can come any more: cancelled, whatever the views say.
+                endState = cmCancel;
+                inputEnded = true;
+                break;
+            }
             handleEvent(e);
             if (e.what != evNothing) eventError(e);
         } while (endState == 0);
         result = endState;
-        // Once a test's script is used up the loop ends whatever the views say.
-    } while (!valid(result) && !inputExhausted());
+    } while (!inputEnded && !valid(result));
     return result;
 }
 

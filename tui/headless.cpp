@@ -83,9 +83,9 @@ void THeadlessScreen::getEvent(TEvent& event, int) {
         if (event.what & evMouse) noteMouse(event);
         return;
     }
-    // Out of script: end the innermost modal loop so that the test goes on.
+    // Out of script: the input has ended, as a terminal's that hung up.
     ranDry_ = true;
-    if (TView* modal = TView::topView()) modal->endModal(cmCancel);
+    event.what = evInputEnd;
 }
 
 std::string THeadlessScreen::text(int x, int y, int len) const {

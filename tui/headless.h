@@ -8,9 +8,10 @@
 //   unsigned short cmd = app.deskTop->execView(dialog.get());
 //   EXPECT_EQ(screen.rowText(3), "...");
 //
-// When the script has run out while a modal loop waits for input, the
-// innermost modal view ends with cmCancel and ranDry() turns true, so a test
-// never hangs.
+// When the script has run out, the screen delivers the end of input
+// (evInputEnd), as a terminal that hung up does, at every read until more
+// steps come: every modal view waiting for input ends with cmCancel, so a
+// test never hangs, and ranDry() turns true.
 #pragma once
 
 #include <deque>
@@ -46,7 +47,8 @@ public:
     void getEvent(TEvent& event, int timeoutMs) override;
     bool hasColors() const override { return colors_; }
     void setHasColors(bool colors) { colors_ = colors; }
-    bool ranDry() const override { return ranDry_; }
+    // Whether the script has run out while input was read.
+    bool ranDry() const { return ranDry_; }
     // Steps not yet delivered.
     std::size_t pending() const { return script_.size(); }
     // Forget the dry state (for the next part of a test).

@@ -9,11 +9,6 @@ TMenuView* TMenuView::active = nullptr;
 
 namespace {
 
-bool inputExhausted() {
-    TScreen* scr = TScreen::current();
-    return scr != nullptr && scr->ranDry();
-}
-
 char32_t upperAscii(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
 
 // Makes `view` the active menu for as long as the object lives.
@@ -245,8 +240,8 @@ bool TMenuBar::reroute(Loop& loop, const TEvent& e) {
 
 void TMenuBar::dispatch(Loop& loop, TEvent& e) {
     switch (e.what) {
-        case evNothing:
-            if (inputExhausted()) loop.done = true;
+        case evInputEnd:
+            loop.done = true;
             break;
         case evKeyDown:
             keyDown(loop, e);
@@ -427,8 +422,8 @@ TMenuResult TMenuBox::run(const TEvent* mouseStart) {
 
 bool TMenuBox::dispatch(TEvent& e) {
     switch (e.what) {
-        case evNothing:
-            return inputExhausted() && finish(TMenuResult::CloseAll);
+        case evInputEnd:
+            return finish(TMenuResult::CloseAll);
         case evMouseDown:
         case evMouseMove:
         case evMouseUp:

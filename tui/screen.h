@@ -30,14 +30,13 @@ public:
     void fill(const TCell& c);
 
     // The next input event; waits at most timeoutMs (forever when < 0) and
-    // gives evNothing when none came. Backends never busy-wait.
+    // gives evNothing when none came, evInputEnd (at once, every time) when
+    // the input has ended. Backends never busy-wait.
     virtual void getEvent(TEvent& event, int timeoutMs) = 0;
     // Shows the buffer (the terminal updates the changed cells).
     virtual void flush() {}
     // Whether the output shows colours.
     virtual bool hasColors() const { return true; }
-    // Whether the input has run out (the headless screen's script).
-    virtual bool ranDry() const { return false; }
     // Suspends to the shell and back (Ctrl-Z); a no-op without a terminal.
     virtual void suspend() {}
 

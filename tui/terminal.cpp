@@ -257,6 +257,8 @@ public:
                 if (takeTerminalSize(false)) return;  // the program re-lays itself
             }
             readAvailable();
+            // After a hang-up no byte will complete a sequence begun.
+            if (inputEnded_) escWaited_ = true;
             while (!raw_.empty()) {
                 TDecodeResult r = decodeInput(raw_, escWaited_);
                 if (r.status == TDecodeResult::Incomplete) break;
@@ -267,6 +269,11 @@ public:
                     event = r.event;
                     return;
                 }
+            }
+            if (inputEnded_) {
+                // Everything read before the hang-up has been delivered.
+                event.what = evInputEnd;
+                return;
             }
             int wait = -1;
             if (!raw_.empty()) {
@@ -282,6 +289,10 @@ public:
             }
             pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
             int n = poll(fds, wakePipe[0] >= 0 ? 2 : 1, wait);
+            // The terminal has hung up (or its input is gone) without the
+            // signal that would end the program: what is left is read and
+            // delivered, then the end of input, at once and every time.
+            if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) inputEnded_ = true;
             if (n > 0 && (fds[1].revents & POLLIN)) {
                 char buf[64];
                 while (::read(wakePipe[0], buf, sizeof buf) > 0) {
@@ -489,6 +500,7 @@ private:
     }
 
     SCREEN* term_ = nullptr;
+    bool inputEnded_ = false;
     bool utf8_ = false;
     TColourScheme scheme_ = TColourScheme::none;
     bool tooSmall_ = false;

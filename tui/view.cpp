@@ -303,13 +303,13 @@ DragKey dragKey(const TEvent& e, const TRect& limits, TPoint& p, TPoint& s) {
 }
 
 // Moves or resizes by keys until Enter keeps or Esc undoes the change (as
-// does the end of scripted input).
+// does the end of input).
 void dragByKeys(TView* v, const DragRules& rules) {
     const TRect saved = v->getBounds();
     for (;;) {
         TEvent e;
         v->getEvent(e);
-        if (e.what == evNothing && TScreen::current() != nullptr && TScreen::current()->ranDry()) {
+        if (e.what == evInputEnd) {
             v->locate(saved);
             return;
         }
@@ -561,7 +561,9 @@ void TView::getEvent(TEvent& event) {
     } else if (TScreen* scr = TScreen::current()) {
         scr->getEvent(event, -1);
     } else {
+        // No screen: no input will ever come.
         event = TEvent();
+        event.what = evInputEnd;
     }
 }
 
@@ -580,11 +582,7 @@ void TView::clearEvent(TEvent& event) {
 bool TView::mouseEvent(TEvent& event, unsigned short mask) {
     for (;;) {
         getEvent(event);
-        if (event.what == evNothing) {
-            TScreen* scr = TScreen::current();
-            if (scr == nullptr || scr->ranDry()) return false;
-            continue;
-        }
+        if (event.what == evInputEnd) return false;
         if (event.what & (mask | evMouseUp)) break;
     }
     return event.what != evMouseUp;

@@ -228,6 +228,12 @@ public:
         close(slave);
         return taken;
     }
+    // Closes the terminal's other side, as a terminal window that goes away.
+    void hangUp() {
+        close(master_);
+        master_ = -1;
+        masterClosed_ = true;
+    }
     void setSize(int cols, int rows) {
         winsize ws{};
         ws.ws_row = static_cast<unsigned short>(rows);
@@ -333,6 +339,40 @@ int echoProgram(int reportFd) {
                    "press " + std::to_string(e.mouse.where.x) + "," + std::to_string(e.mouse.where.y));
         }
     }
+}
+
+// Reports each key until the input ends; then reads once more: 5 when the
+// end of input came again at once, 6 otherwise. The hang-up reaches it as
+// the end of its input only (SIGHUP ignored), as it reaches a program whose
+// terminal is not its controlling one; a read that spun instead of ending
+// is ended by the alarm.
+int hangUpProgram(int reportFd) {
+    std::unique_ptr<TScreen> screen = createTerminalScreen();
+    signal(SIGHUP, SIG_IGN);
+    alarm(10);
+    report(reportFd, "started");
+    for (;;) {
+        TEvent e;
+        screen->getEvent(e, -1);
+        if (e.what == evKeyDown) report(reportFd, "key");
+        if (e.what == evInputEnd) {
+            TEvent again;
+            screen->getEvent(again, -1);
+            return again.what == evInputEnd ? 5 : 6;
+        }
+    }
+}
+
+TEST(TerminalTest, AHangUpIsTheEndOfInputAfterWhatWasTyped) {
+    PtyChild child;
+    if (!child.start(80, 25, {}, hangUpProgram)) GTEST_SKIP() << "no pseudo-terminal here";
+    ASSERT_TRUE(child.waitReport("started"));
+    child.type("x");
+    ASSERT_TRUE(child.waitReport("key"));
+    child.hangUp();
+    const int status = child.finish(15000);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 5);
 }
 
 const char* const tooSmall = "The screen needs at least 80 columns and 25 lines.";
