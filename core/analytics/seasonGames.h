@@ -40,5 +40,6 @@ struct seasonGame {
 // Every game of the team, in date order (dateBefore; games of one date in
 // the order the directory lists their files, as the team's game lists have
 // them). The files are read by a season pass of its own: each once, a file
-// that cannot be read told to the user once (its game then empty).
+// that cannot be read passed to the manager's unreadableGame once (its game
+// then empty).
 std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm);

@@ -61,8 +61,8 @@ public:
     const gameFile* findGame(std::string_view dateOpnt);
     // The game of entry `index` of the manager's date-file list (file
     // order), made at its first use (from the text the manager kept, or
-    // read from its file). A file that cannot be read is told to the user
-    // once and stays stale, its image empty.
+    // read from its file). A file that cannot be read goes to the manager's
+    // unreadableGame once and stays stale, its image empty.
     const gameFile& game(int index);
     // How many game files the pass has read.
     int filesRead() const;
