@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.opntRec.getTotalPts();
 
     // What is written reads back to the same image.
-    if (first.writeGame() != 0 || ops.bytesOf(fileName) != written) std::abort();
+    if (!first.writeGame().ok() || ops.bytesOf(fileName) != written) std::abort();
     gameFile second(fileName);
     if (second.content() != written) std::abort();
     if (second.getPlayerRecList()->getCount() != first.getPlayerRecList()->getCount()) std::abort();

@@ -39,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ops.put(settingsPath, std::string(reinterpret_cast<const char*>(data), size));
 
     reportMgr first(settingsPath);
-    if (first.write() != 0) std::abort();
+    if (!first.write().ok()) std::abort();
     const std::string written = ops.bytesOf(settingsPath);
 
     const reportMgr second(settingsPath);
     if (!sameRecords(first, second)) std::abort();
     reportMgr third(settingsPath);
-    if (third.write() != 0 || ops.bytesOf(settingsPath) != written) std::abort();
+    if (!third.write().ok() || ops.bytesOf(settingsPath) != written) std::abort();
 
     setFileOps(previous);
     return 0;
