@@ -104,6 +104,13 @@ void PSReport::getPSReport(std::span<unsigned short, count> out) const {
 void PSReport::setPSReport(view in) { std::ranges::copy(in, values_.begin()); }
 
 ratingRecord::ratingRecord() { values_ = {0, -1, 0, -1, 0, -1, 1, 0, 0, 1, -1, 1, 1, -1, 1, 1, -1}; }
+void ratingRecord::read(std::istream& in) {
+    const std::array<short, count> held = values_;
+    optionValues::read(in);
+    for (int i = 0; i < count; ++i)
+        if (values_[i] < minWeight || values_[i] > maxWeight) values_[i] = held[i];
+}
+
 void ratingRecord::getRatingRecord(std::span<int, count> out) const {
     std::ranges::copy(values_, out.begin());
 }

@@ -75,7 +75,16 @@ public:
 // The 17 rating weights.
 class ratingRecord : public optionValues<short, 17> {
 public:
+    // The rating dialog's bounds, which no weight the program stores leaves.
+    static constexpr short minWeight = -9;
+    static constexpr short maxWeight = 9;
+
     ratingRecord();
+    // Reads one line as optionValues does; a weight outside minWeight to
+    // maxWeight counts as a value that cannot be read, so it keeps what the
+    // record held (its default, in a fresh record): a damaged or edited
+    // file cannot bring in a weight that the dialog could not show or take.
+    void read(std::istream& in);
     void getRatingRecord(std::span<int, count> out) const;
     // Each weight keeps the low 16 bits of the value given.
     void setRatingRecord(std::span<const int, count> in);

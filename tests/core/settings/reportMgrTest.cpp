@@ -119,7 +119,7 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
     tsg.setTSGReport(std::span(values).first<TSGReport::count>());
     ts.setTSReport(values);
     ps.setPSReport(std::span(values).first<PSReport::count>());
-    int weights[17] = {9, -9, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, -7, -8, -9};
+    int weights[17] = {9, -9, 0, -1, 5, -5, 1, 2, 3, 4, 5, 6, 7, 8, -7, -8, -9};
     rte.setRatingRecord(weights);
     EXPECT_EQ(notices.take(mgr.setGmRpt(&gm)), 0);
     EXPECT_EQ(notices.take(mgr.setTSGRpt(&tsg)), 0);
@@ -131,7 +131,7 @@ TEST_F(ReportMgrTest, EverySetterStoresItsRecordAndTheFileReadsBackUnchanged) {
 
     const std::string written = fileBytes(settings);
     EXPECT_EQ(written.substr(written.rfind("\r\n", written.size() - 3) + 2),
-              "9 -9 0 -1 32767 -32768 1 2 3 4 5 6 7 8 -7 -8 -9\r\n");
+              "9 -9 0 -1 5 -5 1 2 3 4 5 6 7 8 -7 -8 -9\r\n");
     const reportMgr back(settings);
     EXPECT_EQ(back.gmRpt, gm);
     EXPECT_EQ(back.tsgRpt, tsg);
@@ -171,7 +171,10 @@ TEST_F(ReportMgrTest, ValuesThatCannotBeReadKeepTheirDefaults) {
         {"plus sign, trailing letters", "+1 0x 7\r\n", gmWith({{2, 7}}), weightsWith({})},
         {"short line, LF only", "1\n\n\n\n5 5\n", gmWith({{0, 1}}), weightsWith({{0, 5}, {1, 5}})},
         {"weights out of range", "\r\n\r\n\r\n\r\n32768 -32769 -32768 32767\r\n", gmWith({}),
-         weightsWith({{2, -32768}, {3, 32767}})},
+         weightsWith({})},
+        // The dialog shows and takes -9 to 9 only.
+        {"weights outside the dialog's bounds", "\r\n\r\n\r\n\r\n10 -10 9 -9 0 99 -99\r\n", gmWith({}),
+         weightsWith({{2, 9}, {3, -9}})},
         {"tabs and runs of blanks", "  1\t\t1   1\r\n", gmWith({{0, 1}, {2, 1}}), weightsWith({})},
         {"extra values are ignored", onesAfter("0", 50) + "\r\n", gmWith({{2, 1}, {3, 1}}), weightsWith({})},
         {"missing lines", "0 0 0 0\r\n", gmWith({{1, 0}}), weightsWith({})},

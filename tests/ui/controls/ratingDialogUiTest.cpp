@@ -334,6 +334,25 @@ TEST_F(RatingDialogTest, CancelChangesNothing) {
     }
 }
 
+// A settings file edited or damaged by hand can hold weights the fields
+// could neither show nor take back (32767 in a field of two characters);
+// such a weight is read as its default, as one that cannot be read, and
+// confirming the dialog stores what it shows.
+TEST_F(RatingDialogTest, AWeightOutsideTheFieldsBoundsIsShownAndUsedAsItsDefault) {
+    writeBytes(settings, settingsWith("32767 -32768 10 -10 9 -9 2 2 2 2 -2 2 2 -2 2 2 -2"));
+    startSession(settings);
+    std::vector<std::string> shown;
+    pushReadTexts(shown);
+    pushAlt('o');
+    EXPECT_EQ(getRating(TProgram::deskTop), cmOK);
+    EXPECT_FALSE(screen.ranDry());
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "-1", "0", "-1", "9", "-9", "2", "2", "2", "2", "-2", "2",
+                                               "2", "-2", "2", "2", "-2"}));
+    EXPECT_EQ(storedWeights(), (std::vector<int>{0, -1, 0, -1, 9, -9, 2, 2, 2, 2, -2, 2, 2, -2, 2, 2, -2}));
+    EXPECT_EQ(fileBytes(settings), settingsWith("0 -1 0 -1 9 -9 2 2 2 2 -2 2 2 -2 2 2 -2"));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
 TEST_F(RatingDialogTest, EnterDoesNotConfirm) {
     bool stillOpen = false;
     screen.pushText("3");
