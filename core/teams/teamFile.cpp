@@ -94,9 +94,10 @@ opResult teamFile::addPlayer(std::unique_ptr<playerName> player) {
                 return false;
             }
             // An equal name would be refused by the roster; rewriting and then
-            // undoing would take the existing player out instead. The caller has
+            // undoing would take the existing player out instead. A name shown
+            // as another player's could never be told from it. The caller has
             // looked for one; a file read again may have brought one in.
-            if (findPlayer(key) != nullptr) {
+            if (nameOnRoster(key)) {
                 refusal = reread ? opResult::refused(kOnRoster, path(), mfError) : opResult::refused({});
                 return false;
             }
@@ -123,9 +124,11 @@ opResult teamFile::editPlayerName(const playerName& oldName, std::unique_ptr<pla
             if (!roster->search(oldName, index)) return false;
             const playerName* old = roster->at(index);
             // Onto another player's name the roster would refuse the new entry
-            // after the old one had gone, and the player would be lost.
-            const playerName* clash = findPlayer(renamed);
-            if (clash && clash != old) return false;
+            // after the old one had gone, and the player would be lost; onto
+            // another player's display form the two could not be told apart.
+            for (const playerName* clash :
+                 {findPlayer(renamed), findPlayer(std::string_view(renamed.fullName))})
+                if (clash && clash != old) return false;
             auto entry = newName ? std::move(newName) : std::make_unique<playerName>(renamed);
             if (old->onRoster == 0) entry->onRoster = 0;
             if (old->dataEntered == 1) entry->dataEntered = 1;
@@ -255,6 +258,10 @@ teamFile::changeResult teamFile::changeAndWrite(const std::function<bool(bool re
             break;
     }
     return changeResult::failed;
+}
+
+bool teamFile::nameOnRoster(const playerName& player) const {
+    return findPlayer(player) != nullptr || findPlayer(std::string_view(player.fullName)) != nullptr;
 }
 
 playerName* teamFile::findPlayer(const playerName& player) const {

@@ -79,6 +79,11 @@ public:
     // it no longer applies (the change's own rule, or its own message, says).
     opResult writeTeamFile();
 
+    // A roster player already goes by this name: the same last and first
+    // name, or the same display form ("Comma, Name, q" is both last Comma,
+    // first "Name, q" and last "Comma, Name", first q). Two players shown
+    // alike could not be told apart in any list or report.
+    bool nameOnRoster(const playerName& player) const;
     // The roster entry with the same last and first name, or null.
     playerName* findPlayer(const playerName& player) const;
     // The roster entry whose display form is `displayName`, or null.

@@ -72,8 +72,9 @@ struct playerNameDialog {
         return true;
     }
 
-    // Runs the dialog until it is cancelled or gives a last name that is not
-    // on the roster; what was typed stays in the dialog between the runs.
+    // Runs the dialog until it is cancelled or gives a last name and a name
+    // that no roster player goes by (neither the same names nor the same
+    // display form); what was typed stays in the dialog between the runs.
     std::unique_ptr<playerName> run(TDeskTop* owner, playerNameRec& rec) {
         dialog->setData(&rec);
         for (;;) {
@@ -85,7 +86,7 @@ struct playerNameDialog {
                 continue;
             }
             auto player = std::make_unique<playerName>(rec.lastName, rec.firstName);
-            if (currentTeamFile->findPlayer(*player) == nullptr) return player;
+            if (!currentTeamFile->nameOnRoster(*player)) return player;
             messageBox(kOnRoster, mfError | mfOKButton);
             // The last name line is the dialog's first control.
             lastName->select();

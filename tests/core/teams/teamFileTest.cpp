@@ -152,6 +152,39 @@ TEST_F(TeamFileTest, AnEqualNameIsNotAddedAndTheExistingPlayerStays) {
     EXPECT_EQ(faults.count(FileOp::create), 0);
 }
 
+// Last Comma, first "Name, q" and last "Comma, Name", first q both show as
+// "Comma, Name, q": no list or report could tell them apart, so the second
+// is refused as an equal name is, when added and when renamed to.
+TEST_F(TeamFileTest, ANameShownAsARosterPlayersIsRefusedAsAnEqualNameIs) {
+    const std::string eagles = crlfLines({"Eagles", "Adams", "Tom", "1 0", "Comma", "Name, q", "1 0"});
+    writeBytes("TEAM001.HTT", eagles);
+    ASSERT_EQ(notices.take(currentTeamFile->openTeamFile("TEAM001.HTT")), 0);
+    const struct {
+        const char* last;
+        const char* first;
+        bool onRoster;
+    } names[] = {
+        {"Comma", "Name, q", true},  // the same names
+        {"Comma, Name", "q", true},  // the same display form
+        {"Adams", "Tom", true},      {"Comma", "Name", false},
+        {"comma, Name", "q", false},  // letter case still makes another name
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(std::string(n.last) + "/" + n.first);
+        EXPECT_EQ(currentTeamFile->nameOnRoster(playerName(n.last, n.first)), n.onRoster);
+    }
+    FaultyFileOps watch;
+    EXPECT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Comma, Name", "q")))
+                    .isRefused());
+    EXPECT_EQ(notices.take(currentTeamFile->editPlayerName(playerName("Adams", "Tom"),
+                                                           std::make_unique<playerName>("Comma, Name", "q"))),
+              0);
+    EXPECT_EQ(watch.count(FileOp::create), 0);
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), eagles);
+    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Tom", "Comma, Name, q"}));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
 TEST_F(TeamFileTest, RemovingAPlayerWithStatisticsKeepsHimOffTheRoster) {
     openEagles();
     EXPECT_EQ(notices.take(currentTeamFile->removePlayer("Baker, Al")), 0);

@@ -218,6 +218,39 @@ TEST_F(RosterCommandTest, RefusedNamesKeepWhatWasTypedAndFocusTheLastName) {
     }
 }
 
+// Last Comma, first "Name, q" and last "Comma, Name", first q both show as
+// "Comma, Name, q": the second could never be told from the first in a
+// list or a report, so Add and Edit Name refuse it as a roster member.
+TEST_F(RosterCommandTest, ANameShownAsARosterPlayersIsRefused) {
+    writeTeam("TEAM001.HTT", {"Eagles", "Adams", "Tom", "1 0", "Comma", "Name, q", "1 0"});
+    openTeam("TEAM001.HTT");
+    const std::string team = fileBytes("TEAM001.HTT");
+    const struct {
+        const char* name;
+        void (*handler)(TDeskTop*);
+        std::vector<unsigned short> keysBefore;  // to reach the name dialog
+    } cases[] = {
+        {"Add", &addPlayer, {}}, {"Edit Name", &editPlayerName, {kbEnter}},  // Adams, Tom
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        shots.clear();
+        for (unsigned short key : c.keysBefore) screen.pushKey(key);
+        typeName("Comma, Name", "q");
+        screen.pushKey(kbEnter);
+        pushShot();
+        screen.pushKey(kbEsc);
+        c.handler(desk());
+        EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{kOnRoster});
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(shots[0].focused, 0) << "the last name line";
+        EXPECT_EQ(shots[0].inputs, (std::vector<std::string>{"Comma, Name", "q"}));
+        EXPECT_EQ(fileBytes("TEAM001.HTT"), team);
+        EXPECT_EQ(screen.pending(), 0u);
+    }
+}
+
 TEST_F(RosterCommandTest, LetterCaseMakesAnotherPlayer) {
     eagles();
     typeName("Baker", "Al");
