@@ -144,6 +144,8 @@ int toolRun::analytics(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::audit(const toolArgs& args, std::ostream& report) {
+    // A game file that cannot be read is named, not only told of.
+    if (const std::string unreadable = unreadableGameFiles(); !unreadable.empty()) return fail(unreadable);
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
     const std::vector<auditFinding> findings = auditSeason(games);
@@ -251,6 +253,20 @@ int toolRun::list(const toolArgs& args, std::ostream& report) {
         return writeTable(nameList("list-players", "Players", team().teamName, "player", names), args,
                           report);
     }
+    // A game file that cannot be read, or one that holds no game identity
+    // (listed as what could be read of it), would pass for a game: the list
+    // names them instead.
+    bool sound = true;
+    if (const std::string unreadable = unreadableGameFiles(); !unreadable.empty()) {
+        fail(unreadable);
+        sound = false;
+    }
+    gfm()->getDFList().forEach([&](const dateFileEntry& e) {
+        if (!e.damaged) return;
+        fail("the " + damagedGameFinding(e.path.filename().string()));
+        sound = false;
+    });
+    if (!sound) return toolFailed;
     // The team's date list has every game's identity already.
     schedList games;
     gfm()->getDateOpntStrings(games);

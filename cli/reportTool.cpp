@@ -116,6 +116,17 @@ std::string toolRun::unreadableTeamFiles(const teamFileMgr& teams) {
     return "cannot read the team file" + std::string(teams.unreadableFiles.size() > 1 ? "s " : " ") + names;
 }
 
+std::string toolRun::unreadableGameFiles() {
+    std::vector<std::string> files;
+    gfm()->getDFList().forEach([&](const dateFileEntry& e) {
+        if (e.unreadable) files.push_back(e.path.filename().string());
+    });
+    if (files.empty()) return {};
+    std::string names;
+    for (const std::string& f : files) names += (names.empty() ? "" : ", ") + f;
+    return "cannot read the game file" + std::string(files.size() > 1 ? "s " : " ") + names;
+}
+
 int toolRun::openTeam(const std::string& team) {
     teamFileMgr teams;
     TNSCollection<teamNameFile>* files = teams.nameFileList();

@@ -51,6 +51,9 @@ private:
     int openTeam(const std::string& team);
     // "cannot read the team file(s) ..." naming the files `teams` could not read.
     static std::string unreadableTeamFiles(const teamFileMgr& teams);
+    // "cannot read the game file(s) ..." naming the opened team's game files
+    // that could not be read; empty when every one could.
+    std::string unreadableGameFiles();
     // The game set the report uses: `stored` unless --games or --game says
     // otherwise.
     static unsigned short chosenGameSet(const toolArgs& args, unsigned short stored);

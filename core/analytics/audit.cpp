@@ -29,6 +29,8 @@ std::string madeOverAttempts(const std::string& who, const shotKind& kind, unsig
 
 void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
     const auto find = [&](std::string text) { out.push_back(auditFinding{g.label, std::move(text)}); };
+    // Its label is only what could be read, so the file is named.
+    if (g.damaged) find(damagedGameFinding(g.fileName));
     const bool score = g.hasScore();
     const bool statistics = g.hasStatistics();
     const bool opponentStatistics = g.hasOpponentStatistics();
@@ -102,6 +104,10 @@ void wrapLine(const std::string& line, std::vector<std::string>& out) {
 }
 
 }  // namespace
+
+std::string damagedGameFinding(const std::string& fileName) {
+    return "game file " + fileName + " has no valid date, opponent, and location";
+}
 
 std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games) {
     std::vector<auditFinding> out;

@@ -14,7 +14,9 @@ struct auditFinding {
     std::string text;
 };
 
-// Games in the order given (date order), per game: the quarters of each
+// Games in the order given (date order), per game: a game file that does
+// not begin with a whole game identity (named, since its game text is only
+// what could be read), the quarters of each
 // side against its final, the players' points against the team's final,
 // the opponent's shots against its final, the score and the statistics
 // against each other, then each player record (made against attempts,
@@ -24,6 +26,11 @@ struct auditFinding {
 std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games);
 
 inline constexpr const char* noProblemsFound = "No problems found.";
+
+// The finding of a game file that does not begin with a whole game
+// identity: "game file T001G002.HTG has no valid date, opponent, and
+// location".
+std::string damagedGameFinding(const std::string& fileName);
 
 // Text: "GAME: TEXT" per finding, or "No problems found." (which the html
 // page shows as a note); a line wider than 80 columns goes on on the next

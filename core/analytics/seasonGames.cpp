@@ -34,6 +34,8 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         g.item = file.schedItem;
         g.dateOpnt = entries.at(i)->dateOpnt;
         g.label = compactDateOpnt(g.dateOpnt);
+        g.fileName = entries.at(i)->path.filename().string();
+        g.damaged = entries.at(i)->damaged;
         g.scores = file.scores;
         g.opnt = file.opntRec.opntRec;
         file.playerRecs->forEach([&](const playerRecord& r) {

@@ -23,6 +23,10 @@ struct seasonGame {
     scoreVector scores{};
     opntVector opnt{};
     std::vector<playerLine> players;  // in the game file's order
+    std::string fileName;             // the game file's name, T001G001.HTG
+    // The file does not begin with a whole game identity (see
+    // dateFileEntry::damaged): what could be read stands for it.
+    bool damaged = false;
 
     // A player record with a value entered.
     bool hasStatistics() const;

@@ -104,8 +104,10 @@ void gameFileMgr::buildGameLists() {
         // default identity, so that it can be seen and removed.
         if (readTextFile(path, entry->text, &entry->stamp)) {
             textLines lines(entry->text);
-            item->read(lines);
+            entry->damaged = !item->read(lines);
             entry->kept = keepTexts;
+        } else {
+            entry->unreadable = true;
         }
         if (!entry->kept) entry->text.clear();
         entry->dateOpnt = item->getDateOpntStr();

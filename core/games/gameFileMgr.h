@@ -27,6 +27,13 @@ struct dateFileEntry {
     bool kept = false;  // `text` and `stamp` hold the file as read
     std::string text;
     FileStamp stamp;
+    // What reading the file for the lists found: it could not be read, or
+    // it was read but does not begin with a whole game identity (a date,
+    // the opponent, home and category; scheduleItem::read). Either stands
+    // for a game with what identity could be read, as ever; the tools that
+    // check a season name the file.
+    bool unreadable = false;
+    bool damaged = false;
 };
 
 class gameFileMgr {

@@ -20,6 +20,12 @@ const char* nameOf(const char* const (&table)[12], int month) {
     return month >= 1 && month <= 12 ? table[month - 1] : "???";
 }
 
+// A month, day and two-digit year that make a date by validDate's rules.
+bool isDate(std::int64_t month, std::int64_t day, std::int64_t year) {
+    if (month < 1 || month > 12 || day < 1 || year < 0 || year > 99) return false;
+    return day <= monthLength[month - 1] || (month == 2 && day == 29 && year % 4 == 0);
+}
+
 std::int16_t toInt16(std::int64_t value) { return static_cast<std::int16_t>(clampTo(value, -32768, 32767)); }
 
 }  // namespace
@@ -63,19 +69,21 @@ std::string scheduleItem::getLDateStr() const {
 
 void scheduleItem::setOpponent(std::string_view name) { opponent = cutCodePoints(name, opponentLimit); }
 
-void scheduleItem::read(textLines& lines) {
+bool scheduleItem::read(textLines& lines) {
     std::string_view line;
-    if (!lines.next(line)) return;
+    if (!lines.next(line)) return false;
     const auto date = lineNumbers(line);
     if (date.size() > 0) month = toInt16(date[0]);
     if (date.size() > 1) day = toInt16(date[1]);
     if (date.size() > 2) year = toInt16(date[2]);
-    if (!lines.next(line)) return;
+    const bool validDateLine = date.size() >= 3 && isDate(date[0], date[1], date[2]);
+    if (!lines.next(line)) return false;
     opponent = cutCodePoints(line, opponentLimit);
-    if (!lines.next(line)) return;
+    if (!lines.next(line)) return false;
     const auto flags = lineNumbers(line);
     if (flags.size() > 0) home = flags[0] == 1;
     if (flags.size() > 1) category = static_cast<gameCategory>(clampTo(flags[1], 0, 65535));
+    return validDateLine && flags.size() >= 2;
 }
 
 void scheduleItem::write(std::ostream& out) const {

@@ -46,8 +46,10 @@ public:
 
     // The three-line text form: "month day year"; the opponent; "home
     // category". Reading never fails: a missing or damaged line leaves the
-    // fields it would have set as they were.
-    void read(textLines& lines);
+    // fields it would have set as they were. True when the three lines were
+    // whole: a valid date (validDate's rules) and two numbers on the third
+    // line; false for an empty, cut or damaged game file.
+    bool read(textLines& lines);
     void write(std::ostream& out) const;
 
     std::int16_t month = 1;

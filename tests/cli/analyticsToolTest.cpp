@@ -367,6 +367,40 @@ TEST_F(AnalyticsToolTest, TheSiteAddsTheAnalyticsPagesToItsIndex) {
     EXPECT_NE(fileBytes(hawks / "audit.html").find("No problems found."), std::string::npos);
 }
 
+// Game files of the Hawks that hold no game: an empty one, a binary one,
+// one cut after its opponent, and one that cannot be read. Listed, they
+// would pass for games ("Jan 1 HOME"); the list names them instead, and
+// the audit names each one it can read as a finding.
+TEST_F(AnalyticsToolTest, GameFilesThatHoldNoGameAreNamed) {
+    writeBytes(data / "T002G001.HTG", "");
+    writeBytes(data / "T002G002.HTG", std::string("\x7f"
+                                                  "ELF\x02\x01\x01\0\0\0\xff",
+                                                  11));
+    writeBytes(data / "T002G003.HTG", "1 5 26\r\nLincoln\r\n");
+    const std::string noGame = " has no valid date, opponent, and location";
+    const toolResult audit = run({"audit", "Hawks"});
+    EXPECT_EQ(audit.status, 1);
+    EXPECT_EQ(audit.err, "");
+    EXPECT_EQ(audit.out, "Jan 1 HOME: game file T002G001.HTG" + noGame + "\n" +
+                             "Jan 1 HOME: game file T002G002.HTG" + noGame + "\n" +
+                             "Jan 5 Lincoln HOME:\n    game file T002G003.HTG" + noGame + "\n");
+    const std::string damaged = "hooptally-report: the game file T002G001.HTG" + noGame + "\n" +
+                                "hooptally-report: the game file T002G002.HTG" + noGame + "\n" +
+                                "hooptally-report: the game file T002G003.HTG" + noGame + "\n";
+    expectFailures({{"the list of games", {"list", "games", "Hawks"}, 2, damaged}});
+
+    // An ordinary file whose reading fails whoever reads it: the first page
+    // of the reading process's own memory is never mapped.
+    std::filesystem::create_symlink("/proc/self/mem", data / "T002G004.HTG");
+    const std::string unreadable = "hooptally-report: cannot read the game file T002G004.HTG\n";
+    expectFailures({
+        {"the list of games", {"list", "games", "Hawks"}, 2, unreadable + damaged},
+        {"the audit", {"audit", "Hawks"}, 2, unreadable},
+    });
+    // Another team's games are listed as ever.
+    EXPECT_EQ(run({"list", "games", "Owls"}).status, 0);
+}
+
 TEST_F(AnalyticsToolTest, TheUsageNamesEverySubcommandWithinEightyColumns) {
     const toolResult r = runTool({"--help"}, scratch.path());
     EXPECT_EQ(r.status, 0);

@@ -164,23 +164,29 @@ TEST(ScheduleItemTest, ReadingTakesLfOrCrLfAndSurvivesDamage) {
         const char* opponent;
         bool home;
         gameCategory category;
+        bool whole;  // the three lines are there and make a valid identity
     };
     const Case cases[] = {
-        {"lf", "12 1 94\nCentral\n0 2\n", "12/1/94", "Central", false, catTournament},
-        {"home only when 1", "12 1 94\nCentral\n7 0\n", "12/1/94", "Central", false, catConference},
+        {"lf", "12 1 94\nCentral\n0 2\n", "12/1/94", "Central", false, catTournament, true},
+        {"home only when 1", "12 1 94\nCentral\n7 0\n", "12/1/94", "Central", false, catConference, true},
         {"long opponent cut", "1 2 3\n" + std::string(40, 'z') + "\n1 1\n", "1/2/3",
-         "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", true, catNonConference},
-        {"empty", "", "1/1/1", "", true, catNonConference},
-        {"missing lines", "4 5 6\n", "4/5/6", "", true, catNonConference},
-        {"junk numbers", "x y z\nA\nq\n", "1/1/1", "A", true, catNonConference},
+         "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", true, catNonConference, true},
+        {"leap day", "2 29 96\nA\n1 0\n", "2/29/96", "A", true, catConference, true},
+        {"empty", "", "1/1/1", "", true, catNonConference, false},
+        {"missing lines", "4 5 6\n", "4/5/6", "", true, catNonConference, false},
+        {"cut after the opponent", "4 5 6\nA\n", "4/5/6", "A", true, catNonConference, false},
+        {"junk numbers", "x y z\nA\nq\n", "1/1/1", "A", true, catNonConference, false},
+        {"no such day", "2 30 96\nA\n1 0\n", "2/30/96", "A", true, catConference, false},
+        {"a four-digit year", "1 5 1994\nA\n1 0\n", "1/5/1994", "A", true, catConference, false},
+        {"one number of home and category", "1 5 94\nA\n1\n", "1/5/94", "A", true, catNonConference, false},
         {"huge numbers", "99999999999999999999999 -5 70000\nA\n1 4294967297\n", "32767/-5/32767", "A", true,
-         65535},
+         65535, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         textLines in(c.text);
         scheduleItem item;
-        item.read(in);
+        EXPECT_EQ(item.read(in), c.whole);
         EXPECT_EQ(item.getDateStr(), c.dateStr);
         EXPECT_EQ(item.opponent, c.opponent);
         EXPECT_EQ(item.home, c.home);
