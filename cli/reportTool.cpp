@@ -280,7 +280,11 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     if (roster.getCount() == 0) return nothingToReport(reportNotice::noPlayersForTeam);
     int index = 0;
     if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
-    if (!team().getDataEntered(args.player)) return nothingToReport(reportNotice::noStatsForPlayer);
+    // The player's records in the game files say whether there are
+    // statistics: the team file's mark can be behind them.
+    const playerName* entry = team().findPlayer(std::string_view(args.player));
+    if (entry == nullptr || !gfm()->statsEntered(*entry))
+        return nothingToReport(reportNotice::noStatsForPlayer);
 
     psOptionVector options{};
     settings().psRpt.getPSReport(options);

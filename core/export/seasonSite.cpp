@@ -157,8 +157,9 @@ std::vector<playerPage> sitePlayers(siteSource& src, const TStringCollection& ro
     std::vector<playerPage> players;
     // One pass for all players: each game is made from its text once.
     seasonPass pass(src.gfm);
+    // A player who took part in a game has statistics, whatever the team
+    // file's mark says (it can be behind the game files): the rows decide.
     roster.forEach([&](const std::string& name) {
-        if (!src.team.getDataEntered(name)) return;
         playerPage page;
         page.rows = std::make_unique<playerGSList>();
         pass.getPlGSList(name, src.allGames, *page.rows);

@@ -22,6 +22,10 @@ const char* const numbersMessage =
 const char* const addFailedMessage = "Unable to add game.  Check the disk.";
 const char* const removeFailedMessage = "Unable to remove game information.  Check the disk.";
 
+// A game's record holds statistics for its player: marked so when they were
+// stored, or with a value not 0.
+bool holdsStats(const playerRecord& record) { return record.name->dataEntered == 1 || record.played(); }
+
 std::string threeDigits(int n) {
     std::string s = std::to_string(n);
     while (s.size() < 3) s.insert(s.begin(), '0');
@@ -267,7 +271,7 @@ opResult gameFileMgr::mendRoster() {
                 result.also(game.addPlayer(roster[k]));
                 continue;
             }
-            if (record->name->dataEntered == 1 || record->played()) entered[k] = true;
+            if (holdsStats(*record)) entered[k] = true;
         }
     }
     markSelectedGameStale();
@@ -279,6 +283,21 @@ opResult gameFileMgr::mendRoster() {
             }
         return p.dataEntered;
     }));
+}
+
+bool gameFileMgr::statsEntered(const playerName& player) {
+    freshen();
+    bool everyGameRead = true;
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        const std::unique_ptr<gameFile> game = gameFileOf(*dateFileList.at(i));
+        if (game->stale) {
+            everyGameRead = false;
+            continue;
+        }
+        const playerRecord* record = game->playerRecs->findByName(player);
+        if (record != nullptr && holdsStats(*record)) return true;
+    }
+    return !everyGameRead && player.dataEntered != 0;
 }
 
 void gameFileMgr::getScrRec(scoreVector& scores, winLossVector& winLoss) {

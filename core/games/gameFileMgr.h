@@ -105,6 +105,14 @@ public:
     // notices of every file that could not be read or written.
     opResult mendRoster();
 
+    // Whether statistics were entered for `player` (a roster entry, with
+    // its mark) in any game of the team, decided from the game files by the
+    // rule mendRoster gives the marks: some game holds a record of the
+    // player marked so or with a value not 0. The team file's mark alone can
+    // be behind (its save failed after the game's); it counts only while a
+    // game cannot be read, for what that game may hold. Nothing is told.
+    bool statsEntered(const playerName& player);
+
     // The season queries a report asks alone, each one query of a season
     // pass of its own (core/games/seasonPass.h, which holds the others), so
     // each reads every game file it needs once.

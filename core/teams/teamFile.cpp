@@ -163,14 +163,15 @@ opResult teamFile::setDataEntered(const playerName& player) {
     return result == changeResult::failed ? failure : opResult::done();
 }
 
-opResult teamFile::removePlayer(std::string_view displayName) {
+opResult teamFile::removePlayer(std::string_view displayName, std::optional<bool> statsEntered) {
     opResult failure;
     const changeResult result = changeAndWrite(
         [&](bool) {
             playerName* entry = findPlayer(displayName);
             if (!entry) return false;
-            if (entry->dataEntered == 1) {
+            if (statsEntered.value_or(entry->dataEntered == 1)) {
                 entry->onRoster = 0;
+                entry->dataEntered = 1;
             } else {
                 roster->atFree(roster->indexOf(entry));
             }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,13 +60,19 @@ public:
     // the result of writeTeamFile; storageDone without any change when the old name is
     // not on the roster or the new name belongs to another roster player.
     opResult editPlayerName(const playerName& oldName, std::unique_ptr<playerName> newName);
+    // The team file's own mark of statistics entered. It can be behind the
+    // game files (a save of the team file failed after the game's), so what
+    // a player's records hold decides (gameFileMgr::statsEntered).
     bool getDataEntered(const playerName& player) const;
     // By display form; true when no roster entry matches.
     bool getDataEntered(std::string_view displayName) const;
     // The result of writeTeamFile; storageDone when the player is not found.
     opResult setDataEntered(const playerName& player);
-    // The result of writeTeamFile; done when the player is not found.
-    opResult removePlayer(std::string_view displayName);
+    // The result of writeTeamFile; done when the player is not found. A
+    // player for whom statistics were entered stays, off the roster; any
+    // other is deleted. Whether there are statistics is `statsEntered` when
+    // given (as the game files decide it), else the roster's mark.
+    opResult removePlayer(std::string_view displayName, std::optional<bool> statsEntered = std::nullopt);
     // Gives every roster entry the mark of statistics entered that `mark`
     // answers for it (0 or 1) and writes the file when any mark changed:
     // the result of writeTeamFile, done when nothing changed.

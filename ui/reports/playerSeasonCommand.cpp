@@ -108,8 +108,12 @@ void playerSeasonReport(TDeskTop* owner) {
     // The roster entry that shows exactly the chosen text: splitting it at
     // its first comma would take another player, or none, for a name with a
     // comma or a leading blank.
+    // Whether there are statistics the player's records in the game files
+    // decide: the team file's mark can be behind them.
     const playerName* player = currentTeamFile->findPlayer(displayForm);
-    if (player == nullptr || player->dataEntered == 0) {
+    const bool entered =
+        player != nullptr && (currentGFM ? currentGFM->statsEntered(*player) : player->dataEntered != 0);
+    if (!entered) {
         messageBox(reportNotice::noStatsForPlayer, mfInformation | mfOKButton);
         return;
     }

@@ -127,6 +127,13 @@ unsigned short runSelectPlayers(TDeskTop* owner, TStringCollection& names,
     return command;
 }
 
+// Whether statistics were entered for the roster entry: what its records
+// in the game files hold decides, not the team file's mark, which a failed
+// save of the team file can leave behind.
+bool statsEntered(const playerName& entry) {
+    return currentGFM ? currentGFM->statsEntered(entry) : entry.dataEntered != 0;
+}
+
 // The roster's display forms, or the no-players notice and false.
 bool rosterNames(TStringCollection& names) {
     currentTeamFile->getPlayerNames(names);
@@ -218,7 +225,8 @@ void removePlayer(TDeskTop* owner) {
     if (!rosterNames(names)) return;
     std::string chosen;
     if (getPlayer(owner, &names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK) return;
-    if (currentTeamFile->getDataEntered(chosen)) {
+    const playerName* entry = currentTeamFile->findPlayer(chosen);
+    if (entry == nullptr || statsEntered(*entry)) {
         messageBox("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
                    mfInformation | mfOKButton);
         return;
@@ -229,7 +237,7 @@ void removePlayer(TDeskTop* owner) {
     // The games first: a player whom the team file still lists can be
     // removed again.
     if (currentGFM) shown(currentGFM->removePlayer(chosen));
-    shown(currentTeamFile->removePlayer(chosen));
+    shown(currentTeamFile->removePlayer(chosen, false));
 }
 
 void editPlayerName(TDeskTop* owner) {
@@ -251,6 +259,9 @@ void editPlayerName(TDeskTop* owner) {
     copyInto(rec.firstName, sizeof rec.firstName, oldName.firstName);
     std::unique_ptr<playerName> newName = dialog.run(owner, rec);
     if (!newName) return;
+    // The new name takes the mark the games give the player, so that a mark
+    // the team file had fallen behind on comes right.
+    if (statsEntered(oldName)) newName->dataEntered = 1;
     if (currentGFM) shown(currentGFM->editPlayerName(oldName, *newName));
     shown(currentTeamFile->editPlayerName(oldName, std::move(newName)));
 }

@@ -240,6 +240,80 @@ TEST_F(GameFileMgrTest, AGameFileThatCannotBeReadStillAppearsWithTheDefaultGame)
     EXPECT_TRUE(notices.notices().empty());
 }
 
+// Each entry says what reading the file for the lists found; the game's
+// identity is what could be read, as ever.
+TEST_F(GameFileMgrTest, TheListsTellAGameFileThatCannotBeReadOrHoldsNoGame) {
+    writeBytes("T001G001.HTG", gameText("12 1 94", "B", "1 0"));
+    writeBytes("T001G002.HTG", "");
+    writeBytes("T001G003.HTG", "1 5 26\r\nLincoln\r\n");
+    writeBytes("T001G004.HTG", gameText("13 1 26", "C", "1 0"));
+    writeBytes("T001G005.HTG", gameText("1 7 26", "D", "0 2"));
+    FaultyFileOps faults;
+    faults.failReading("T001G005.HTG");
+    auto mgr = manager();
+    const struct {
+        bool unreadable, damaged;
+        std::string dateOpnt;
+    } expected[] = {
+        {false, false, dateOpnt("12/1/94", "B", true)},
+        {false, true, "Jan  1  " + std::string(30, ' ') + " HOME"},
+        {false, true, dateOpnt("1/5/26", "Lincoln", true)},
+        {false, true, "???  1  C" + std::string(30, ' ') + " HOME"},
+        {true, false, "Jan  1  " + std::string(30, ' ') + " HOME"},
+    };
+    ASSERT_EQ(mgr.getDFList().getCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const dateFileEntry& e = *mgr.getDFList().at(i);
+        EXPECT_EQ(e.unreadable, expected[i].unreadable);
+        EXPECT_EQ(e.damaged, expected[i].damaged);
+        EXPECT_EQ(e.dateOpnt, expected[i].dateOpnt);
+    }
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+// A player has statistics when a record of his in a game holds them (marked
+// so, or with a value not 0), whatever the roster's mark says; the mark
+// counts only for a game that cannot be read.
+TEST_F(GameFileMgrTest, WhetherAPlayerHasStatisticsTheGameFilesDecide) {
+    const std::string someStats = "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0";
+    writeBytes("T001G001.HTG", gameText("1 5 26", "Lincoln", "1 0", zeroScores, zeroOpponent,
+                                        {{"Adams", "Tom", "1 1", someStats},
+                                         {"Baker", "Al", "1 0", zeroStats},
+                                         {"Cole", "Ed", "1 0", "0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0"},
+                                         {"Dunn", "Lee", "1 1", zeroStats}}));
+    writeBytes("T001G002.HTG",
+               gameText("1 12 26", "Central", "0 0", zeroScores, zeroOpponent,
+                        {{"Adams", "Tom", "1 0", zeroStats}, {"Baker", "Al", "1 0", zeroStats}}));
+    auto mgr = manager();
+    const struct {
+        const char* name;
+        const char* last;
+        const char* first;
+        int mark;  // the roster's
+        bool secondUnreadable;
+        bool entered;
+    } cases[] = {
+        {"a record marked so, the mark behind", "Adams", "Tom", 0, false, true},
+        {"a record with a value and no mark", "Cole", "Ed", 0, false, true},
+        {"a record marked so with no value", "Dunn", "Lee", 0, false, true},
+        {"no record holds any, the mark ahead", "Baker", "Al", 1, false, false},
+        {"no record at all", "Evans", "Bo", 1, false, false},
+        {"a game that cannot be read: the mark", "Baker", "Al", 1, true, true},
+        {"a game that cannot be read, no mark", "Baker", "Al", 0, true, false},
+        {"the game that can be read holds some", "Adams", "Tom", 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultyFileOps faults;
+        if (c.secondUnreadable) faults.failReading("T001G002.HTG");
+        playerName player(c.last, c.first);
+        player.dataEntered = static_cast<std::int16_t>(c.mark);
+        EXPECT_EQ(mgr.statsEntered(player), c.entered);
+    }
+    EXPECT_TRUE(notices.notices().empty()) << "nothing is told";
+}
+
 TEST_F(GameFileMgrTest, RemoveGamesRemovesEveryFileOfTheTeamOnly) {
     writeBytes("T001G001.HTG", gameText("12 1 94", "B", "1 0"));
     writeBytes("t001g002.htg", gameText("12 2 94", "B", "1 0"));

@@ -200,6 +200,15 @@ TEST_F(TeamFileTest, RemovingAPlayerWithStatisticsKeepsHimOffTheRoster) {
     EXPECT_EQ(watch.count(FileOp::create), 0);
 }
 
+// Whether statistics were entered, when the caller has it from the game
+// files, decides over the roster's mark either way.
+TEST_F(TeamFileTest, RemovingAPlayerGoesByTheStatisticsTheCallerFound) {
+    openEagles();
+    EXPECT_EQ(notices.take(currentTeamFile->removePlayer("Adams, Tom", true)), 0);
+    EXPECT_EQ(notices.take(currentTeamFile->removePlayer("Baker, Al", false)), 0);
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Adams", "Tom", "0 1"}));
+}
+
 TEST_F(TeamFileTest, MarkingStatisticsRewritesTheFileEvenWhenAlreadyMarked) {
     openEagles();
     FaultyFileOps watch;

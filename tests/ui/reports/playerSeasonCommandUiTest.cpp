@@ -232,10 +232,11 @@ TEST_F(PlayerSeasonCommandTest, AnEmptyRosterOnlyTellsSo) {
 
 TEST_F(PlayerSeasonCommandTest, TheStatisticsCheckTakesTheEntryShowingExactlyTheChosenName) {
     // Splitting the chosen text at its first comma, and dropping the blanks
-    // after it, would check another player's mark.
+    // after it, would check another player's records.
     struct Case {
         const char* name;
-        std::vector<std::string> roster;  // team file lines after the name
+        std::vector<std::string> roster;  // team file lines after the name; "1 1":
+                                          // the game holds statistics for him
         int chosen;                       // index in the list of display forms
         std::vector<RecordedNotice> notices;
         std::vector<std::string> titles;  // the dialogs that ran
@@ -262,6 +263,12 @@ TEST_F(PlayerSeasonCommandTest, TheStatisticsCheckTakesTheEntryShowingExactlyThe
         std::vector<std::string> team = {"Owls"};
         team.insert(team.end(), c.roster.begin(), c.roster.end());
         writeBytes("TEAM001.HTT", crlfLines(team));
+        std::vector<std::string> game = {"1 5 26", "Lincoln", "1 0", "10 8 12 9 11 10 13 12 0 0 46 39 ",
+                                         "1 2 3 4 5 6 7 8 9 10 11 12 13"};
+        for (std::size_t i = 0; i + 2 < c.roster.size(); i += 3)
+            game.insert(game.end(), {c.roster[i], c.roster[i + 1], c.roster[i + 2],
+                                     c.roster[i + 2] == "1 1" ? "4 1 0 2 1 0 0 0 0 0 0 0 0 0 0 0" : kZeros});
+        writeBytes("T001G001.HTG", crlfLines(game));
         openTeam("TEAM001.HTT");
         notices.clear();
         expectedTitles.clear();
@@ -282,6 +289,23 @@ TEST_F(PlayerSeasonCommandTest, TheStatisticsCheckTakesTheEntryShowingExactlyThe
             EXPECT_EQ(shownName, "Lee,Ann, Bo");
         }
     }
+}
+
+// The team file's mark of statistics can be behind the game files (its
+// save failed after the game's): Adams' records decide, and his report
+// goes on to its options.
+TEST_F(PlayerSeasonCommandTest, ThePlayersRecordsSayWhetherThereAreStatisticsNotTheTeamFilesMark) {
+    writeEagles();
+    writeBytes("TEAM001.HTT", crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 1", "Cole", "Di",
+                                         "1 0", "Dunn", "Ed", "1 1"}));
+    openTeam("TEAM001.HTT");
+    choosePlayer(kTitle, 0);
+    expectDialog(report().optionsTitle);
+    screen.pushKey(kbEsc);
+    run();
+    EXPECT_EQ(seenTitles, (std::vector<std::string>{kTitle, report().optionsTitle}));
+    EXPECT_TRUE(notices.notices().empty());
+    EXPECT_EQ(screen.pending(), 0u);
 }
 
 TEST_F(PlayerSeasonCommandTest, ThePlayerChoiceShowsTheRosterWithItsHelpTopic) {

@@ -356,6 +356,84 @@ TEST_F(RosterCommandTest, APlayerWithStatisticsCannotBeRemoved) {
     EXPECT_EQ(fileBytes("T001G001.HTG"), game);
 }
 
+// Whether Adams has statistics his records in the game files say; the team
+// file's mark can be behind them (its save failed after the game's) or
+// ahead of them (the game that held them was removed).
+TEST_F(RosterCommandTest, RemoveGoesByTheRecordsInTheGamesNotTheTeamFilesMark) {
+    const RecordedNotice refused{"Stats were entered for \"Adams, Tom.\"  This player cannot be removed.",
+                                 mfInformation | mfOKButton};
+    const std::string adamsStats = "4 1 0 2 1 0 0 1 0 1 2 0 1 0 0 3";
+    struct Case {
+        const char* name;
+        std::string teamMark;
+        std::vector<std::string> adamsRecord;  // in the game: flags, values
+        bool unreadableGame;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"a mark behind the game's record", "1 0", {"1 1", adamsStats}, false, false},
+        {"values stored without a mark", "1 0", {"1 0", adamsStats}, false, false},
+        {"a mark no game holds statistics for", "1 1", {"1 0", kZeros}, false, true},
+        {"a mark while a game cannot be read", "1 1", {"1 0", kZeros}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        writeTeam("TEAM001.HTT", {"Eagles", "Adams", "Tom", c.teamMark, "Baker", "Al", "1 1"});
+        writeBytes("T001G001.HTG",
+                   crlfLines(join(kGameHead, {"Adams", "Tom", c.adamsRecord[0], c.adamsRecord[1], "Baker",
+                                              "Al", "1 1", kBakerStats})));
+        openTeam("TEAM001.HTT");
+        const std::string team = fileBytes("TEAM001.HTT");
+        const std::string game = fileBytes("T001G001.HTG");
+        FaultyFileOps faults;
+        if (c.unreadableGame) faults.failReading("T001G001.HTG");
+        screen.pushKey(kbEnter);  // Adams, Tom is the first name
+        removePlayer(desk());
+        faults.clearFailures();
+        if (c.removed) {
+            EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{confirmRemoval("Adams, Tom")});
+            EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Baker", "Al", "1 1"}));
+            EXPECT_EQ(fileBytes("T001G001.HTG"),
+                      crlfLines(join(kGameHead, {"Baker", "Al", "1 1", kBakerStats})));
+        } else {
+            EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{refused});
+            EXPECT_EQ(fileBytes("TEAM001.HTT"), team);
+            EXPECT_EQ(fileBytes("T001G001.HTG"), game);
+        }
+    }
+}
+
+// Statistics stored for Carter in the game, then the team file's save fails
+// ("Error updating team information."): his mark stays 0. Remove must not
+// take him off the team while his record stays in the game.
+TEST_F(RosterCommandTest, AFailedTeamSaveAfterTheStatisticsCannotLetRemoveTakeThePlayer) {
+    writeTeam("TEAM001.HTT", {"Eagles", "Carter", "Cy", "1 0"});
+    writeBytes("T001G001.HTG", crlfLines(join(kGameHead, {"Carter", "Cy", "1 0", kZeros})));
+    openTeam("TEAM001.HTT");
+    selectGameFile("T001G001.HTG");
+    const playerName carter("Carter", "Cy");
+    statVector values{};
+    values[plQuarters] = 4;
+    values[plFtAtt] = values[plFtMade] = 2;
+    ASSERT_EQ(currentGameFile->setPlayerRec(carter, values), 0);
+    {
+        FaultyFileOps faults;
+        faults.failNth(FileOp::rename);
+        EXPECT_EQ(notices.take(currentTeamFile->setDataEntered(carter)), storageFailed);
+    }
+    ASSERT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Carter", "Cy", "1 0"}));
+    const std::string game = fileBytes("T001G001.HTG");
+    notices.clear();
+    screen.pushKey(kbEnter);
+    removePlayer(desk());
+    const RecordedNotice refused{"Stats were entered for \"Carter, Cy.\"  This player cannot be removed.",
+                                 mfInformation | mfOKButton};
+    EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{refused});
+    EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Eagles", "Carter", "Cy", "1 0"}));
+    EXPECT_EQ(fileBytes("T001G001.HTG"), game);
+}
+
 TEST_F(RosterCommandTest, RemoveStopsAtCancel) {
     eagles();
     const std::string team = fileBytes("TEAM001.HTT");
