@@ -243,6 +243,10 @@ int toolRun::listTeams(const toolArgs& args, std::ostream& report) {
     // A team file that cannot be read may hold a team: a list without it
     // would be wrong without a word.
     if (!teams.unreadableFiles.empty()) return fail(unreadableTeamFiles(teams));
+    // Team files that share their game files cannot be used: they are named.
+    for (const std::vector<std::string>& files : teams.caseConflicts)
+        tell(opResult::refused(teamFileMgr::caseConflictMessage(files), {}, mfError));
+    if (!teams.caseConflicts.empty()) return toolFailed;
     return writeTable(nameList("list-teams", "Teams", "", "team", names), args, report);
 }
 

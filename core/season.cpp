@@ -41,6 +41,9 @@ void season::closeTeam() {
 }
 
 opResult season::selectTeamFile(const std::string& fileName) {
+    // A team whose game files another team file's names too is not taken:
+    // every change of its games would be the other's as well.
+    if (opResult conflict = teams_.caseConflict(fileName); !conflict.ok()) return conflict;
     team_.closeTeamFile();
     const opResult opened = team_.openTeamFile(dir_, fileName);
     takeTeam();

@@ -68,7 +68,9 @@ public:
 
     // Opens the team file `fileName` of the directory as the selected team,
     // with a fresh game file manager and no game. When it cannot be read no
-    // team is selected.
+    // team is selected. Refused, with nothing changed, when another team
+    // file's name differs from it only in letter case (teamFileMgr::
+    // caseConflict): the two would share their game files.
     opResult selectTeamFile(const std::string& fileName);
     // The same by the team's name as its file's first line gives it (of two
     // files holding one name, the first in file-name order); refused, with

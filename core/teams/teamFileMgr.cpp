@@ -40,7 +40,18 @@ void teamFileMgr::buildTeamLists() {
     teamNames->freeAll();
     teamNameFiles->freeAll();
     unreadableFiles.clear();
-    for (const std::string& fileName : findFiles(dir, teamFilePattern)) {
+    caseConflicts.clear();
+    const std::vector<std::string> found = findFiles(dir, teamFilePattern);
+    // The search lists names equal but for letter case side by side.
+    for (std::size_t i = 0; i < found.size();) {
+        std::size_t end = i + 1;
+        while (end < found.size() && sameNameIgnoringCase(found[end], found[i])) ++end;
+        if (end - i > 1)
+            caseConflicts.emplace_back(found.begin() + static_cast<std::ptrdiff_t>(i),
+                                       found.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+    }
+    for (const std::string& fileName : found) {
         std::string text;
         if (!readTextFile(dir / fileName, text)) {
             unreadableFiles.push_back(fileName);
@@ -56,6 +67,25 @@ void teamFileMgr::buildTeamLists() {
         teamNameFiles->insert(std::make_unique<teamNameFile>(teamNameFile{std::move(name), fileName}));
     }
     listsStale = false;
+}
+
+opResult teamFileMgr::caseConflict(std::string_view fileName) {
+    if (listsStale) buildTeamLists();
+    for (const std::vector<std::string>& files : caseConflicts)
+        if (sameNameIgnoringCase(files.front(), fileName))
+            return opResult::refused(caseConflictMessage(files), dir / std::string(fileName), mfError);
+    return opResult::done();
+}
+
+std::string teamFileMgr::caseConflictMessage(const std::vector<std::string>& files) {
+    std::string names;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
+        names += files[i];
+    }
+    return "The team files " + names +
+           " differ only in letter case and share their game files.  Rename or remove " +
+           (files.size() > 2 ? "all but one" : "one") + " of them.";
 }
 
 std::string teamFileMgr::teamFileNameFor(int number) {

@@ -48,11 +48,23 @@ public:
     // by its three digits, are its own.
     static constexpr const char* teamFilePattern = "TEAM###.HTT";
 
+    // Refused, with a message naming the files, when other team files of the
+    // directory have `fileName`'s name but for letter case (TEAM001.HTT and
+    // team001.htt): the game files T001G???.HTG are theirs alike, so neither
+    // is selected or removed, which would change or delete the other's games.
+    // Done otherwise. Rebuilds the lists first when stale.
+    opResult caseConflict(std::string_view fileName);
+    // The message naming such files, in file-name order.
+    static std::string caseConflictMessage(const std::vector<std::string>& files);
+
     // The lists may no longer match the directory.
     bool listsStale = true;
     // The team files the last rebuild found but could not read, in file-name
     // order; they are in neither list, so the commands name them.
     std::vector<std::string> unreadableFiles;
+    // The team files the last rebuild found under names equal but for
+    // letter case, readable or not: one group per name, in file-name order.
+    std::vector<std::vector<std::string>> caseConflicts;
     // The directory, and the team a team added is opened into (may be null).
     std::filesystem::path dir;
     teamFile* selected = nullptr;

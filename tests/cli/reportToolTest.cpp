@@ -181,6 +181,47 @@ TEST_F(ReportToolTest, ATeamFileThatCannotBeReadIsNamedNotTakenForAnUnknownTeam)
     EXPECT_EQ(run({"season-games", "Hawks"}).status, 1);
 }
 
+// team002.htt beside TEAM002.HTT: both would take T002G???.HTG as their
+// games. Neither team is reported, and the list of teams says why.
+TEST_F(ReportToolTest, TeamFilesThatDifferOnlyInLetterCaseAreAConflict) {
+    writeBytes(data / "team002.htt", crlfLines({"Falcons", "Ames", "Bo", "1 0"}));
+    const std::string conflict =
+        "The team files TEAM002.HTT and team002.htt differ only in letter case and share their game files.  "
+        "Rename or remove one of them.\n";
+    expectFailures({
+        {"the team of the first file", {"season-players", "Hawks"}, 2, conflict},
+        {"the team of the second file", {"player-season", "Falcons", "Ames, Bo"}, 2, conflict},
+        {"its games", {"list", "games", "Falcons"}, 2, conflict},
+        {"the list of teams", {"list", "teams"}, 2, conflict},
+    });
+    // Another team is reported as ever.
+    EXPECT_EQ(run({"list", "players", "Eagles"}).out, "Adams, Tom\nBaker, Al\nCole, Ed\n");
+}
+
+// A save of the team file that failed after the game file's leaves the
+// team file's mark of statistics behind: Baker's records decide.
+TEST_F(ReportToolTest, ThePlayersRecordsSayWhetherHeHasStatisticsNotTheTeamFilesMark) {
+    const toolResult before = run({"player-season", "Eagles", "Baker, Al"});
+    ASSERT_EQ(before.status, 0);
+    const std::filesystem::path site = scratch.path() / "site";
+    ASSERT_EQ(run({"site", "Eagles", "--out", site.string()}).status, 0);
+    const std::string page = fileBytes(site / "players" / "baker-al.html");
+    ASSERT_NE(page, "");
+    std::filesystem::remove_all(site);
+
+    std::string team = fileBytes(data / "TEAM001.HTT");
+    const std::string marked = "Baker\r\nAl\r\n1 1\r\n";
+    ASSERT_NE(team.find(marked), std::string::npos);
+    team.replace(team.find(marked), marked.size(), "Baker\r\nAl\r\n1 0\r\n");
+    writeBytes(data / "TEAM001.HTT", team);
+    const toolResult after = run({"player-season", "Eagles", "Baker, Al"});
+    EXPECT_EQ(after.status, 0);
+    EXPECT_EQ(after.err, "");
+    EXPECT_EQ(after.out, before.out);
+    ASSERT_EQ(run({"site", "Eagles", "--out", site.string()}).status, 0);
+    EXPECT_EQ(fileBytes(site / "players" / "baker-al.html"), page);
+}
+
 TEST_F(ReportToolTest, WhereTheProgramWouldOnlyShowANoticeTheExitIsOne) {
     const std::vector<toolFailure> cases = {
         {"game without any entry",

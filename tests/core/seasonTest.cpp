@@ -49,6 +49,28 @@ TEST_F(SeasonTest, TwoSeasonsInOneProcessEachWriteTheirOwnTeamsRoster) {
     EXPECT_EQ(south.game()->schedItem.opponent, "Lincoln");
 }
 
+// A team file with a twin but for letter case shares its games with it:
+// it is not selected, and the team selected before stays.
+TEST_F(SeasonTest, ATeamFileThatSharesItsGamesIsNotSelected) {
+    writeBytes("TEAM001.HTT", crlfLines({"Eagles", "Adams", "Tom", "1 0"}));
+    writeBytes("team001.htt", crlfLines({"Hawks"}));
+    writeBytes("TEAM002.HTT", crlfLines({"Owls"}));
+    season s(".");
+    ASSERT_TRUE(s.selectTeam("Owls"));
+    for (const char* name : {"Eagles", "Hawks"}) {
+        SCOPED_TRACE(name);
+        const opResult r = s.selectTeam(name);
+        EXPECT_TRUE(r.isRefused());
+        EXPECT_EQ(
+            r.reason(),
+            "The team files TEAM001.HTT and team001.htt differ only in letter case and share their game "
+            "files.  Rename or remove one of them.");
+        EXPECT_EQ(s.team().teamName, "Owls");
+        ASSERT_NE(s.games(), nullptr);
+        EXPECT_EQ(s.games()->teamFileName, "TEAM002.HTT");
+    }
+}
+
 TEST_F(SeasonTest, SelectingByNameAndGameTextFindsTheFilesOrSaysWhy) {
     writeBytes("TEAM001.HTT", crlfLines({"Eagles", "Adams", "Tom", "1 0"}));
     writeBytes("T001G001.HTG", crlfLines({"1 5 26", "Central", "0 2", zeroScores, zeroOpponent}));

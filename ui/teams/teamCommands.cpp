@@ -156,7 +156,10 @@ void selectTeam(TDeskTop* owner, appServices& app) {
     if (entry == nullptr) return;
     const std::string fileName = entry->fileName;
     const bool hadGame = currentGameFile != nullptr;
-    shown(programSeason().selectTeamFile(fileName));
+    const opResult selected = programSeason().selectTeamFile(fileName);
+    shown(selected);
+    // Refused (a team file that shares its games): the selection stays.
+    if (selected.isRefused()) return;
     if (hadGame) app.showGame("NONE");
     app.showTeam(currentTeamFile->teamExists() ? std::string_view(name) : std::string_view("NONE"));
     // A program ended between the team file and the game files of one
@@ -198,12 +201,15 @@ void removeTeam(TDeskTop* owner, appServices& app) {
     }
     std::string name;
     if (getTeam(owner, "Remove Team", hcRemoveTeam, name) != cmOK) return;
-    if (messageBox("All statistics for the team " + inQuotes(name) + " will be removed.  Continue?",
-                   mfWarning | mfOKCancel) != cmOK)
-        return;
     const teamNameFile* entry = files->firstThat([&](const teamNameFile& f) { return f.name == name; });
     if (entry == nullptr) return;
     const std::string fileName = entry->fileName;
+    // Its game files are another team file's too: removing them would take
+    // that team's games.
+    if (shown(teamFileManager->caseConflict(fileName)) != storageDone) return;
+    if (messageBox("All statistics for the team " + inQuotes(name) + " will be removed.  Continue?",
+                   mfWarning | mfOKCancel) != cmOK)
+        return;
     const std::filesystem::path dir = currentDirectory();
 
     if (currentGFM && currentGFM->teamFileName == fileName && currentGFM->dataDir == dir) {

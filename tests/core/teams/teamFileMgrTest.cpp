@@ -210,6 +210,49 @@ TEST_F(TeamFileMgrTest, CodePage437AndDamagedTeamFilesAreListedWithoutHarm) {
                                {"Bears", "TEAM004.HTT"}}));
 }
 
+// Files named alike but for letter case would share the game files of their
+// three digits: each is a conflict, readable or not, and says so naming all.
+TEST_F(TeamFileMgrTest, TeamFilesThatDifferOnlyInLetterCaseAreAConflict) {
+    writeBytes("TEAM001.HTT", "Eagles\r\n");
+    writeBytes("team001.htt", "Hawks\r\n");
+    writeBytes("Team001.Htt", "Owls\r\n");
+    writeBytes("TEAM002.HTT", "Lions\r\n");
+    writeBytes("team003.htt", "Bears\r\n");
+    writeBytes("TEAM004.HTT", "Wolves\r\n");
+    writeBytes("team004.htt", "Foxes\r\n");
+    FaultyFileOps faults;
+    faults.failReading("team004.htt");
+    const std::string three =
+        "The team files TEAM001.HTT, Team001.Htt and team001.htt differ only in letter case and share their "
+        "game files.  Rename or remove all but one of them.";
+    const std::string two =
+        "The team files TEAM004.HTT and team004.htt differ only in letter case and share their game files.  "
+        "Rename or remove one of them.";
+    const struct {
+        const char* fileName;
+        std::string message;  // empty: no conflict
+    } cases[] = {
+        {"TEAM001.HTT", three}, {"team001.htt", three}, {"Team001.Htt", three}, {"TEAM002.HTT", ""},
+        {"team003.htt", ""},    {"TEAM004.HTT", two},   {"team004.htt", two},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const opResult r = teamFileManager->caseConflict(c.fileName);
+        if (c.message.empty()) {
+            EXPECT_TRUE(r.ok());
+            EXPECT_TRUE(r.notices().empty());
+        } else {
+            EXPECT_TRUE(r.isRefused());
+            ASSERT_EQ(r.notices().size(), 1u);
+            EXPECT_EQ(r.notices()[0].text, c.message);
+            EXPECT_EQ(r.notices()[0].box, mfError);
+        }
+    }
+    EXPECT_EQ(teamFileManager->caseConflicts,
+              (std::vector<std::vector<std::string>>{{"TEAM001.HTT", "Team001.Htt", "team001.htt"},
+                                                     {"TEAM004.HTT", "team004.htt"}}));
+}
+
 TEST_F(TeamFileMgrTest, AFileThatCannotBeReadIsLeftOutOfTheLists) {
     writeBytes("TEAM001.HTT", "Eagles\r\n");
     writeBytes("TEAM002.HTT", "Hawks\r\n");

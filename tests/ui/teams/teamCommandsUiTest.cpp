@@ -182,6 +182,56 @@ TEST_F(TeamCommandTest, SelectOfANameTwoFilesHoldTakesTheFirstFile) {
     EXPECT_EQ(currentTeamFile->roster->getCount(), 1);
 }
 
+// team001.htt beside TEAM001.HTT: both would take T001G001.HTG as their
+// game, so selecting either would change the other's games, and removing
+// either would delete them. Neither is selected or removed; the message
+// names both files, and the selection stays.
+TEST_F(TeamCommandTest, TeamFilesThatDifferOnlyInLetterCaseAreNeitherSelectedNorRemoved) {
+    twoTeams();
+    writeTeam("team001.htt", {"Falcons", "Ames", "Bo", "1 0"});
+    openTeam("TEAM002.HTT");
+    const std::vector<std::string> files = dirEntries();
+    const RecordedNotice conflict{
+        "The team files TEAM001.HTT and team001.htt differ only in letter case and share their game files.  "
+        "Rename or remove one of them.",
+        mfError | mfOKButton};
+    const struct {
+        const char* name;
+        void (*handler)(TDeskTop*, appServices&);
+        int downs;  // Eagles, Falcons, Hawks
+    } cases[] = {
+        {"Select of the first file's team", &selectTeam, 0},
+        {"Select of the second file's team", &selectTeam, 1},
+        {"Remove of the first file's team", &removeTeam, 0},
+        {"Remove of the second file's team", &removeTeam, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        tabToSecondControl();
+        for (int i = 0; i < c.downs; ++i) screen.pushKey(kbDown);
+        screen.pushKey(kbEnter);
+        c.handler(desk(), *app);
+        EXPECT_EQ(notices.notices(), std::vector<RecordedNotice>{conflict}) << "asked nothing";
+        EXPECT_EQ(screen.pending(), 0u);
+        EXPECT_EQ(dirEntries(), files);
+        EXPECT_EQ(currentTeamFile->teamFileName, "TEAM002.HTT");
+        ASSERT_TRUE(currentGFM);
+        EXPECT_EQ(currentGFM->teamFileName, "TEAM002.HTT");
+        EXPECT_EQ(teamIndicator(), padded("| Team: Hawks", 30));
+    }
+    // A team whose file has no twin is selected as ever.
+    notices.clear();
+    openTeam("TEAM001.HTT");
+    tabToSecondControl();
+    screen.pushKey(kbDown);
+    screen.pushKey(kbDown);
+    screen.pushKey(kbEnter);
+    selectTeam(desk(), *app);
+    EXPECT_TRUE(notices.notices().empty());
+    EXPECT_EQ(currentTeamFile->teamFileName, "TEAM002.HTT");
+}
+
 TEST_F(TeamCommandTest, CancelledSelectChangesNothing) {
     twoTeams();
     openTeam("TEAM001.HTT");
