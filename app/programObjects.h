@@ -25,10 +25,6 @@ extern std::string helpDir;
 // (new teams) until Change Dir goes elsewhere, and the selected team's
 // directory while the team is selected.
 extern dirClaim startDirClaim;
-// Said (on standard error at start, in a box on Change Dir) when another
-// copy holds a directory; that copy's directory is never written.
-inline constexpr const char* dirBusyMessage =
-    "Another copy of the program is using this directory.  Choose another directory.";
 
 // A team is selected (its name is not empty).
 bool teamIsSelected();

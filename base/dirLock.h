@@ -15,6 +15,12 @@
 
 inline constexpr const char* dirLockFileName = ".hooptally.lock";
 
+// Said (on standard error at start, in a box on Change Dir, by the data
+// tool) when another copy holds a directory; that copy's directory is never
+// written.
+inline constexpr const char* dirBusyMessage =
+    "Another copy of the program is using this directory.  Choose another directory.";
+
 enum class claimResult {
     held,         // this process holds the directory now
     busy,         // another process holds it: nothing may be written there

@@ -311,3 +311,16 @@ std::vector<std::int64_t> lineNumbers(std::string_view line) {
 std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high) {
     return value < low ? low : value > high ? high : value;
 }
+
+bool typableChar(char32_t cp) {
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return false;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+    return cp <= 0x10FFFF;
+}
+
+bool typableText(std::string_view text) {
+    if (!isValidUtf8(text)) return false;
+    for (std::size_t pos = 0; pos < text.size();)
+        if (!typableChar(decodeUtf8(text, pos))) return false;
+    return true;
+}

@@ -33,6 +33,13 @@ std::string toUtf8Text(std::string_view bytes);
 
 std::size_t codePointCount(std::string_view text);
 
+// A character a name or another text field may hold: what the input lines
+// take from the keyboard. Control characters (C0, DEL, C1) and surrogates
+// are none: a line end inside a name would break the file it is kept in.
+bool typableChar(char32_t cp);
+// Every code point of `text` (valid UTF-8) is typable.
+bool typableText(std::string_view text);
+
 // The first `n` code points of `text` (an invalid byte counts as one).
 std::string cutCodePoints(std::string_view text, std::size_t n);
 

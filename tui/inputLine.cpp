@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/text.h"
+
 namespace {
 
 constexpr char32_t leftArrow = U'\u25C4';
@@ -106,11 +108,7 @@ void TInputLine::setText(std::string_view text) {
     selectAll((state & sfSelected) != 0);
 }
 
-bool TInputLine::acceptChar(char32_t c) const {
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;
-    if (c >= 0xD800 && c <= 0xDFFF) return false;
-    return c <= 0x10FFFF;
-}
+bool TInputLine::acceptChar(char32_t c) const { return typableChar(c); }
 
 bool TInputLine::deleteSelect() {
     if (selStart >= selEnd) return false;

@@ -112,6 +112,16 @@ opResult gameFile::addPlayer(const playerName& player) {
     });
 }
 
+opResult gameFile::addPlayers(const std::vector<playerName>& players) {
+    if (!fresh()) return lastRead;
+    return changeAndWrite([&] {
+        bool added = false;
+        for (const playerName& p : players)
+            if (playerRecs->insert(std::make_unique<playerRecord>(p)) >= 0) added = true;
+        return added;
+    });
+}
+
 opResult gameFile::editPlayer(const playerName& oldName, playerName& newName) {
     if (!fresh()) return lastRead;
     return changeAndWrite([&] {
@@ -155,6 +165,23 @@ opResult gameFile::setPlayerRec(const playerName& player, const statVector& valu
             playerRecord* record = playerRecs->findByName(player);
             if (!record) return false;
             record->setStatRecord(values);
+            return true;
+        },
+        &applied);
+    return applied ? result : opResult::refused({}, fileName);
+}
+
+opResult gameFile::setBox(const boxScore& box) {
+    if (!fresh()) return lastRead;
+    bool applied = true;
+    opResult result = changeAndWrite(
+        [&] {
+            for (const auto& [player, values] : box.players)
+                if (playerRecs->findByName(player) == nullptr) return false;
+            if (box.scores) scores = *box.scores;
+            if (box.opponent) opntRec.opntRec = *box.opponent;
+            for (const auto& [player, values] : box.players)
+                playerRecs->findByName(player)->setStatRecord(values);
             return true;
         },
         &applied);

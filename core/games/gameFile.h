@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/fileOps.h"
@@ -67,6 +69,9 @@ public:
     // A new record with all values 0; taken out again when the file cannot
     // be rewritten.
     opResult addPlayer(const playerName& player);
+    // A new record with all values 0 for each of `players` that has none, in
+    // one rewrite; as addPlayer when it fails.
+    opResult addPlayers(const std::vector<playerName>& players);
     // Renames the record of `oldName`, keeping its values; `newName` takes
     // over the old name's flags (off the roster, statistics entered). Done
     // and nothing written when the game has no record of `oldName`, or
@@ -78,6 +83,15 @@ public:
     // Refused, nothing written, when the game has no record of `player`.
     opResult setPlayerRec(const playerName& player, const statVector& values);
     opResult setScores(const scoreVector& values);
+    // A box score in one rewrite: the score and the opponent's values when
+    // given, and each player's values (setPlayerRec's rule for the records'
+    // marks). Refused, nothing written, when a player has no record.
+    struct boxScore {
+        std::optional<scoreVector> scores;
+        std::optional<opntVector> opponent;
+        std::vector<std::pair<playerName, statVector>> players;
+    };
+    opResult setBox(const boxScore& box);
     // The file keeps its name.
     opResult setSchedItem(const scheduleItem& item);
     opResult setOpntRec(const opntRecord& rec);

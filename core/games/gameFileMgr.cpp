@@ -7,16 +7,13 @@
 #include "base/fileOps.h"
 #include "base/safeRewrite.h"
 #include "base/text.h"
+#include "core/games/entryRules.h"
 #include "core/games/gameFile.h"
 #include "core/games/seasonPass.h"
 #include "core/teams/teamFile.h"
 
 namespace {
 
-const char* const duplicateMessage =
-    "A game with this opponent, date, and location already exists--another cannot be added.";
-const char* const fortyMessage =
-    "A game cannot be added.  This team already has the maximum number of games.";
 const char* const numbersMessage =
     "This team contains the maximum number of games.  Remove games in order to add new ones.";
 const char* const addFailedMessage = "Unable to add game.  Check the disk.";
@@ -163,8 +160,9 @@ bool gameFileMgr::gameExists(const scheduleItem& item) {
 }
 
 opResult gameFileMgr::addGame(const scheduleItem& item) {
-    if (gameExists(item)) return opResult::refused(duplicateMessage, listDir(), mfInformation);
-    if (dateFileList.getCount() >= maxGames) return opResult::refused(fortyMessage, listDir(), mfInformation);
+    if (gameExists(item)) return opResult::refused(gameExistsMessage, listDir(), mfInformation);
+    if (dateFileList.getCount() >= maxGames)
+        return opResult::refused(tooManyGamesMessage, listDir(), mfInformation);
     // A number is taken when a file of that name exists in any letter case,
     // so that a copied lower-case file is never shadowed by a new one.
     const DirNames names(listDir());
@@ -224,6 +222,21 @@ opResult gameFileMgr::addPlayer(const playerName& player) {
         }
     }
     // Games before a failure have changed too.
+    markSelectedGameStale();
+    return result;
+}
+
+opResult gameFileMgr::addPlayers(const std::vector<playerName>& players) {
+    freshen();
+    opResult result = opResult::done();
+    for (int i = 0; i < dateFileList.getCount(); ++i) {
+        gameFile game(dateFileList.at(i)->path);
+        const opResult added = game.stale ? game.lastRead : game.addPlayers(players);
+        if (!added.ok()) {
+            result.also(added);
+            break;
+        }
+    }
     markSelectedGameStale();
     return result;
 }

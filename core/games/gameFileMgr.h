@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/collections.h"
 #include "base/fileOps.h"
@@ -91,6 +92,9 @@ public:
     // failure, and their results hold every game's notices. Each marks the
     // selected game stale.
     opResult addPlayer(const playerName& player);
+    // Each game file takes all of `players` in one rewrite; stops as
+    // addPlayer does.
+    opResult addPlayers(const std::vector<playerName>& players);
     opResult editPlayerName(const playerName& oldName, playerName& newName);
     opResult removePlayer(std::string_view displayName);
 

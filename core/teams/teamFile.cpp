@@ -7,14 +7,12 @@
 #include "base/fileOps.h"
 #include "base/storedRewrite.h"
 #include "base/text.h"
+#include "core/teams/nameRules.h"
 #include "core/teams/teamFileMgr.h"
 
 namespace {
 constexpr const char* kUnableToUpdate = "Unable to update team information.  Check the disk.";
 constexpr const char* kErrorUpdating = "Error updating team information.  Check the disk.";
-constexpr const char* kRosterFull =
-    "A player cannot be added.  This team already has the maximum number of players.";
-constexpr const char* kOnRoster = "This player is already a member of the roster.";
 }  // namespace
 
 teamFile::teamFile(teamFileMgr* teamLists) : roster(std::make_unique<playerList>()), lists(teamLists) {}
@@ -90,7 +88,7 @@ opResult teamFile::addPlayer(std::unique_ptr<playerName> player) {
     const changeResult result = changeAndWrite(
         [&](bool reread) {
             if (roster->getCount() >= maxPlayers) {
-                refusal = opResult::refused(kRosterFull, path(), mfError);
+                refusal = opResult::refused(rosterFullMessage, path(), mfError);
                 return false;
             }
             // An equal name would be refused by the roster; rewriting and then
@@ -98,7 +96,8 @@ opResult teamFile::addPlayer(std::unique_ptr<playerName> player) {
             // as another player's could never be told from it. The caller has
             // looked for one; a file read again may have brought one in.
             if (nameOnRoster(key)) {
-                refusal = reread ? opResult::refused(kOnRoster, path(), mfError) : opResult::refused({});
+                refusal =
+                    reread ? opResult::refused(onRosterMessage, path(), mfError) : opResult::refused({});
                 return false;
             }
             roster->insert(player ? std::move(player) : std::make_unique<playerName>(key));
@@ -111,6 +110,37 @@ opResult teamFile::addPlayer(std::unique_ptr<playerName> player) {
     // file no longer be readable, the player goes here.
     int index = 0;
     if (roster->search(key, index)) roster->atFree(index);
+    return failure;
+}
+
+opResult teamFile::addPlayers(const std::vector<playerName>& players) {
+    if (players.empty()) return opResult::done();
+    opResult refusal = opResult::refused({});
+    opResult failure;
+    const changeResult result = changeAndWrite(
+        [&](bool) {
+            if (roster->getCount() + static_cast<int>(players.size()) > maxPlayers) {
+                refusal = opResult::refused(rosterFullMessage, path(), mfError);
+                return false;
+            }
+            for (const playerName& p : players) {
+                if (findPlayer(p) != nullptr) {
+                    refusal = opResult::refused(onRosterMessage, path(), mfError);
+                    return false;
+                }
+            }
+            for (const playerName& p : players)
+                roster->insert(std::make_unique<playerName>(p.lastName, p.firstName));
+            return true;
+        },
+        failure);
+    if (result == changeResult::written) return opResult::done();
+    if (result == changeResult::notApplied) return refusal;
+    // As addPlayer: should the file no longer be readable, the players go here.
+    for (const playerName& p : players) {
+        int index = 0;
+        if (roster->search(p, index)) roster->atFree(index);
+    }
     return failure;
 }
 

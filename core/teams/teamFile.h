@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/collections.h"
 #include "base/fileOps.h"
@@ -56,6 +57,9 @@ public:
     // result says so). Failed when the file could not be rewritten (the
     // player is then taken out of the roster again).
     opResult addPlayer(std::unique_ptr<playerName> player);
+    // Adds every one of `players` (none of them on the roster) in one rewrite
+    // of the file: all of them or, refused or failed as addPlayer is, none.
+    opResult addPlayers(const std::vector<playerName>& players);
     // Replaces `oldName` by `newName`, keeping the old entry's flags. Returns
     // the result of writeTeamFile; storageDone without any change when the old name is
     // not on the roster or the new name belongs to another roster player.

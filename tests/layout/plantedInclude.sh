@@ -8,7 +8,7 @@ set -euo pipefail
 src=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-layers.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-for part in CMakeLists.txt base core tui ui app cli help sample packaging scripts; do
+for part in CMakeLists.txt base core tui ui app cli datatool help sample packaging scripts; do
   cp -r "$src/$part" "$work/"
 done
 # The layers are checked before the planted includes go in: the copy is sound.

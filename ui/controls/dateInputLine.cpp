@@ -1,6 +1,7 @@
 #include "ui/controls/dateInputLine.h"
 
 #include "base/notice.h"
+#include "core/games/entryRules.h"
 #include "core/games/scheduleItem.h"
 
 TDateInputLine::TDateInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {}
@@ -12,7 +13,7 @@ bool TDateInputLine::valid(unsigned short command) {
     int year = 0;
     if (!validDate(data, month, day, year)) {
         focus();
-        messageBox("Invalid date.  Please reenter.", mfError | mfOKButton);
+        messageBox(invalidDateMessage, mfError | mfOKButton);
         selectAll(true);
         return false;
     }

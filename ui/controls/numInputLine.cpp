@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/notice.h"
+#include "core/games/entryRules.h"
 
 int isnum(char c) { return (c >= '0' && c <= '9') || c == '-' ? 1 : 0; }
 
@@ -13,22 +14,7 @@ TNumInputLine::TNumInputLine(const TRect& bounds, int maxLen, int aMinValue, int
       minValue(static_cast<short>(aMinValue)),
       maxValue(static_cast<short>(aMaxValue)) {}
 
-short TNumInputLine::value() const {
-    std::size_t i = 0;
-    while (i < data.size() && (data[i] == ' ' || data[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < data.size() && (data[i] == '-' || data[i] == '+')) {
-        negative = data[i] == '-';
-        ++i;
-    }
-    // Unsigned arithmetic wraps, which is what keeping the low 16 bits of a
-    // long digit string asks for.
-    std::uint16_t v = 0;
-    for (; i < data.size() && data[i] >= '0' && data[i] <= '9'; ++i)
-        v = static_cast<std::uint16_t>(v * 10u + static_cast<unsigned>(data[i] - '0'));
-    if (negative) v = static_cast<std::uint16_t>(0u - v);
-    return static_cast<short>(v);
-}
+short TNumInputLine::value() const { return numberFieldValue(data); }
 
 std::size_t TNumInputLine::dataSize() { return sizeof(short); }
 
@@ -58,11 +44,7 @@ bool TNumInputLine::valid(unsigned short command) {
         selectAll(true);
         return false;
     };
-    for (char c : data)
-        if (!isnum(c)) return refuse("Number must contain numeric characters only.");
-    const short v = value();
-    if (v < minValue || v > maxValue)
-        return refuse("Number must be from " + std::to_string(minValue) + " to " + std::to_string(maxValue) +
-                      ".");
+    if (const std::string refusal = numberFieldRefusal(data, minValue, maxValue); !refusal.empty())
+        return refuse(refusal);
     return TInputLine::valid(command);
 }

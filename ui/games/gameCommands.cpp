@@ -9,6 +9,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/text.h"
+#include "core/games/entryRules.h"
 #include "core/games/scheduleItem.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -28,11 +29,6 @@
 
 namespace {
 
-constexpr const char* kTooManyGames =
-    "A game cannot be added.  This team already has the maximum number of games.";
-constexpr const char* kNoOpponent = "A game cannot be added without an opponent name.";
-constexpr const char* kGameExists =
-    "A game with this opponent and date already exists--another cannot be added.";
 constexpr const char* kNoGamesToSelect =
     "There are no games entered for this team.  Games must be added before they can be selected.";
 constexpr const char* kCannotList = "Unable to display games.  This could be caused by insufficient memory.";
@@ -198,7 +194,7 @@ unsigned short getGames(TDeskTop* owner, schedList* games) {
 void addGame(TDeskTop* owner, appServices& app) {
     if (!currentGFM) return;
     if (currentGFM->getDFList().getCount() >= gameFileMgr::maxGames) {
-        messageBox(kTooManyGames, mfInformation | mfOKButton);
+        messageBox(tooManyGamesMessage, mfInformation | mfOKButton);
         return;
     }
     // A fresh, empty dialog for every game, until the user cancels. The
@@ -210,8 +206,8 @@ void addGame(TDeskTop* owner, appServices& app) {
         dialog.setData(rec);
         for (bool added = false; !added;) {
             if (!dialog.run(owner, rec)) return;
-            if (rec.opponent.empty()) {
-                messageBox(kNoOpponent, mfError | mfOKButton);
+            if (const std::string refusal = opponentRefusal(rec.opponent); !refusal.empty()) {
+                messageBox(refusal, mfError | mfOKButton);
                 dialog.opponent->select();
                 continue;
             }
@@ -237,8 +233,8 @@ void editGame(TDeskTop* owner, appServices& app) {
     dialog.setData(rec);
     for (;;) {
         if (!dialog.run(owner, rec)) return;
-        if (rec.opponent.empty()) {
-            messageBox(kNoOpponent, mfError | mfOKButton);
+        if (const std::string refusal = opponentRefusal(rec.opponent); !refusal.empty()) {
+            messageBox(refusal, mfError | mfOKButton);
             dialog.opponent->select();
             continue;
         }
@@ -247,7 +243,7 @@ void editGame(TDeskTop* owner, appServices& app) {
         // year or category changes; only another game makes it a duplicate.
         if (currentGFM->gameExists(item) &&
             item.getDateOpntStr() != currentGameFile->schedItem.getDateOpntStr()) {
-            messageBox(kGameExists, mfInformation | mfOKButton);
+            messageBox(editedGameExistsMessage, mfInformation | mfOKButton);
             dialog.opponent->select();
             continue;
         }

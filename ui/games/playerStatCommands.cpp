@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/notice.h"
 #include "base/text.h"
+#include "core/games/entryRules.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -21,8 +23,6 @@
 namespace {
 
 constexpr const char* kNoPlayers = "There are no players entered for this team.";
-constexpr const char* kExceedsScore = "The number of points entered for players exceeds the team score.";
-constexpr const char* kBelowScore = "The number of points entered for players is less than the team score.";
 
 struct statField {
     int row;
@@ -41,25 +41,6 @@ constexpr statField kStatFields[statRecSize] = {
     {14, "Assists:", 14, 3, 99},           {15, "Steals:", 15, 3, 99},
     {16, "Turnovers:", 12, 3, 99},         {17, "Blocked Shots:", 8, 3, 99},
     {18, "Charges Taken:", 8, 3, 99},      {19, "Points Against:", 7, 3, 99},
-};
-
-// The checks of a player's values, in the order they are made: the first
-// that fails names its message and the field that gets the focus.
-struct statCheck {
-    bool (*fails)(const statVector&);
-    int field;
-    const char* message;
-};
-const statCheck kStatChecks[] = {
-    {[](const statVector& v) { return v[plQuarters] >= 5; }, plQuarters,
-     "The maximum number of quarters is 4."},
-    {[](const statVector& v) { return v[pl3ptAtt] < v[pl3ptMade]; }, pl3ptAtt,
-     "The number of three point baskets made cannot be larger than the number of shots taken."},
-    {[](const statVector& v) { return v[pl2ptAtt] < v[pl2ptMade]; }, pl2ptAtt,
-     "The number of two point baskets made cannot be larger than the number of shots taken."},
-    {[](const statVector& v) { return v[plFtAtt] < v[plFtMade]; }, plFtAtt,
-     "The number of free throws made cannot be larger than the number taken."},
-    {[](const statVector& v) { return v[plFouls] >= 6; }, plFouls, "The maximum number of fouls is 5."},
 };
 
 // The dialog of both entries; by team it has a Skip button and its buttons
@@ -114,16 +95,11 @@ struct playerStatsDialog {
             dialog->getData(rec.data());
             statVector values{};
             for (int i = 0; i < statRecSize; ++i) values[i] = static_cast<std::uint16_t>(rec[i]);
-            const statCheck* failed = nullptr;
-            for (const statCheck& c : kStatChecks) {
-                if (c.fails(values)) {
-                    failed = &c;
-                    break;
-                }
-            }
-            if (failed != nullptr) {
-                messageBox(failed->message, mfError | mfOKButton);
-                fields[failed->field]->select();
+            // The first check that fails names its message and the field
+            // that gets the focus.
+            if (const std::vector<entryRefusal> refused = playerStatRefusals(values); !refused.empty()) {
+                messageBox(refused.front().message, mfError | mfOKButton);
+                fields[refused.front().field]->select();
                 continue;
             }
             return store(player, values);
@@ -142,7 +118,7 @@ struct playerStatsDialog {
         if (result != storageFailed) shown(currentTeamFile->setDataEntered(player));
         shown(currentGameFile->freshen());
         if (currentGameFile->getTeamScore() < currentGameFile->getTotalPts())
-            messageBox(kExceedsScore, mfWarning | mfOKButton);
+            messageBox(exceedsScoreWarning, mfWarning | mfOKButton);
         // The file's failure result is the dialog's too (cmError).
         return static_cast<unsigned short>(result);
     }
@@ -214,5 +190,5 @@ void enterTeamStats(TDeskTop* owner) {
     }
     shown(currentGameFile->freshen());
     if (currentGameFile->getTotalPts() < currentGameFile->getTeamScore())
-        messageBox(kBelowScore, mfWarning | mfOKButton);
+        messageBox(belowScoreWarning, mfWarning | mfOKButton);
 }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/notice.h"
 #include "base/storageResult.h"
 #include "base/text.h"
+#include "core/games/entryRules.h"
 #include "tui/button.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
@@ -19,17 +21,6 @@
 #include "ui/showResult.h"
 
 namespace {
-
-constexpr const char* kZeroToZero = "A zero to zero game score cannot be entered.";
-constexpr const char* kTeamQuarters = "The team quarter scores entered do not add up to the final score.";
-constexpr const char* kOpntQuarters = "The opponent quarter scores entered do not add up to the final score.";
-constexpr const char* kThreesMade =
-    "The number of three point baskets made cannot be larger than the number of shots taken.";
-constexpr const char* kTwosMade =
-    "The number of two point baskets made cannot be larger than the number of shots taken.";
-constexpr const char* kFreeThrowsMade =
-    "The number of free throws made cannot be larger than the number taken.";
-constexpr const char* kOpntPoints = "The number of points entered is not the same as the total team score.";
 
 // The number fields hold signed 16-bit values; the vectors unsigned ones.
 template <std::size_t N>
@@ -112,25 +103,16 @@ void enterGameScore(TDeskTop* owner) {
         if (owner->execView(d.get()) == cmCancel) return;
         d->getData(rec.data());
         const scoreVector values = fromRecord(rec);
-        if (values[scTeamFinal] == 0 && values[scOpntFinal] == 0) {
-            messageBox(kZeroToZero, mfError | mfOKButton);
-            fields[scTeamFinal]->select();
+        if (const std::vector<entryRefusal> refused = scoreRefusals(values); !refused.empty()) {
+            messageBox(refused.front().message, mfError | mfOKButton);
+            fields[refused.front().field]->select();
             continue;
-        }
-        std::uint16_t teamSum = 0;
-        std::uint16_t opntSum = 0;
-        for (int k = 0; k < 5; ++k) {
-            teamSum = static_cast<std::uint16_t>(teamSum + values[2 * k]);
-            opntSum = static_cast<std::uint16_t>(opntSum + values[2 * k + 1]);
         }
         // Sums that do not match only warn: the final score is what counts.
         // The score is stored first, so a program ended while the warning
         // is open (a closed terminal) has kept what the user confirmed.
         if (shown(currentGameFile->setScores(values)) != storageDone) return;
-        if (teamSum != values[scTeamFinal])
-            messageBox(kTeamQuarters, mfWarning | mfOKButton);
-        else if (opntSum != values[scOpntFinal])
-            messageBox(kOpntQuarters, mfWarning | mfOKButton);
+        if (const char* warning = scoreWarning(values)) messageBox(warning, mfWarning | mfOKButton);
         return;
     }
 }
@@ -168,30 +150,16 @@ void enterOpntStats(TDeskTop* owner) {
         d->getData(rec.data());
         const opntVector values = fromRecord(rec);
         // Made above attempted cannot be: the dialog stays open there.
-        const struct {
-            int attempts;
-            int made;
-            const char* message;
-        } checks[] = {
-            {op3ptAtt, op3ptMade, kThreesMade},
-            {op2ptAtt, op2ptMade, kTwosMade},
-            {opFtAtt, opFtMade, kFreeThrowsMade},
-        };
-        bool refused = false;
-        for (const auto& c : checks) {
-            if (values[c.attempts] < values[c.made]) {
-                messageBox(c.message, mfError | mfOKButton);
-                fields[c.attempts]->select();
-                refused = true;
-                break;
-            }
+        if (const std::vector<entryRefusal> refused = opntStatRefusals(values); !refused.empty()) {
+            messageBox(refused.front().message, mfError | mfOKButton);
+            fields[refused.front().field]->select();
+            continue;
         }
-        if (refused) continue;
         opntRecord opnt;
         opnt.setOpntRecord(values);
         shown(currentGameFile->setOpntRec(opnt));
         if (opnt.getTotalPts() != currentGameFile->getOpntScore())
-            messageBox(kOpntPoints, mfWarning | mfOKButton);
+            messageBox(opntPointsWarning, mfWarning | mfOKButton);
         return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "base/notice.h"
 #include "base/text.h"
+#include "core/teams/nameRules.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-constexpr const char* kRosterFull =
-    "A player cannot be added.  This team already has the maximum number of players.";
-constexpr const char* kNoLastName = "A player cannot be added without a last name.";
-constexpr const char* kOnRoster = "This player is already a member of the roster.";
 constexpr const char* kPartlyAdded =
     "This player was only partially added!  Fix the source of the error, remove the player, and add the "
     "player again.";
@@ -80,14 +77,14 @@ struct playerNameDialog {
         for (;;) {
             if (owner->execView(dialog.get()) == cmCancel) return nullptr;
             dialog->getData(&rec);
-            if (rec.lastName[0] == '\0') {
-                messageBox(kNoLastName, mfError | mfOKButton);
+            if (const std::string refusal = playerNameRefusal(rec.lastName); !refusal.empty()) {
+                messageBox(refusal, mfError | mfOKButton);
                 lastName->select();
                 continue;
             }
             auto player = std::make_unique<playerName>(rec.lastName, rec.firstName);
             if (!currentTeamFile->nameOnRoster(*player)) return player;
-            messageBox(kOnRoster, mfError | mfOKButton);
+            messageBox(onRosterMessage, mfError | mfOKButton);
             // The last name line is the dialog's first control.
             lastName->select();
         }
@@ -200,7 +197,7 @@ unsigned short getPlayers(TDeskTop* owner, std::vector<playerRecord*>& list) {
 
 void addPlayer(TDeskTop* owner) {
     if (currentTeamFile->roster->getCount() >= teamFile::maxPlayers) {
-        messageBox(kRosterFull, mfInformation | mfOKButton);
+        messageBox(rosterFullMessage, mfInformation | mfOKButton);
         return;
     }
     // One fresh, empty dialog per player, until the user cancels or an
@@ -227,8 +224,7 @@ void removePlayer(TDeskTop* owner) {
     if (getPlayer(owner, &names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK) return;
     const playerName* entry = currentTeamFile->findPlayer(chosen);
     if (entry == nullptr || statsEntered(*entry)) {
-        messageBox("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
-                   mfInformation | mfOKButton);
+        messageBox(statsEnteredMessage(chosen), mfInformation | mfOKButton);
         return;
     }
     if (messageBox("Confirm removal of \"" + chosen + "\" from the team roster.", mfWarning | mfOKCancel) !=

@@ -9,6 +9,7 @@
 #include "base/notice.h"
 #include "base/storageResult.h"
 #include "base/text.h"
+#include "core/teams/nameRules.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -29,12 +30,7 @@ constexpr const char* kNoTeamsToSelect =
 constexpr const char* kNoTeamsToRemove = "There are no teams in this directory.  Change directories.";
 constexpr const char* kCannotList =
     "Unable to display team names.  This could be caused by insufficient memory.";
-constexpr const char* kEnterName = "Enter a team name or Cancel.";
-constexpr const char* kTooManyTeams =
-    "A team cannot be added.  This directory contains the maximum number of teams.";
 constexpr const char* kCannotRemove = "Unable to remove team.  Check the disk.";
-// A directory that already holds this many team names takes no more.
-constexpr int maxTeams = 20;
 // The team name line holds 30 characters.
 constexpr int teamNameMaxLen = 31;
 
@@ -95,15 +91,9 @@ std::optional<std::string> runTeamNameDialog(TDeskTop* owner, std::string_view t
         if (owner->execView(d.get()) == cmCancel) return std::nullopt;
         d->getData(&rec);
         const std::string name(rec.name);
-        int index = 0;
-        if (name.empty()) {
-            messageBox(kEnterName, mfError | mfOKButton);
-        } else if (teamFileManager->nameList()->search(name, index)) {
-            messageBox("The team name " + inQuotes(name) + " already exists.  Use a different team name.",
-                       mfError | mfOKButton);
-        } else {
-            return name;
-        }
+        const std::string refusal = teamNameRefusal(name, *teamFileManager->nameList());
+        if (refusal.empty()) return name;
+        messageBox(refusal, mfError | mfOKButton);
         // What was typed stays; the focus goes back to the OK button.
         ok->select();
     }
@@ -176,7 +166,7 @@ void editTeamName(TDeskTop* owner, appServices& app) {
 
 void addTeam(TDeskTop* owner, appServices& app) {
     if (teamFileManager->nameList()->getCount() >= maxTeams) {
-        messageBox(kTooManyTeams, mfInformation | mfOKButton);
+        messageBox(tooManyTeamsMessage, mfInformation | mfOKButton);
         return;
     }
     std::optional<std::string> name = runTeamNameDialog(owner, "Add Team", hcAddTeam, "");
