@@ -220,7 +220,10 @@ private:
             for (const csvProblem& p : problems)
                 err_ << run.source << (p.line > 0 ? ':' + std::to_string(p.line) : std::string()) << ": "
                      << p.text << '\n';
-            err_ << "hooptally-data: nothing was changed.\n";
+            if (args_.dryRun)
+                out_ << "Dry run: nothing was written.\n";
+            else
+                err_ << "hooptally-data: nothing was changed.\n";
             return dataToolRefused;
         }
         if (table.fromWindows1252) out_ << run.source << ": read as Windows-1252\n";

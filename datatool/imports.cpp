@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,14 +52,15 @@ public:
                          [](const csvProblem& a, const csvProblem& b) { return a.line < b.line; });
         if (!refused_.empty() && !run_.dryRun) {
             for (const csvProblem& p : refused_) run_.err << where(p.line) << p.text << '\n';
-            run_.err << "hooptally-data: " << refusedCount() << "; nothing was changed.\n";
+            run_.err << "hooptally-data: nothing was changed.\n";
             return dataToolRefused;
         }
         for (const std::string& line : planned_) run_.out << line << '\n';
-        for (const csvProblem& p : warnings_) run_.err << where(p.line) << "warning: " << p.text << '\n';
+        // Warnings are about values that are stored; a refused run stores none.
+        if (refused_.empty())
+            for (const csvProblem& p : warnings_) run_.err << where(p.line) << "warning: " << p.text << '\n';
         if (run_.dryRun) {
             for (const csvProblem& p : refused_) run_.err << where(p.line) << p.text << '\n';
-            if (!refused_.empty()) run_.err << "hooptally-data: " << refusedCount() << ".\n";
             run_.out << "Dry run: nothing was written.\n";
             return refused_.empty() ? dataToolDone : dataToolRefused;
         }
@@ -71,13 +71,6 @@ private:
     std::string where(int line) const {
         return line > 0 ? run_.source + ':' + std::to_string(line) + ": " : run_.source + ": ";
     }
-    std::string refusedCount() const {
-        std::set<int> lines;
-        for (const csvProblem& p : refused_) lines.insert(p.line);
-        const std::size_t n = lines.size();
-        return std::to_string(n) + (n == 1 ? " line refused" : " lines refused");
-    }
-
     importRun& run_;
     std::vector<csvProblem> refused_;
     std::vector<csvProblem> warnings_;
