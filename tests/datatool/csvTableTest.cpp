@@ -12,8 +12,9 @@ namespace {
 TEST(CsvTableTest, QuotedFieldsKeepCommasQuotesAndLineEnds) {
     csvTable t;
     std::vector<csvProblem> problems;
-    ASSERT_TRUE(readCsv("\xEF\xBB\xBFName,Note\r\n\"O\"\"Hara, Liam\",\"two\r\nlines\"\n\nBaker,\r\n,,\r\nLast,x", t,
-                        problems));
+    ASSERT_TRUE(
+        readCsv("\xEF\xBB\xBFName,Note\r\n\"O\"\"Hara, Liam\",\"two\r\nlines\"\n\nBaker,\r\n,,\r\nLast,x", t,
+                problems));
     EXPECT_TRUE(problems.empty());
     EXPECT_FALSE(t.fromWindows1252);
     EXPECT_EQ(t.header.fields, (std::vector<std::string>{"Name", "Note"}));
@@ -34,14 +35,21 @@ TEST(CsvTableTest, UnreadableFilesNameTheirLines) {
         std::string bytes;
         std::vector<csvProblem> problems;
     } cases[] = {
-        {"a quote inside an unquoted field", "Name\r\nO\"Hara\r\nBell\"\r\n",
+        {"a quote inside an unquoted field",
+         "Name\r\nO\"Hara\r\nBell\"\r\n",
          {{2, "A double quote inside a field that does not start with one."},
           {3, "A double quote inside a field that does not start with one."}}},
-        {"text after a closing quote", "Name\r\n\"Bell\" Jr\r\n", {{2, "A quoted field goes on after its closing quote."}}},
-        {"more fields than the header", "A,B\r\n1,2,3\r\n4,5,,\r\n", {{2, "The line has 3 fields; the header has 2."}}},
-        {"a byte order mark and a broken sequence", "\xEF\xBB\xBFName\r\nBell\xE9\r\n",
+        {"text after a closing quote",
+         "Name\r\n\"Bell\" Jr\r\n",
+         {{2, "A quoted field goes on after its closing quote."}}},
+        {"more fields than the header",
+         "A,B\r\n1,2,3\r\n4,5,,\r\n",
+         {{2, "The line has 3 fields; the header has 2."}}},
+        {"a byte order mark and a broken sequence",
+         "\xEF\xBB\xBFName\r\nBell\xE9\r\n",
          {{2, "The file is not valid UTF-8."}}},
-        {"a byte Windows-1252 does not define", "Name\r\nBell\x81\r\n",
+        {"a byte Windows-1252 does not define",
+         "Name\r\nBell\x81\r\n",
          {{2, "The file is neither UTF-8 nor Windows-1252."}}},
         {"blank lines only", "\r\n , \r\n", {{0, "The file is empty."}}},
     };

@@ -44,8 +44,9 @@ protected:
 
 TEST_F(ImportTest, SchoolRosterPageImportsWithTheIgnoredColumnsListed) {
     expectDone(data({"new-team", "Eagles"}));
-    writeBytes("roster.csv", csvLines({"No.,Name,Pos.,Ht.,Yr.", "3,Tom Adams,G,6-1,Sr.", "11,José Núñez,F,6-5,Jr.",
-                                       "24,Mary Ann Smith,C,6-2,So.", "5,Al Baker,G,5-11,Fr."}));
+    writeBytes("roster.csv",
+               csvLines({"No.,Name,Pos.,Ht.,Yr.", "3,Tom Adams,G,6-1,Sr.", "11,José Núñez,F,6-5,Jr.",
+                         "24,Mary Ann Smith,C,6-2,So.", "5,Al Baker,G,5-11,Fr."}));
     const dataToolResult r = data({"import", "roster", "Eagles", "roster.csv"});
     expectDone(r);
     EXPECT_EQ(r.out,
@@ -55,14 +56,16 @@ TEST_F(ImportTest, SchoolRosterPageImportsWithTheIgnoredColumnsListed) {
               "add player \"Smith, Mary Ann\"\n"
               "add player \"Baker, Al\"\n");
     EXPECT_EQ(fileBytes("season/TEAM001.HTT"),
-              crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 0", "Núñez", "José", "1 0", "Smith",
-                         "Mary Ann", "1 0"}));
+              crlfLines({"Eagles", "Adams", "Tom", "1 0", "Baker", "Al", "1 0", "Núñez", "José", "1 0",
+                         "Smith", "Mary Ann", "1 0"}));
 }
 
 TEST_F(ImportTest, RosterLayoutsAndWindows1252) {
     expectDone(data({"new-team", "Eagles"}));
     // A spreadsheet's "CSV" in its code page: é is 0xE9.
-    writeBytes("last-first.csv", "Last,First,Hometown\r\nN\xfa\xf1" "ez,Jos\xe9,Lima\r\n");
+    writeBytes("last-first.csv",
+               "Last,First,Hometown\r\nN\xfa\xf1"
+               "ez,Jos\xe9,Lima\r\n");
     dataToolResult r = data({"import", "roster", "Eagles", "last-first.csv"});
     expectDone(r);
     EXPECT_EQ(r.out,
@@ -92,14 +95,17 @@ protected:
         for (int i = 1; i <= 23; ++i) roster.push_back("Player" + std::to_string(100 + i).substr(1) + ",Pat");
         ASSERT_EQ(data({"import", "roster", "Eagles", "-"}, csvLines(roster)).status, 0);
         std::vector<std::string> games = {"Date,Opponent,Home,Category"};
-        for (int i = 1; i <= 39; ++i) games.push_back("1/5/26,Opp" + std::to_string(100 + i).substr(1) + ",home,");
+        for (int i = 1; i <= 39; ++i)
+            games.push_back("1/5/26,Opp" + std::to_string(100 + i).substr(1) + ",home,");
         ASSERT_EQ(data({"import", "schedule", "Eagles", "-"}, csvLines(games)).status, 0);
-        const dataToolResult box = data(
-            {"import", "box", "Eagles", "Jan 5 Opp01 HOME", "-"},
-            csvLines({"Kind,Row,1st,2nd,3rd,4th,OT,Final,Qtr,2pt Att,2pt Md", "team,Eagles,10,10,15,15,0,50,,,",
-                      "opponent,Opp01,10,10,10,10,0,40,,,", "player,\"Baker, Al\",,,,,,,4,30,25"}));
+        const dataToolResult box =
+            data({"import", "box", "Eagles", "Jan 5 Opp01 HOME", "-"},
+                 csvLines({"Kind,Row,1st,2nd,3rd,4th,OT,Final,Qtr,2pt Att,2pt Md",
+                           "team,Eagles,10,10,15,15,0,50,,,", "opponent,Opp01,10,10,10,10,0,40,,,",
+                           "player,\"Baker, Al\",,,,,,,4,30,25"}));
         ASSERT_EQ(box.status, 0) << box.err;
-        templateDir_ = new fs::path(fs::temp_directory_path() / ("hooptally-bad-input-" + std::to_string(::getpid())));
+        templateDir_ =
+            new fs::path(fs::temp_directory_path() / ("hooptally-bad-input-" + std::to_string(::getpid())));
         fs::remove_all(*templateDir_);
         fs::copy("season", *templateDir_, fs::copy_options::recursive);
         setCurrentYear(0);
@@ -142,28 +148,35 @@ TEST_F(BadInputTest, EveryRuleRefusesItsLinesAndNothingChanges) {
         {"a player twice", roster, csvLines({"Name", "Joe Carter", "\"Carter, Joe\""}),
          "in.csv:3: This player is already a member of the roster.\n" + none},
         {"a 26th player", roster, csvLines({"Name", "Joe Carter", "Sam Dunn"}),
-         "in.csv:3: A player cannot be added.  This team already has the maximum number of players.\n" + none},
+         "in.csv:3: A player cannot be added.  This team already has the maximum number of players.\n" +
+             none},
         {"every refused line listed", roster, csvLines({"Last,First", ",A", "Ok,Fine", "", ",B"}),
          "in.csv:2: A player cannot be added without a last name.\n"
          "in.csv:5: A player cannot be added without a last name.\n" +
              none},
-        {"a player with statistics is never taken off", {"import", "roster", "Eagles", "--replace"},
+        {"a player with statistics is never taken off",
+         {"import", "roster", "Eagles", "--replace"},
          csvLines({"Name", "\"Player01, Pat\""}),
          "in.csv: Stats were entered for \"Baker, Al.\"  This player cannot be removed.\n" + none},
-        {"an invalid date", schedule, csvLines({"Date,Opponent,Home,Category", "2/30/26,Lincoln,home,conference"}),
+        {"an invalid date", schedule,
+         csvLines({"Date,Opponent,Home,Category", "2/30/26,Lincoln,home,conference"}),
          "in.csv:2: Invalid date.  Please reenter.\n" + none},
         {"a year outside the century window", schedule,
          csvLines({"Date,Opponent", "1900-01-05,Lincoln", "2047-01-05,Kent"}),
          "in.csv:2: The year 1900 is not one of the years 1947 to 2046 that a game's two digits stand for.\n"
-         "in.csv:3: The year 2047 is not one of the years 1947 to 2046 that a game's two digits stand for.\n" +
+         "in.csv:3: The year 2047 is not one of the years 1947 to 2046 that a game's two digits stand "
+         "for.\n" +
              none},
         {"no opponent", schedule, csvLines({"Date,Opponent", "1/6/26,"}),
          "in.csv:2: A game cannot be added without an opponent name.\n" + none},
-        {"a game already on the schedule", schedule, csvLines({"Date,Opponent,Home", "2026-01-05,Opp01,home"}),
-         "in.csv:2: A game with this opponent, date, and location already exists--another cannot be added.\n" +
+        {"a game already on the schedule", schedule,
+         csvLines({"Date,Opponent,Home", "2026-01-05,Opp01,home"}),
+         "in.csv:2: A game with this opponent, date, and location already exists--another cannot be "
+         "added.\n" +
              none},
         {"a game twice", schedule, csvLines({"Date,Opponent,Home", "1/6/26,Kent,away", "01/06/2026,Kent,a"}),
-         "in.csv:3: A game with this opponent, date, and location already exists--another cannot be added.\n" +
+         "in.csv:3: A game with this opponent, date, and location already exists--another cannot be "
+         "added.\n" +
              none},
         {"a 41st game", schedule, csvLines({"Date,Opponent", "1/6/26,Kent", "1/7/26,Lincoln"}),
          "in.csv:3: A game cannot be added.  This team already has the maximum number of games.\n" + none},
@@ -175,8 +188,10 @@ TEST_F(BadInputTest, EveryRuleRefusesItsLinesAndNothingChanges) {
          "in.csv:2: Qtr: The maximum number of quarters is 4.\n" + none},
         {"a quarters field holds one digit", box, csvLines({"Row,Qtr", "\"Baker, Al\",10"}),
          "in.csv:2: Qtr: Number must be from 0 to 9.\n" + none},
-        {"made at most attempted", box, csvLines({"Row,3pt Att,3pt Md,FT Att,FT Md", "\"Baker, Al\",2,3,1,2"}),
-         "in.csv:2: 3pt Att: The number of three point baskets made cannot be larger than the number of shots "
+        {"made at most attempted", box,
+         csvLines({"Row,3pt Att,3pt Md,FT Att,FT Md", "\"Baker, Al\",2,3,1,2"}),
+         "in.csv:2: 3pt Att: The number of three point baskets made cannot be larger than the number of "
+         "shots "
          "taken.\n"
          "in.csv:2: FT Att: The number of free throws made cannot be larger than the number taken.\n" +
              none},
@@ -184,7 +199,8 @@ TEST_F(BadInputTest, EveryRuleRefusesItsLinesAndNothingChanges) {
          "in.csv:2: Foul: The maximum number of fouls is 5.\n" + none},
         {"numbers only", box, csvLines({"Row,Ast", "\"Baker, Al\",x"}),
          "in.csv:2: Ast: Number must contain numeric characters only.\n" + none},
-        {"the opponent's made at most attempted", box, csvLines({"Kind,Row,2pt Att,2pt Md", "opponent,Opp01,3,4"}),
+        {"the opponent's made at most attempted", box,
+         csvLines({"Kind,Row,2pt Att,2pt Md", "opponent,Opp01,3,4"}),
          "in.csv:2: 2pt Att: The number of two point baskets made cannot be larger than the number of shots "
          "taken.\n" +
              none},
@@ -192,11 +208,14 @@ TEST_F(BadInputTest, EveryRuleRefusesItsLinesAndNothingChanges) {
          "in.csv:2: A zero to zero game score cannot be entered.\n" + none},
         {"a player not on the roster", box, csvLines({"Row,Qtr", "\"Nobody, X\",4"}),
          "in.csv:2: \"Nobody, X\" is not on the team's roster.\n" + none},
-        {"bad UTF-8", roster, "Name\r\nJos\xc3\xa9 Carter\r\nSam \xff" "Dunn\r\n",
+        {"bad UTF-8", roster,
+         "Name\r\nJos\xc3\xa9 Carter\r\nSam \xff"
+         "Dunn\r\n",
          "in.csv:3: The file is not valid UTF-8.\n" + none},
         {"an empty file", roster, "", "in.csv: The file is empty.\n" + none},
         {"a header only", roster, "Name\r\n\r\n", "in.csv: The file holds a header and no rows.\n" + none},
-        {"lines ended by CR alone", roster, "Name\rJoe Carter\r", "in.csv:1: A line ends with a carriage return alone.\n" + none},
+        {"lines ended by CR alone", roster, "Name\rJoe Carter\r",
+         "in.csv:1: A line ends with a carriage return alone.\n" + none},
         {"a quoted field not closed", roster, "Name\r\n\"Joe Carter\r\n",
          "in.csv:2: A quoted field is not closed.\n" + none},
         {"a header naming nothing needed", roster, csvLines({"Foo,Bar", "1,2"}),
@@ -226,8 +245,10 @@ TEST_F(BadInputTest, EveryRuleRefusesItsLinesAndNothingChanges) {
 TEST_F(BadInputTest, DryRunPrintsWhatWouldChangeAndWritesNothing) {
     const std::map<std::string, std::string> before = dirSnapshot("season");
     const dataToolResult r = data({"--dry-run", "import", "schedule", "Eagles", "-"},
-                                  csvLines({"Kind,Row,Date,Home,Category,Result,PF,PA", "game,Kent,2026-01-06,away,"
-                                            "Tournament,W,50,40", "team-totals,Team Totals,,,,,,"}));
+                                  csvLines({"Kind,Row,Date,Home,Category,Result,PF,PA",
+                                            "game,Kent,2026-01-06,away,"
+                                            "Tournament,W,50,40",
+                                            "team-totals,Team Totals,,,,,,"}));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "standard input:1: ignored columns: Result, PF, PA\n"
@@ -242,7 +263,8 @@ TEST_F(BadInputTest, BoxScoreStoresTheValuesAndMarksThePlayers) {
         {"import", "box", "Eagles", "Jan 5 Opp01 HOME", "-"},
         csvLines({"Kind,Row,1st,2nd,3rd,4th,OT,Final,Qtr,3pt Att,3pt Md,2pt Att,2pt Md,FT Att,FT Md,Off Reb,"
                   "Def Reb,Foul,Ast,Stl,Trn ovr,Blk Sht,Chg Tkn,Pts Agn,Games Won,Games Lost",
-                  "team,Eagles,12,10,15,20,0,56,,,,,,,,,,,,,,,,,,", "opponent,Opp01,10,14,18,9,0,51,,5,2,30,12,9,"
+                  "team,Eagles,12,10,15,20,0,56,,,,,,,,,,,,,,,,,,",
+                  "opponent,Opp01,10,14,18,9,0,51,,5,2,30,12,9,"
                   "7,6,15,12,,,10,3,,,4,2",
                   "player,\"Player01, Pat\",,,,,,,4,2,1,6,3,2,2,1,3,2,4,1,2,0,1,6,,"}));
     EXPECT_EQ(r.status, 0);
@@ -252,10 +274,11 @@ TEST_F(BadInputTest, BoxScoreStoresTheValuesAndMarksThePlayers) {
               "store the score 56 to 51\n");
     // The team's quarters add up to 57, not 56; Baker's 50 points and
     // Player01's 11 exceed the score.
-    EXPECT_EQ(r.err,
-              "standard input:2: warning: The team quarter scores entered do not add up to the final score.\n"
-              "standard input:3: warning: The number of points entered is not the same as the total team score.\n"
-              "standard input: warning: The number of points entered for players exceeds the team score.\n");
+    EXPECT_EQ(
+        r.err,
+        "standard input:2: warning: The team quarter scores entered do not add up to the final score.\n"
+        "standard input:3: warning: The number of points entered is not the same as the total team score.\n"
+        "standard input: warning: The number of points entered for players exceeds the team score.\n");
     const std::string game = fileBytes("season/T001G001.HTG");
     EXPECT_NE(game.find("\r\n12 10 10 14 15 18 20 9 0 0 56 51 \r\n5 2 30 12 9 7 6 15 12 10 3 4 2\r\n"),
               std::string::npos);

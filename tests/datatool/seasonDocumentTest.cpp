@@ -116,14 +116,14 @@ TEST_F(SeasonDocumentTest, RefusedDocumentsAndDirectoriesWriteNothing) {
          "doc.json: teams[1].games[0].file \"T001G099.HTG\" is not a game file of TEAM002.HTT.\n" + none},
         {"a file twice", changed([](nlohmann::json& d) { d["teams"][1]["file"] = "team001.htt"; }),
          "doc.json: teams[1].file \"team001.htt\" comes twice.\n" + none},
-        {"a value beyond 16 bits",
-         changed([](nlohmann::json& d) { d["teams"][0]["games"][2]["players"][0]["stats"]["fouls"] = 65536; }),
+        {"a value beyond 16 bits", changed([](nlohmann::json& d) {
+             d["teams"][0]["games"][2]["players"][0]["stats"]["fouls"] = 65536;
+         }),
          "doc.json: teams[0].games[2].players[0].stats.fouls is 65536, not one of 0 to 65535.\n" + none},
         {"a line end in a name",
          changed([](nlohmann::json& d) { d["teams"][0]["players"][1]["first"] = "A\nB"; }),
          "doc.json: teams[0].players[1].first holds a line end.\n" + none},
-        {"a value missing",
-         changed([](nlohmann::json& d) { d["teams"][0]["games"][0].erase("opponent"); }),
+        {"a value missing", changed([](nlohmann::json& d) { d["teams"][0]["games"][0].erase("opponent"); }),
          "doc.json: teams[0].games[0] has no \"opponent\".\n" + none},
         {"no JSON", "{\"schema_version\": 1,",
          "doc.json: not a JSON document: [json.exception.parse_error.101] parse error at line 1, column 22: "
