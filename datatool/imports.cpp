@@ -259,8 +259,9 @@ int importRoster(importRun& run, const csvTable& table, bool replace) {
             continue;
         }
         const playerName player(last, first);
-        if (std::any_of(listed.begin(), listed.end(),
-                        [&](const auto& p) { return p.second.compare(player) == 0; })) {
+        if (std::any_of(listed.begin(), listed.end(), [&](const auto& p) {
+                return p.second.compare(player) == 0 || p.second.fullName == player.fullName;
+            })) {
             check.refuse(row.line, onRosterMessage);
             continue;
         }
@@ -273,10 +274,12 @@ int importRoster(importRun& run, const csvTable& table, bool replace) {
 
     std::vector<std::string> removed;
     if (replace) {
+        gameFileMgr* games = run.data.games();
         team.roster->forEach([&](const playerName& p) {
             if (isListed(p)) return;
-            // A player with statistics stays, as the Remove command keeps one.
-            if (p.dataEntered != 0) {
+            // A player with statistics stays, as the Remove command keeps one;
+            // the records in the games decide, as they do there.
+            if (games ? games->statsEntered(p) : p.dataEntered != 0) {
                 check.refuse(0, statsEnteredMessage(p.fullName));
                 return;
             }
@@ -290,6 +293,12 @@ int importRoster(importRun& run, const csvTable& table, bool replace) {
     for (const auto& [line, player] : listed) {
         if (team.findPlayer(player) != nullptr) {
             check.plan("keep player " + inQuotes(player.fullName));
+            continue;
+        }
+        // Another player shown by the same display form could never be told
+        // from this one.
+        if (team.nameOnRoster(player)) {
+            check.refuse(line, onRosterMessage);
             continue;
         }
         if (rosterCount >= teamFile::maxPlayers) {
@@ -313,7 +322,7 @@ int importRoster(importRun& run, const csvTable& table, bool replace) {
                 const opResult r = gfm->removePlayer(display);
                 if (!r.ok()) return storageFailure(r, run.err);
             }
-            const opResult r = team.removePlayer(display);
+            const opResult r = team.removePlayer(display, false);
             if (!r.ok()) return storageFailure(r, run.err);
         }
         // The team file first: a game the run did not reach gets the new

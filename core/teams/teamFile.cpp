@@ -124,7 +124,7 @@ opResult teamFile::addPlayers(const std::vector<playerName>& players) {
                 return false;
             }
             for (const playerName& p : players) {
-                if (findPlayer(p) != nullptr) {
+                if (nameOnRoster(p)) {
                     refusal = opResult::refused(onRosterMessage, path(), mfError);
                     return false;
                 }

@@ -81,6 +81,25 @@ TEST_F(ImportTest, RosterLayoutsAndWindows1252) {
               crlfLines({"Eagles", "Baker", "Al", "1 0", "Núñez", "José", "1 0"}));
 }
 
+TEST_F(ImportTest, ReplaceTakesOffThePlayersTheFileDoesNotName) {
+    expectDone(data({"new-team", "Eagles"}));
+    expectDone(data({"import", "roster", "Eagles", "-"}, csvLines({"Name", "Al Baker", "Joe Carter"})));
+    expectDone(data({"import", "schedule", "Eagles", "-"}, csvLines({"Date,Opponent", "1/5/26,Lincoln"})));
+    const dataToolResult r = data({"import", "roster", "Eagles", "-", "--replace"},
+                                  csvLines({"Last,First", "Baker,Al", "Dunn,Sam"}));
+    expectDone(r);
+    EXPECT_EQ(r.out,
+              "remove player \"Carter, Joe\"\n"
+              "keep player \"Baker, Al\"\n"
+              "add player \"Dunn, Sam\"\n"
+              "give each new player an empty record in 1 game\n");
+    EXPECT_EQ(fileBytes("season/TEAM001.HTT"),
+              crlfLines({"Eagles", "Baker", "Al", "1 0", "Dunn", "Sam", "1 0"}));
+    const std::string game = fileBytes("season/T001G001.HTG");
+    EXPECT_EQ(game.find("Carter"), std::string::npos);
+    EXPECT_NE(game.find("\r\nDunn\r\nSam\r\n1 0\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"), std::string::npos);
+}
+
 // A team of 24 players (Baker, Al with statistics in the first game) and 39
 // games, the first with a score: one player and one game short of the
 // limits.
