@@ -445,7 +445,6 @@ int importBox(importRun& run, const csvTable& table) {
     bool scoresGiven = false;
     int scoreLine = 0;
     int opntLine = 0;
-    std::vector<int> playerLines;
     const auto takeScores = [&](const csvRecord& row, bool opponentSide) {
         for (int p = 0; p < 6; ++p) {
             const int column = header.find(columnId::score, p);
@@ -533,7 +532,6 @@ int importBox(importRun& run, const csvTable& table) {
             }
         }
         box.players.emplace_back(*record->name, values);
-        playerLines.push_back(row.line);
         check.plan("store the values of " + inQuotes(record->name->fullName));
     }
 
