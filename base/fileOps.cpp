@@ -125,6 +125,10 @@ std::unique_ptr<WriteFile> SystemFileOps::createNew(const std::filesystem::path&
     return openOrdinary(path.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW, mode);
 }
 
+std::unique_ptr<WriteFile> SystemFileOps::openAppend(const std::filesystem::path& path) {
+    return openOrdinary(path.c_str(), O_APPEND, 0);
+}
+
 bool SystemFileOps::write(WriteFile& file, std::string_view bytes) {
     PosixWriteFile* f = posix(file);
     if (!f || f->fd < 0) return false;

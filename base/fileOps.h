@@ -28,6 +28,7 @@ enum class FileOp {
     currentDir,  // ask for the current directory
     stat,        // learn what a file is: its identity, kind and permissions
     setMode,     // give a file open for writing another file's permissions and owner
+    openAppend,  // open an existing file to add bytes at its end
 };
 
 // One entry of a directory listing.
@@ -86,6 +87,9 @@ public:
     // when anything of that name exists, a symbolic link included, which is
     // never followed.
     virtual std::unique_ptr<WriteFile> createNew(const std::filesystem::path& path, unsigned mode) = 0;
+    // Opens the existing ordinary file `path` so that every flush adds its
+    // bytes at the end (a log); null when it is missing or no ordinary file.
+    virtual std::unique_ptr<WriteFile> openAppend(const std::filesystem::path& path) = 0;
     virtual bool write(WriteFile& file, std::string_view bytes) = 0;
     virtual bool flush(WriteFile& file) = 0;
     virtual bool fsyncFile(WriteFile& file) = 0;
@@ -123,6 +127,7 @@ public:
     bool readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) override;
     std::unique_ptr<WriteFile> create(const std::filesystem::path& path) override;
     std::unique_ptr<WriteFile> createNew(const std::filesystem::path& path, unsigned mode) override;
+    std::unique_ptr<WriteFile> openAppend(const std::filesystem::path& path) override;
     bool write(WriteFile& file, std::string_view bytes) override;
     bool flush(WriteFile& file) override;
     bool fsyncFile(WriteFile& file) override;

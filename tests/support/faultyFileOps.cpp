@@ -5,7 +5,7 @@ const std::vector<NamedFileOp> allFileOps = {
     {FileOp::write, "write"},       {FileOp::flush, "flush"},       {FileOp::fsyncFile, "fsyncFile"},
     {FileOp::close, "close"},       {FileOp::fsyncDir, "fsyncDir"}, {FileOp::rename, "rename"},
     {FileOp::remove, "remove"},     {FileOp::listDir, "listDir"},   {FileOp::currentDir, "currentDir"},
-    {FileOp::stat, "stat"},         {FileOp::setMode, "setMode"},
+    {FileOp::stat, "stat"},         {FileOp::setMode, "setMode"},   {FileOp::openAppend, "openAppend"},
 };
 
 FaultyFileOps::FaultyFileOps() : previous_(setFileOps(this)) {}
@@ -44,6 +44,11 @@ std::unique_ptr<WriteFile> FaultyFileOps::create(const std::filesystem::path& pa
 std::unique_ptr<WriteFile> FaultyFileOps::createNew(const std::filesystem::path& path, unsigned mode) {
     if (fails(FileOp::create)) return nullptr;
     return SystemFileOps::createNew(path, mode);
+}
+
+std::unique_ptr<WriteFile> FaultyFileOps::openAppend(const std::filesystem::path& path) {
+    if (fails(FileOp::openAppend)) return nullptr;
+    return SystemFileOps::openAppend(path);
 }
 
 bool FaultyFileOps::setMode(WriteFile& file, unsigned mode, unsigned owner, unsigned group) {

@@ -37,6 +37,7 @@ public:
     bool readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) override;
     std::unique_ptr<WriteFile> create(const std::filesystem::path& path) override;
     std::unique_ptr<WriteFile> createNew(const std::filesystem::path& path, unsigned mode) override;
+    std::unique_ptr<WriteFile> openAppend(const std::filesystem::path& path) override;
     bool write(WriteFile& file, std::string_view bytes) override;
     bool flush(WriteFile& file) override;
     bool fsyncFile(WriteFile& file) override;
