@@ -33,6 +33,7 @@ public:
     const liveBox& box() const { return box_; }
     const std::vector<liveEvent>& events() const { return log_.events(); }
     const eventLog& log() const { return log_; }
+    const teamFile& team() const { return team_; }
     const std::string& teamName() const { return team_.teamName; }
     const std::string& opponentName() const { return game_.schedItem.opponent; }
 

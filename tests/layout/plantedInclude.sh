@@ -8,7 +8,7 @@ set -euo pipefail
 src=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-layers.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-for part in CMakeLists.txt base core tui ui app cli datatool help sample packaging scripts; do
+for part in CMakeLists.txt base core tui ui app cli datatool help live sample packaging scripts; do
   cp -r "$src/$part" "$work/"
 done
 # The layers are checked before the planted includes go in: the copy is sound.
@@ -17,13 +17,15 @@ done
 printf '\n#include "core/season.h"\n' >>"$work/core/settings/rating.cpp"
 printf '\n#include "tui/view.h"\n' >>"$work/core/teams/playerName.cpp"
 printf '\n#include "app/statApp.h"\n' >>"$work/ui/controls/numInputLine.cpp"
+printf '\n#include "app/statApp.h"\n' >>"$work/live/liveLists.cpp"
 
 status=0
 if out=$("$work/scripts/check-layers" "$work"); then
   echo "the layer check passed a planted include" >&2; status=1
 fi
 for want in 'core/teams/playerName.cpp: core/ may not include "tui/view.h"' \
-            'ui/controls/numInputLine.cpp: ui/ may not include "app/statApp.h"'; do
+            'ui/controls/numInputLine.cpp: ui/ may not include "app/statApp.h"' \
+            'live/liveLists.cpp: live/ may not include "app/statApp.h"'; do
   grep -qxF "$want" <<<"$out" || { echo "missing from the layer check: $want" >&2; status=1; }
 done
 out=$("$work/scripts/check-layers" --cycles "$work") || true
@@ -32,7 +34,8 @@ grep -q '^folders include each other: .*core/settings' <<<"$out" ||
 
 cmake -S "$work" -B "$work/build" -G Ninja -DHOOPTALLY_TESTS=OFF -DHOOPTALLY_BENCH=OFF >/dev/null
 for obj in CMakeFiles/htcore.dir/core/teams/playerName.cpp.o:tui/view.h \
-           CMakeFiles/htui.dir/ui/controls/numInputLine.cpp.o:app/statApp.h; do
+           CMakeFiles/htui.dir/ui/controls/numInputLine.cpp.o:app/statApp.h \
+           live/CMakeFiles/htlive.dir/liveLists.cpp.o:app/statApp.h; do
   target=${obj%%:*}; header=${obj##*:}
   if log=$(ninja -C "$work/build" "$target" 2>&1); then
     echo "$target compiled with a planted include of $header" >&2; status=1
