@@ -469,10 +469,9 @@ void TLiveView::drawHeading(int y) {
     livePeriodLine line;
     if (box.period() > 0 && box.period() <= static_cast<int>(box.periods().size()))
         line = box.periods()[static_cast<std::size_t>(box.period() - 1)];
-    const std::string fouls = " Team fouls " + std::to_string(line.teamFouls) + " - " +
-                              std::to_string(line.opntFouls) + "   Time-outs " +
-                              std::to_string(line.teamTimeOuts) + " - " + std::to_string(line.opntTimeOuts) +
-                              "   (this period)";
+    const std::string fouls =
+        " Fouls " + std::to_string(line.teamFouls) + '-' + std::to_string(line.opntFouls) + "  Time-outs " +
+        std::to_string(line.teamTimeOuts) + '-' + std::to_string(line.opntTimeOuts) + " this period";
     f.moveStr(0, fouls, text, size.x);
     std::string quarters;
     for (std::size_t i = 0; i < box.periods().size(); ++i)

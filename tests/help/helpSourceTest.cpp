@@ -161,6 +161,7 @@ TEST(DeliveredHelpTest, EveryProgramContextHasATopicAndTheIndexLinksToAll) {
 
     std::vector<unsigned short> required{1};
     for (unsigned short c = 11; c <= 57; ++c) required.push_back(c);
+    for (unsigned short c = 110; c <= 118; ++c) required.push_back(c);
     for (unsigned short c : required) {
         SCOPED_TRACE(c);
         ASSERT_EQ(s.topics.count(c), 1u);

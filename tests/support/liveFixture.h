@@ -137,4 +137,26 @@ inline const std::vector<statVector> handWorkedPlayers = {
 inline const opntVector handWorkedOpponent = {2, 1, 3, 2, 2, 1, 1, 1, 1, 1, 1, 4, 2};
 inline const scoreVector handWorkedScores = {3, 6, 3, 0, 0, 0, 2, 2, 2, 0, 10, 8};
 
+// The keys that type the hand-worked game on the live screen: a character,
+// or "Enter", "Down", "Up", "Esc", "Del".
+inline std::vector<std::string> handWorkedKeys() {
+    std::vector<std::string> keys;
+    auto add = [&](std::initializer_list<const char*> k) { keys.insert(keys.end(), k.begin(), k.end()); };
+    // The starters from the roster list: r, Down to the player, Enter, i.
+    for (int n = 0; n < 5; ++n) {
+        keys.push_back("r");
+        for (int d = 0; d < n; ++d) keys.push_back("Down");
+        add({"Enter", "i"});
+    }
+    add({"p", "1", "2", "2", "a", "o", "3", "3", "p", "2", "e",
+         "4", "o", "4", "1", "4", "q", "o", "d", "o", "w"});
+    add({"5", "d", "5", "t", "3", "s", "o", "f", "1", "f", "5", "b", "2", "c", "o", "t", "o", "b", "o", "o"});
+    add({"o", "1", "o", "q", "o", "e", "o", "2", "x", "o", "x", "p"});
+    // Evans out, Fox in (the bench list: "(nobody)", then Fox).
+    add({"5", "i", "Down", "Enter", "p", "5", "3", "p", "p", "p", "p", "o", "2", "1", "2", "p", "p"});
+    // Adams out in overtime, Evans in his slot.
+    add({"1", "i", "Down", "Enter", "1", "2", "p"});
+    return keys;
+}
+
 }  // namespace liveFixture
