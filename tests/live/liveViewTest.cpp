@@ -11,6 +11,7 @@
 #include "live/liveApp.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/liveFixture.h"
+#include "tests/support/liveKeys.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
 #include "tui/headless.h"
@@ -18,25 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void pushKeys(THeadlessScreen& screen, const std::vector<std::string>& keys) {
-    for (const std::string& k : keys) {
-        if (k == "Enter")
-            screen.pushKey(kbEnter);
-        else if (k == "Down")
-            screen.pushKey(kbDown);
-        else if (k == "Up")
-            screen.pushKey(kbUp);
-        else if (k == "Esc")
-            screen.pushKey(kbEsc);
-        else if (k == "Del")
-            screen.pushKey(kbDel);
-        else if (k == "F1")
-            screen.pushKey(kbF1);
-        else
-            screen.pushText(k);
-    }
-}
 
 class LiveViewTest : public ScratchDirTest {
 protected:
@@ -49,7 +31,7 @@ protected:
         EXPECT_TRUE(app->start("", ""));
     }
     void run(const std::vector<std::string>& keys) {
-        pushKeys(screen, keys);
+        pushLiveKeys(screen, keys);
         app->run();
         screen.resetDry();
     }
@@ -165,7 +147,7 @@ TEST_F(LiveViewTest, HelpFollowsTheKeysOfTheMoment) {
     for (const auto& [keys, title] : cases) {
         SCOPED_TRACE(title);
         std::string shown;
-        pushKeys(screen, keys);
+        pushLiveKeys(screen, keys);
         screen.pushCall([&] { shown = screen.rowText(3); });
         screen.pushKey(kbEsc);
         screen.pushKey(kbEsc);
