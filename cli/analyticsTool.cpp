@@ -138,6 +138,9 @@ int toolRun::analytics(const toolArgs& args, std::ostream& report) {
             return rating(args, report);
         case toolReport::quarters:
             return quarters(args, report);
+        case toolReport::pbp:
+        case toolReport::flow:
+            return playByPlay(args, report);
         default:
             return toolFailed;
     }

@@ -305,8 +305,9 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
 int toolRun::site(const std::filesystem::path& dir) {
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
-    const std::vector<sitePage> pages =
-        buildSite(settings(), team(), *gfm(), analyticsSitePages(team().teamName, games, rosterNames(false)));
+    std::vector<sitePage> more = analyticsSitePages(team().teamName, games, rosterNames(false));
+    for (sitePage& page : playByPlayPages()) more.push_back(std::move(page));
+    const std::vector<sitePage> pages = buildSite(settings(), team(), *gfm(), more);
     if (storageFailed_) return toolFailed;
     std::string error;
     if (!writeSite(dir, pages, error)) return fail(error);

@@ -40,6 +40,8 @@ const reportName reportNames[] = {
     {"rating", toolReport::rating, 1, optGames | optPlayerNames | optDir | optFormat},
     {"quarters", toolReport::quarters, 1, optGames | optMin | optDir | optFormat},
     {"list", toolReport::list, 1, optDir | optFormat},
+    {"pbp", toolReport::pbp, 2, optDir | optFormat},
+    {"flow", toolReport::flow, 2, optDir | optFormat},
 };
 
 }  // namespace
@@ -75,6 +77,9 @@ const char* toolUsage() {
            "  quarters TEAM [--min N]    quarters played, a column per game\n"
            "  list teams | list games TEAM | list players TEAM\n"
            "                             one name per line\n"
+           "  pbp TEAM GAME              a game recorded live: each event with the score\n"
+           "  flow TEAM GAME             its points by period, lead changes, ties, largest\n"
+           "                             leads, runs of 8 points or more, plus-minus\n"
            "\n"
            "  TEAM    the team's name as stored\n"
            "  GAME    the game's date and opponent with single blanks, as the Remove Game\n"
@@ -225,7 +230,8 @@ std::optional<std::string> takeOperands(const std::vector<std::string>& operands
             out.team = operands[1];
             break;
     }
-    if (out.report == toolReport::teamGame) out.game = operands[2];
+    if (out.report == toolReport::teamGame || out.report == toolReport::pbp || out.report == toolReport::flow)
+        out.game = operands[2];
     if (out.report == toolReport::playerSeason) out.player = operands[2];
     return std::nullopt;
 }

@@ -24,6 +24,9 @@ enum class toolReport {
     rating,
     quarters,
     list,
+    // A game recorded live: its play-by-play and its flow.
+    pbp,
+    flow,
 };
 
 // What `list` names.

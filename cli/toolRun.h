@@ -15,6 +15,7 @@
 #include "cli/toolArgs.h"
 #include "core/analytics/analyticsTable.h"
 #include "core/analytics/seasonGames.h"
+#include "core/export/seasonSite.h"
 #include "core/games/gameFile.h"
 #include "core/games/gameFileMgr.h"
 #include "core/games/scheduleItem.h"
@@ -79,6 +80,10 @@ private:
     int quarters(const toolArgs& args, std::ostream& report);
     int listTeams(const toolArgs& args, std::ostream& report);
     int list(const toolArgs& args, std::ostream& report);
+    // A game recorded live (cli/liveTool.cpp).
+    int playByPlay(const toolArgs& args, std::ostream& report);
+    // Each game of the opened team with an event log, as the site's page.
+    std::vector<sitePage> playByPlayPages();
 
     // Every game of the opened team, each file read once; false when a file
     // could not be read (reported).

@@ -1,5 +1,7 @@
 #include "core/analytics/audit.h"
 
+#include "core/analytics/playByPlay.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -73,6 +75,7 @@ void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
         if (g.opnt[kind.made] > g.opnt[kind.attempts])
             find(madeOverAttempts("opponent", kind, g.opnt[kind.made], g.opnt[kind.attempts]));
     if (statistics && withQuarters < 5) find("only " + std::to_string(withQuarters) + " players played");
+    if (const std::string log = liveLogFinding(g); !log.empty()) find(log);
 }
 
 // Breaks a line wider than the text width, preferably after the game or

@@ -36,6 +36,7 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         g.label = compactDateOpnt(g.dateOpnt);
         g.fileName = entries.at(i)->path.filename().string();
         g.damaged = entries.at(i)->damaged;
+        g.file = entries.at(i)->path;
         g.scores = file.scores;
         g.opnt = file.opntRec.opntRec;
         file.playerRecs->forEach([&](const playerRecord& r) {

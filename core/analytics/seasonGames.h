@@ -2,6 +2,7 @@
 // in the team's date order, with what each game holds.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ struct seasonGame {
     scheduleItem item;
     std::string dateOpnt;  // the fixed-width text that identifies the game
     std::string label;     // the same with every run of blanks made one blank
+    std::filesystem::path file;  // the game file
     scoreVector scores{};
     opntVector opnt{};
     std::vector<playerLine> players;  // in the game file's order

@@ -39,6 +39,10 @@ const char* const opntWords[opGamesWon] = {"3-point attempts",   "3-point made",
 }  // namespace
 
 livePosting postingOf(const liveBox& box, const gameFile& game) {
+    return postingOf(box, game.opntRec.opntRec);
+}
+
+livePosting postingOf(const liveBox& box, const opntVector& storedOpponent) {
     livePosting posting;
     int teamOT = 0, opntOT = 0;
     const std::vector<livePeriodLine>& periods = box.periods();
@@ -56,8 +60,8 @@ livePosting postingOf(const liveBox& box, const gameFile& game) {
     posting.scores[scTeamFinal] = static_cast<std::uint16_t>(box.teamPoints());
     posting.scores[scOpntFinal] = static_cast<std::uint16_t>(box.opntPoints());
     posting.opponent = box.opponent();
-    posting.opponent[opGamesWon] = game.opntRec.opntRec[opGamesWon];
-    posting.opponent[opGamesLost] = game.opntRec.opntRec[opGamesLost];
+    posting.opponent[opGamesWon] = storedOpponent[opGamesWon];
+    posting.opponent[opGamesLost] = storedOpponent[opGamesLost];
     for (const livePlayerLine& p : box.players()) posting.players.emplace_back(p.name, p.stats);
     return posting;
 }

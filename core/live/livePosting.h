@@ -23,8 +23,10 @@ struct livePosting {
     std::vector<std::pair<std::string, statVector>> players;
 };
 
-// What the box gives the game `game`.
+// What the box gives the game `game`, or a game whose opponent's values are
+// `storedOpponent`.
 livePosting postingOf(const liveBox& box, const gameFile& game);
+livePosting postingOf(const liveBox& box, const opntVector& storedOpponent);
 
 // Why the dialogs would not take these values (a 0 to 0 score, a figure
 // beyond a field's range), empty when they would.
