@@ -28,9 +28,11 @@ from terminalDriver import PROMPT, Terminal, Timeout  # noqa: E402
 SKIPPED = 77
 FAILURES = []
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
-CONTENTS = ["usr/bin/hooptally", "usr/bin/hooptally-report", "usr/bin/hooptally-data", "usr/share/hooptally/HELP.HLP",
+CONTENTS = ["usr/bin/hooptally", "usr/bin/hooptally-report", "usr/bin/hooptally-data",
+            "usr/bin/hooptally-live", "usr/share/hooptally/HELP.HLP",
             "usr/share/man/man1/hooptally.1.gz", "usr/share/man/man1/hooptally-report.1.gz",
-            "usr/share/man/man1/hooptally-data.1.gz", "usr/share/man/man5/hooptally.5.gz",
+            "usr/share/man/man1/hooptally-data.1.gz",
+            "usr/share/man/man1/hooptally-live.1.gz", "usr/share/man/man5/hooptally.5.gz",
             "usr/share/bash-completion/completions/hooptally-report",
             "usr/share/bash-completion/completions/hooptally-data",
             "usr/share/applications/hooptally.desktop", "usr/share/doc/hooptally/copyright",
