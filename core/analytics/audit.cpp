@@ -75,7 +75,8 @@ void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
         if (g.opnt[kind.made] > g.opnt[kind.attempts])
             find(madeOverAttempts("opponent", kind, g.opnt[kind.made], g.opnt[kind.attempts]));
     if (statistics && withQuarters < 5) find("only " + std::to_string(withQuarters) + " players played");
-    if (const std::string log = liveLogFinding(g); !log.empty()) find(log);
+    // A damaged game has no identity its log could be checked against.
+    if (const std::string log = g.damaged ? std::string() : liveLogFinding(g); !log.empty()) find(log);
 }
 
 // Breaks a line wider than the text width, preferably after the game or

@@ -79,8 +79,8 @@ def main():
         shutil.copytree(sample, season)
         os.mkdir(os.path.join(work, "subdir"))
         teams = ["Alderwick Comets", "Quillmont Owls"]
-        reports = ["audit", "career", "factors", "list", "player-season", "quarters", "rating", "season-games",
-                   "season-players", "site", "splits", "team-game"]
+        reports = ["audit", "career", "factors", "flow", "list", "pbp", "player-season", "quarters", "rating",
+                   "season-games", "season-players", "site", "splits", "team-game"]
         ald = q("Alderwick Comets")
         d = ["--dir", q(season)]
         cases = [
