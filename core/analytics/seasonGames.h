@@ -21,11 +21,11 @@ struct seasonGame {
     scheduleItem item;
     std::string dateOpnt;  // the fixed-width text that identifies the game
     std::string label;     // the same with every run of blanks made one blank
-    std::filesystem::path file;  // the game file
     scoreVector scores{};
     opntVector opnt{};
     std::vector<playerLine> players;  // in the game file's order
     std::string fileName;             // the game file's name, T001G001.HTG
+    std::filesystem::path file;       // the game file
     // The file does not begin with a whole game identity (see
     // dateFileEntry::damaged): what could be read stands for it.
     bool damaged = false;
