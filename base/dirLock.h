@@ -16,8 +16,8 @@
 inline constexpr const char* dirLockFileName = ".hooptally.lock";
 
 // Said (on standard error at start, in a box on Change Dir, by the data
-// tool and the live program) when another copy holds a directory; that copy's directory is never
-// written.
+// tool and the live program) when another copy holds a directory; that
+// copy's directory is never written.
 inline constexpr const char* dirBusyMessage =
     "Another copy of the program is using this directory.  Choose another directory.";
 
