@@ -133,6 +133,32 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+bool isControlCharacter(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
+
+std::string replaceControlCharacters(std::string_view text, std::string_view kept) {
+    std::string out;
+    std::size_t copied = 0;  // text before this is in `out`
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        // Printable ASCII, the bulk of any report, passes at once.
+        if (byte >= 0x20 && byte < 0x7F) {
+            ++pos;
+            continue;
+        }
+        const char32_t cp = decodeUtf8(text, pos);
+        const bool invalid = cp == 0xFFFD && !(pos - start == 3 && text.substr(start, 3) == "\xEF\xBF\xBD");
+        const bool keep = cp < 0x80 && kept.find(static_cast<char>(cp)) != std::string_view::npos;
+        if (keep || (!invalid && !isControlCharacter(cp))) continue;
+        out.append(text.substr(copied, start - copied));
+        appendUtf8(out, 0xFFFD);
+        copied = pos;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     if (cp < 0x80) {

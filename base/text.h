@@ -39,6 +39,12 @@ std::size_t codePointCount(std::string_view text);
 bool typableChar(char32_t cp);
 // Every code point of `text` (valid UTF-8) is typable.
 bool typableText(std::string_view text);
+// A control character: C0 (U+0000 to U+001F), DEL, or C1 (U+0080 to
+// U+009F). A terminal runs them, so no text written for one holds any.
+bool isControlCharacter(char32_t cp);
+// `text` with every control character except those in `kept` (ASCII ones,
+// "\n" say) replaced by U+FFFD, as is every byte that is not valid UTF-8.
+std::string replaceControlCharacters(std::string_view text, std::string_view kept = {});
 
 // The first `n` code points of `text` (an invalid byte counts as one).
 std::string cutCodePoints(std::string_view text, std::size_t n);

@@ -122,6 +122,10 @@ int toolRun::writeTable(const analyticsTable& table, const toolArgs& args, std::
         case exportFormat::html:
             writeAnalyticsHtml(report, table);
             break;
+        case exportFormat::xlsx:
+            if (std::string error; !writeDocument(report, exportFormat::xlsx, table.doc, error))
+                return fail(error);
+            break;
     }
     return toolReportWritten;
 }
@@ -161,7 +165,10 @@ int toolRun::factors(const toolArgs& args, std::ostream& report) {
     if (!readGames(all)) return toolFailed;
     const unsigned short gameSet = chosenGameSet(args, gamesAll);
     if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
-    const std::vector<factorsLine> lines = computeFactors(chosen);
+    std::vector<std::string> leftOut;
+    const std::vector<factorsLine> lines = computeFactors(chosen, &leftOut);
+    for (const std::string& game : leftOut)
+        err_ << "hooptally-report: " << game << " has no opponent statistics: left out of the factors\n";
     if (lines.empty()) return nothingToReport(noGameWithStatistics);
     return writeTable(
         factorsTable(team().teamName, "Four Factors: " + seasonHeading::gameSetName(gameSet), lines), args,

@@ -7,14 +7,17 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <system_error>
 
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/storageResult.h"
+#include "base/text.h"
 #include "cli/toolArgs.h"
 #include "cli/toolRun.h"
 #include "core/analytics/analyticsSite.h"
+#include "core/analytics/seasonDatabase.h"
 #include "core/analytics/seasonGames.h"
 #include "core/export/exportWriters.h"
 #include "core/export/reportDocuments.h"
@@ -32,18 +35,52 @@
 
 namespace {
 
-// The report in the chosen format: the text as the program prints it, or
-// its document as data or a page.
-template <class View, class Data, class Text, class Document>
-void writeReport(std::ostream& report, exportFormat format, View options, const Data& data, Text text,
-                 Document document) {
-    if (format == exportFormat::text)
-        text(report, options, data);
-    else
-        writeDocument(report, format, document(options, data));
-}
+// Standard error line by line, each with its control characters replaced:
+// a message may quote a name from a data file or the command line, and the
+// terminal would run an escape in it.
+class controlFreeLines : public std::streambuf {
+public:
+    explicit controlFreeLines(std::ostream& target) : target_(target) {}
+    ~controlFreeLines() override { flushLine(); }
+    controlFreeLines(const controlFreeLines&) = delete;
+    controlFreeLines& operator=(const controlFreeLines&) = delete;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        line_ += traits_type::to_char_type(c);
+        if (c == '\n') flushLine();
+        return c;
+    }
+    int sync() override {
+        flushLine();
+        target_.flush();
+        return 0;
+    }
+
+private:
+    void flushLine() {
+        if (line_.empty()) return;
+        target_ << replaceControlCharacters(line_, "\n");
+        line_.clear();
+    }
+
+    std::ostream& target_;
+    std::string line_;
+};
 
 }  // namespace
+
+template <class View, class Data, class Text, class Document>
+int toolRun::writeReport(const toolArgs& args, std::ostream& report, View options, const Data& data, Text text,
+                         Document document) {
+    if (args.format == exportFormat::text) {
+        text(report, options, data);
+    } else if (std::string error; !writeDocument(report, args.format, document(options, data), error)) {
+        return fail(error);
+    }
+    return storageFailed_ ? toolFailed : toolReportWritten;
+}
 
 toolRun::toolRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
@@ -220,11 +257,10 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
         }
     }
     options[tgOpt::players] = choice;
-    writeReport(
-        report, args.format, tgOptionView(options),
+    return writeReport(
+        args, report, tgOptionView(options),
         gatherTGReport(options, team().teamName, game, *gfm(), players, ratingWith(settings().rteRec)),
         writeTGReport, tgDocument);
-    return storageFailed_ ? toolFailed : toolReportWritten;
 }
 
 int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
@@ -235,10 +271,9 @@ int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     options[tsgOpt::gameSet] = gameSet;
-    writeReport(report, args.format, tsgOptionView(options),
-                gatherTSGReport(options, team().teamName, *gfm(), games, ratingWith(settings().rteRec)),
-                writeTSGReport, tsgDocument);
-    return storageFailed_ ? toolFailed : toolReportWritten;
+    return writeReport(args, report, tsgOptionView(options),
+                       gatherTSGReport(options, team().teamName, *gfm(), games, ratingWith(settings().rteRec)),
+                       writeTSGReport, tsgDocument);
 }
 
 int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
@@ -268,10 +303,10 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
     }
     options[tsOpt::gameSet] = gameSet;
     options[tsOpt::playerSet] = playerSet;
-    writeReport(report, args.format, tsOptionView(options),
-                gatherTSReport(options, team().teamName, *gfm(), games, names, ratingWith(settings().rteRec)),
-                writeTSReport, tsDocument);
-    return storageFailed_ ? toolFailed : toolReportWritten;
+    return writeReport(
+        args, report, tsOptionView(options),
+        gatherTSReport(options, team().teamName, *gfm(), games, names, ratingWith(settings().rteRec)),
+        writeTSReport, tsDocument);
 }
 
 int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
@@ -296,10 +331,9 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     if (storageFailed_) return toolFailed;
     if (rows.getCount() == 0) return nothingToReport(reportNotice::noStatsInGames);
     options[psOpt::gameSet] = gameSet;
-    writeReport(report, args.format, psOptionView(options),
-                gatherPSReport(team().teamName, args.player, rows, ratingWith(settings().rteRec)),
-                writePSReport, psDocument);
-    return storageFailed_ ? toolFailed : toolReportWritten;
+    return writeReport(args, report, psOptionView(options),
+                       gatherPSReport(team().teamName, args.player, rows, ratingWith(settings().rteRec)),
+                       writePSReport, psDocument);
 }
 
 int toolRun::site(const std::filesystem::path& dir) {
@@ -314,6 +348,30 @@ int toolRun::site(const std::filesystem::path& dir) {
     return toolReportWritten;
 }
 
+int toolRun::database(const toolArgs& args, const std::filesystem::path& file) {
+    std::vector<std::string> names = args.teams;
+    if (names.empty()) {
+        teamFileMgr teams;
+        teams.nameList()->forEach([&](const std::string& name) { names.push_back(name); });
+        if (storageFailed_) return toolFailed;
+        if (!teams.unreadableFiles.empty()) return fail(unreadableTeamFiles(teams));
+    }
+    std::vector<databaseTeam> teams;
+    std::set<std::string> seen;
+    for (const std::string& name : names) {
+        if (!seen.insert(name).second) continue;
+        if (const int opened = openTeam(name); opened != toolReportWritten) return opened;
+        databaseTeam& t = teams.emplace_back();
+        t.name = team().teamName;
+        t.fileName = team().teamFileName;
+        team().roster->forEach([&](const playerName& p) { t.players.push_back(p); });
+        if (!readGames(t.games)) return toolFailed;
+    }
+    std::string error;
+    if (!writeSeasonDatabase(file, teams, settings().rteRec, error)) return fail(error);
+    return toolReportWritten;
+}
+
 int toolRun::run(const std::vector<std::string>& argList) {
     std::string error;
     const std::optional<toolArgs> args = parseToolArgs(argList, error);
@@ -322,7 +380,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
     if (args->version) return writeOut(std::string("hooptally-report ") + HOOPTALLY_VERSION + '\n');
     // --out names a place from where the tool was started, like --settings.
     std::filesystem::path siteDir;
-    if (args->report == toolReport::site) {
+    if (args->report == toolReport::site || args->report == toolReport::database) {
         std::error_code ec;
         siteDir = std::filesystem::absolute(args->out, ec);
         if (ec) return fail("cannot use " + args->out + ": " + ec.message());
@@ -338,6 +396,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
     startSeason();
     std::ostringstream report;
     int status = toolFailed;
+    if (args->report == toolReport::database) return database(*args, siteDir);
     if (args->report == toolReport::career) {
         status = career(*args, report);
     } else if (args->report == toolReport::list && args->listed == listSubject::teams) {
@@ -361,6 +420,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
         case toolReport::site:
             return site(siteDir);
         case toolReport::career:
+        case toolReport::database:
             break;
         case toolReport::list:
             if (args->listed != listSubject::teams) status = list(*args, report);
@@ -370,13 +430,22 @@ int toolRun::run(const std::vector<std::string>& argList) {
             break;
     }
     if (status != toolReportWritten) return status;
-    const int written = writeOut(report.view());
+    // The text holds names from the data files: none of their control
+    // characters reaches the terminal (the data formats make their own
+    // fields safe; xlsx is bytes of a file).
+    const int written = args->format == exportFormat::text
+                            ? writeOut(replaceControlCharacters(report.view(), "\n"))
+                            : writeOut(report.view());
     // The audit gates a script: its findings are its report, and the
     // status says that it found some.
     return written == toolReportWritten && problemsFound_ ? toolNothingToReport : written;
 }
 
 int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    toolRun run(out, err);
-    return run.run(args);
+    controlFreeLines lines(err);
+    std::ostream safeErr(&lines);
+    toolRun run(out, safeErr);
+    const int status = run.run(args);
+    safeErr.flush();
+    return status;
 }

@@ -22,7 +22,7 @@ enum optionBit : unsigned {
 struct reportName {
     const char* name;
     toolReport report;
-    int operands;  // after the name
+    int operands;  // after the name; -1: any number
     unsigned options;
 };
 
@@ -33,6 +33,7 @@ const reportName reportNames[] = {
      optGames | optPlayerNames | optPlayers | optDir | optFormat},
     {"player-season", toolReport::playerSeason, 2, optGames | optDir | optFormat},
     {"site", toolReport::site, 1, optDir | optOut},
+    {"database", toolReport::database, -1, optDir | optOut},
     {"audit", toolReport::audit, 1, optDir | optFormat},
     {"factors", toolReport::factors, 1, optGames | optDir | optFormat},
     {"splits", toolReport::splits, 1, optOnePlayer | optDir | optFormat},
@@ -60,6 +61,9 @@ const char* toolUsage() {
            "                             a page per game and per player with statistics\n"
            "                             and the season's audit, factors, splits and\n"
            "                             playing time\n"
+           "  database [TEAM...] --out FILE\n"
+           "                             the teams' seasons (all teams when none is named)\n"
+           "                             as one SQLite database, replaced whole\n"
            "\n"
            "Analytics:\n"
            "  audit TEAM                 every inconsistency in the stored season, a line\n"
@@ -91,11 +95,12 @@ const char* toolUsage() {
            "                        not for career)\n"
            "  --settings FILE       the settings file (default: HTSTAT.RPT in the current\n"
            "                        directory; the built-in options when it is absent)\n"
-           "  --format text|csv|tsv|json|html\n"
+           "  --format text|csv|tsv|json|html|xlsx\n"
            "                        the output format (default text: the printed report);\n"
-           "                        csv, tsv and json hold the table as printed, html is a\n"
-           "                        page of its own\n"
-           "  --out DIR             site: the folder of the pages (made when missing)\n"
+           "                        csv, tsv, json and xlsx hold the table as printed with\n"
+           "                        a Kind column and whole names, html is a page of its own\n"
+           "  --out DIR|FILE        site: the folder of the pages (made when missing);\n"
+           "                        database: the database file\n"
            "  --games all|conf|nonconf|tourn\n"
            "                        the set of games (season reports, factors, rating,\n"
            "                        quarters)\n"
@@ -169,7 +174,7 @@ std::optional<std::string> takeOption(const std::string& name, const std::string
     } else if (name == "--format") {
         if (given.format) return twice();
         const std::optional<exportFormat> format = exportFormatNamed(value);
-        if (!format) return "--format takes text, csv, tsv, json or html, not \"" + value + "\"";
+        if (!format) return "--format takes text, csv, tsv, json, html or xlsx, not \"" + value + "\"";
         out.format = *format;
         given.format = true;
     } else if (name == "--min") {
@@ -201,6 +206,10 @@ std::optional<std::string> takeOperands(const std::vector<std::string>& operands
     if (chosen == nullptr) return "unknown report \"" + operands[0] + "\"";
     out.report = chosen->report;
     out.reportName = chosen->name;
+    if (chosen->operands < 0) {
+        out.teams.assign(operands.begin() + 1, operands.end());
+        return std::nullopt;
+    }
     std::size_t wanted = 1 + static_cast<std::size_t>(chosen->operands);
     if (out.report == toolReport::list && operands.size() >= 2) {
         if (operands[1] == "teams") {
@@ -258,7 +267,8 @@ std::optional<std::string> checkOptions(const reportName& chosen, const toolArgs
     if ((takes & optSeason) && out.seasons.empty()) return out.reportName + " needs --season DIR=TEAM";
     if (!(takes & optFormat) && given.format) return refuse("--format");
     if (!(takes & optOut) && given.out) return refuse("--out");
-    if ((takes & optOut) && !given.out) return out.reportName + " needs --out DIR";
+    if ((takes & optOut) && !given.out)
+        return out.reportName + " needs --out " + (out.report == toolReport::database ? "FILE" : "DIR");
     return std::nullopt;
 }
 

@@ -16,6 +16,8 @@ enum class toolReport {
     playerSeason,
     // The season as a web site.
     site,
+    // Teams' seasons as one SQLite database.
+    database,
     // The analytics the program itself does not print.
     audit,
     factors,
@@ -47,7 +49,8 @@ struct toolArgs {
     toolReport report = toolReport::teamGame;
     std::string reportName;  // as typed
     std::string team;
-    std::string game;    // team-game
+    std::vector<std::string> teams;  // database: the teams named (none: all)
+    std::string game;                // team-game
     std::string player;  // player-season, career
     listSubject listed = listSubject::teams;
     std::optional<std::string> dir;
@@ -57,7 +60,7 @@ struct toolArgs {
     std::optional<playersChoice> players;   // --players
     std::vector<std::string> playerNames;   // --player, in the order given
     exportFormat format = exportFormat::text;
-    std::string out;                       // site --out DIR
+    std::string out;                       // site --out DIR, database --out FILE
     std::optional<int> minimum;            // quarters --min
     std::vector<careerSeasonArg> seasons;  // career --season, in the order given
 };

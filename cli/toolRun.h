@@ -68,6 +68,14 @@ private:
     int playerSeason(const toolArgs& args, std::ostream& report);
     // The site of the opened team into `dir`.
     int site(const std::filesystem::path& dir);
+    // The named teams (all of the directory when none is) into the database
+    // `file`.
+    int database(const toolArgs& args, const std::filesystem::path& file);
+    // A report in the chosen format: the text as the program prints it, or
+    // its document as data or a page.
+    template <class View, class Data, class Text, class Document>
+    int writeReport(const toolArgs& args, std::ostream& report, View options, const Data& data, Text text,
+                    Document document);
 
     // The analytics, on the opened team (career and list teams open their
     // own). Each writes its table in the chosen format into `report`.

@@ -2,18 +2,14 @@
 
 namespace {
 
-const std::pair<const char*, const char*> factorsColumns[] = {{"pace", "Pace"},
-                                                              {"off_rating", "ORtg"},
-                                                              {"def_rating", "DRtg"},
-                                                              {"net_rating", "Net"},
-                                                              {"efg_pct", "eFG%"},
-                                                              {"tov_pct", "TOV%"},
-                                                              {"orb_pct", "ORB%"},
-                                                              {"ft_rate", "FTr"},
-                                                              {"opp_efg_pct", "Opp eFG%"},
-                                                              {"opp_tov_pct", "Opp TOV%"},
-                                                              {"opp_orb_pct", "Opp ORB%"},
-                                                              {"opp_ft_rate", "Opp FTr"}};
+// The team's figures, then the same of the opponent's side.
+const std::pair<const char*, const char*> factorsColumns[] = {
+    {"pace", "Pace"},           {"off_rating", "ORtg"},        {"def_rating", "DRtg"},
+    {"net_rating", "Net"},      {"efg_pct", "eFG%"},           {"tov_pct", "TOV%"},
+    {"orb_pct", "ORB%"},        {"ft_per_fga", "FT/FGA"},      {"fta_per_fga", "FTr"},
+    {"possessions", "Poss"},    {"opp_efg_pct", "Opp eFG%"},   {"opp_tov_pct", "Opp TOV%"},
+    {"opp_orb_pct", "Opp ORB%"}, {"opp_ft_per_fga", "Opp FT/FGA"}, {"opp_fta_per_fga", "Opp FTr"},
+    {"opp_possessions", "Opp Poss"}};
 
 }  // namespace
 
@@ -33,17 +29,27 @@ double factorsLine::offReboundPct(const sideCounts& s, const sideCounts& other) 
     return percent(s.offReb, s.offReb + other.defReb);
 }
 
-double factorsLine::freeThrowRate(const sideCounts& s) { return percent(s.ftMade, s.fga()); }
+double factorsLine::freeThrowFactor(const sideCounts& s) { return percent(s.ftMade, s.fga()); }
 
-std::vector<factorsLine> computeFactors(const std::vector<seasonGame>& games) {
+double factorsLine::freeThrowRate(const sideCounts& s) { return percent(s.ftAtt, s.fga()); }
+
+std::vector<factorsLine> computeFactors(const std::vector<seasonGame>& games,
+                                        std::vector<std::string>* leftOut) {
     std::vector<factorsLine> lines;
     factorsLine season;
     season.label = "Season";
     season.games = 0;
     for (const seasonGame& g : games) {
         if (!g.hasStatistics()) continue;
+        // Without the opponent's figures its possessions would count as 0:
+        // the pace halved, the ratings doubled.
+        if (!g.hasOpponentStatistics()) {
+            if (leftOut) leftOut->push_back(g.label);
+            continue;
+        }
         factorsLine line;
         line.label = g.label;
+        line.game = gameIdentityOf(g.item, g.scores[scTeamFinal], g.scores[scOpntFinal]);
         for (const playerLine& p : g.players) line.team.add(p.stats);
         line.opponent.addOpponent(g.opnt);
         line.paceSum = (factorsLine::possessions(line.team) + factorsLine::possessions(line.opponent)) / 2;
@@ -65,15 +71,18 @@ analyticsTable factorsTable(const std::string& team, const std::string& title,
     t.doc.team = team;
     t.doc.title = title;
     for (const auto& [key, label] : factorsColumns) t.doc.columns.push_back(tableColumn::numbers(key, label));
+    t.doc.gameRows = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const factorsLine& l = lines[i];
         tableRow& row = t.doc.addRow(i + 1 == lines.size() ? "season" : "game", l.label);
-        for (double v :
-             {l.pace(), l.offensiveRating(), l.defensiveRating(), l.netRating(),
-              factorsLine::effectiveFgPct(l.team), factorsLine::turnoverPct(l.team),
-              factorsLine::offReboundPct(l.team, l.opponent), factorsLine::freeThrowRate(l.team),
-              factorsLine::effectiveFgPct(l.opponent), factorsLine::turnoverPct(l.opponent),
-              factorsLine::offReboundPct(l.opponent, l.team), factorsLine::freeThrowRate(l.opponent)})
+        row.game = l.game;
+        for (double v : {l.pace(), l.offensiveRating(), l.defensiveRating(), l.netRating(),
+                         factorsLine::effectiveFgPct(l.team), factorsLine::turnoverPct(l.team),
+                         factorsLine::offReboundPct(l.team, l.opponent), factorsLine::freeThrowFactor(l.team),
+                         factorsLine::freeThrowRate(l.team), factorsLine::possessions(l.team),
+                         factorsLine::effectiveFgPct(l.opponent), factorsLine::turnoverPct(l.opponent),
+                         factorsLine::offReboundPct(l.opponent, l.team), factorsLine::freeThrowFactor(l.opponent),
+                         factorsLine::freeThrowRate(l.opponent), factorsLine::possessions(l.opponent)})
             row.cells.push_back(tenthsCell(v));
     }
     t.doc.charts.push_back(cellChart(t.doc, "ratings-by-game", "Offensive and defensive rating, by game",

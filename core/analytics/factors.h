@@ -2,6 +2,7 @@
 // factors for the team and its opponents, per game and for the season.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 struct factorsLine {
     std::string label;
+    std::optional<gameIdentity> game;  // a game's line
     sideCounts team, opponent;
     int games = 1;       // 1 for a game, the number of games for the season
     double paceSum = 0;  // the pace of the game, or the sum over the season's games
@@ -25,12 +27,18 @@ struct factorsLine {
     static double effectiveFgPct(const sideCounts& side);
     static double turnoverPct(const sideCounts& side);
     static double offReboundPct(const sideCounts& side, const sideCounts& other);
+    // The four factors' free-throw factor, 100 x FTM / FGA (FT/FGA).
+    static double freeThrowFactor(const sideCounts& side);
+    // The free-throw rate, 100 x FTA / FGA (FTr).
     static double freeThrowRate(const sideCounts& side);
 };
 
-// A line per game with statistics, in the order given, then the season line
-// from their sums; empty when no game has statistics.
-std::vector<factorsLine> computeFactors(const std::vector<seasonGame>& games);
+// A line per game with statistics and opponent statistics, in the order
+// given, then the season line from their sums; empty when no game has both.
+// A game with statistics but none of the opponent's is left out (its
+// possessions would be taken as 0), its label added to `leftOut`.
+std::vector<factorsLine> computeFactors(const std::vector<seasonGame>& games,
+                                        std::vector<std::string>* leftOut = nullptr);
 
 inline constexpr const char* noGameWithStatistics = "No game with statistics was chosen.";
 

@@ -28,8 +28,12 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
         std::string key =
             std::to_string(g.item.fullYearOf()) + "-" + twoDigits(g.item.month) + "-" + twoDigits(g.item.day);
         if (const int n = ++keysUsed[key]; n > 1) key += "-" + std::to_string(n);
-        t.doc.columns.push_back(
-            tableColumn::numbers(key, std::to_string(g.item.month) + "/" + std::to_string(g.item.day)));
+        tableColumn column =
+            tableColumn::numbers(key, std::to_string(g.item.month) + "/" + std::to_string(g.item.day));
+        // In the data a game's column is named by its whole date: M/D says
+        // no year, and two games of a day would share it.
+        column.name = key;
+        t.doc.columns.push_back(std::move(column));
     }
     t.doc.columns.push_back(tableColumn::numbers("total", "Total"));
     t.doc.columns.push_back(tableColumn::numbers("average", "Avg"));

@@ -64,14 +64,17 @@ const std::vector<std::string>& ratingLabels() {
     return labels;
 }
 
-namespace {
-
-const char* const ratingKeys[] = {
-    "three_pt_made", "three_pt_missed", "two_pt_made",   "two_pt_missed", "ft_made",       "ft_missed",
-    "per_point",     "off_reb",         "def_reb",       "per_rebound",   "fouls",         "assists",
-    "steals",        "turnovers",       "blocked_shots", "charges_taken", "points_against"};
-
-}  // namespace
+const std::vector<std::string>& ratingTermKeys() {
+    // A term is not the figure it weighs ("three_pt_made" is a count of made
+    // threes in every other table), so each key says it is a term.
+    static const std::vector<std::string> keys = {
+        "three_pt_made_term", "three_pt_missed_term", "two_pt_made_term",   "two_pt_missed_term",
+        "ft_made_term",       "ft_missed_term",       "per_point_term",     "off_reb_term",
+        "def_reb_term",       "per_rebound_term",     "fouls_term",         "assists_term",
+        "steals_term",        "turnovers_term",       "blocked_shots_term", "charges_taken_term",
+        "points_against_player_term"};
+    return keys;
+}
 
 analyticsTable ratingTable(const std::string& team, const std::string& title, const ratingRecord& weights,
                            const std::vector<ratingLine>& lines) {
@@ -81,7 +84,7 @@ analyticsTable ratingTable(const std::string& team, const std::string& title, co
     t.doc.team = team;
     t.doc.title = title;
     for (std::size_t k = 0; k < ratingLabels().size(); ++k)
-        t.doc.columns.push_back(tableColumn::numbers(ratingKeys[k], ratingLabels()[k]));
+        t.doc.columns.push_back(tableColumn::numbers(ratingTermKeys()[k], ratingLabels()[k]));
     t.doc.columns.push_back(tableColumn::numbers("rating", "Rating"));
     std::array<int, ratingRecord::count> w{};
     weights.getRatingRecord(w);

@@ -28,6 +28,8 @@ std::vector<std::int64_t> ratingQuantities(const statVector& sums);
 
 // The seventeen labels of the rating weights, without their colons.
 const std::vector<std::string>& ratingLabels();
+// The keys of the seventeen terms (and weights), in the same order.
+const std::vector<std::string>& ratingTermKeys();
 
 // A "Weight" row, then per player the seventeen terms and Rating: the
 // rating exactly as the season players report prints it (16 bits). A note

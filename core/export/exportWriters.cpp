@@ -1,17 +1,53 @@
 #include "core/export/exportWriters.h"
 
-#include "core/export/htmlWriter.h"
-
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/text.h"
+#include "core/export/htmlWriter.h"
+#include "core/export/xlsxWriter.h"
+
 namespace {
 
-void writeCsvField(std::ostream& os, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+// The identity columns of a table of games, in record order.
+const char* const identityNames[] = {"Date", "Home", "Category", "Result", "PF", "PA"};
+
+dataField fieldOf(const tableCell& cell) {
+    switch (cell.kind) {
+        case tableCell::blank:
+            return {};
+        case tableCell::integer:
+            return {dataField::integer, cell.value};
+        case tableCell::real:
+            return {dataField::real, cell.value};
+        case tableCell::text:
+            break;
+    }
+    return {dataField::text, cell.value};
+}
+
+dataField textField(std::string text) {
+    if (text.empty()) return {};
+    return {dataField::text, std::move(text)};
+}
+
+dataField countField(const std::optional<unsigned>& n) {
+    if (!n) return {};
+    return {dataField::integer, std::to_string(*n)};
+}
+
+// A csv field: controls replaced (a tab, CR and LF are data there, quoted
+// as needed), a text one kept from running as a formula.
+std::string csvText(const dataField& field) {
+    if (field.kind != dataField::text) return field.value;
+    return spreadsheetSafe(replaceControlCharacters(field.value, "\t\r\n"));
+}
+
+void writeCsvField(std::ostream& os, const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
         os << field;
         return;
     }
@@ -23,24 +59,31 @@ void writeCsvField(std::ostream& os, std::string_view field) {
     os << '"';
 }
 
-void writeTsvField(std::ostream& os, std::string_view field) {
-    for (const char c : field) os << (c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+// A tsv field: a tab, CR or LF would break the record, so each is a blank.
+std::string tsvText(const dataField& field) {
+    if (field.kind != dataField::text) return field.value;
+    std::string text = field.value;
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return spreadsheetSafe(replaceControlCharacters(text));
 }
 
 template <class Field>
 void writeRecords(std::ostream& os, const reportDocument& doc, char separator, const char* lineEnd,
                   Field field) {
-    field(os, std::string_view("Row"));
-    for (const tableColumn& column : doc.columns) {
-        os << separator;
-        field(os, std::string_view(column.label));
+    bool first = true;
+    for (const std::string& name : dataHeader(doc)) {
+        if (!first) os << separator;
+        field(os, dataField{dataField::text, name});
+        first = false;
     }
     os << lineEnd;
     for (const tableRow& row : doc.rows) {
-        field(os, std::string_view(row.label));
-        for (std::size_t i = 0; i < doc.columns.size(); ++i) {
-            os << separator;
-            if (i < row.cells.size()) field(os, std::string_view(row.cells[i].value));
+        first = true;
+        for (const dataField& f : dataRecord(doc, row)) {
+            if (!first) os << separator;
+            field(os, f);
+            first = false;
         }
         os << lineEnd;
     }
@@ -73,6 +116,8 @@ json cellValue(const tableCell& cell) {
     return text;
 }
 
+json countValue(const std::optional<unsigned>& n) { return n ? json(*n) : json(nullptr); }
+
 // Object keys are unique: a second line of the same label gets " (2)".
 std::string uniqueKey(const json& object, const std::string& key) {
     if (!object.contains(key)) return key;
@@ -87,23 +132,58 @@ std::string uniqueKey(const json& object, const std::string& key) {
 std::optional<exportFormat> exportFormatNamed(std::string_view name) {
     static const std::pair<std::string_view, exportFormat> names[] = {
         {"text", exportFormat::text}, {"csv", exportFormat::csv},   {"tsv", exportFormat::tsv},
-        {"json", exportFormat::json}, {"html", exportFormat::html},
+        {"json", exportFormat::json}, {"html", exportFormat::html}, {"xlsx", exportFormat::xlsx},
     };
     for (const auto& [n, format] : names)
         if (n == name) return format;
     return std::nullopt;
 }
 
+std::vector<std::string> dataHeader(const reportDocument& doc) {
+    std::vector<std::string> header = {"Kind", "Row"};
+    if (doc.gameRows) header.insert(header.end(), std::begin(identityNames), std::end(identityNames));
+    for (const tableColumn& column : doc.columns) header.push_back(column.dataName());
+    return header;
+}
+
+std::vector<dataField> dataRecord(const reportDocument& doc, const tableRow& row) {
+    std::vector<dataField> record = {textField(row.kind), textField(row.label)};
+    if (doc.gameRows) {
+        if (row.game) {
+            const gameIdentity& g = *row.game;
+            record.push_back({dataField::date, g.date});
+            record.push_back(textField(g.home ? "home" : "away"));
+            record.push_back(textField(g.category));
+            record.push_back(textField(g.result));
+            record.push_back(countField(g.pointsFor));
+            record.push_back(countField(g.pointsAgainst));
+        } else {
+            record.resize(record.size() + std::size(identityNames));
+        }
+    }
+    for (std::size_t i = 0; i < doc.columns.size(); ++i)
+        record.push_back(i < row.cells.size() ? fieldOf(row.cells[i]) : dataField{});
+    return record;
+}
+
+std::string spreadsheetSafe(std::string text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        text.insert(text.begin(), '\'');
+    return text;
+}
+
 void writeCsv(std::ostream& os, const reportDocument& doc) {
-    writeRecords(os, doc, ',', "\r\n", writeCsvField);
+    writeRecords(os, doc, ',', "\r\n",
+                 [](std::ostream& out, const dataField& f) { writeCsvField(out, csvText(f)); });
 }
 
 void writeTsv(std::ostream& os, const reportDocument& doc) {
-    writeRecords(os, doc, '\t', "\n", writeTsvField);
+    writeRecords(os, doc, '\t', "\n", [](std::ostream& out, const dataField& f) { out << tsvText(f); });
 }
 
 void writeJson(std::ostream& os, const reportDocument& doc) {
     json out = json::object();
+    out["schema_version"] = jsonSchemaVersion;
     out["report"] = doc.report;
     out["team"] = doc.team;
     out["title"] = doc.title ? json(*doc.title) : json(nullptr);
@@ -123,11 +203,20 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
     out["quarters"] = std::move(quarters);
     json columns = json::array();
     for (const tableColumn& column : doc.columns)
-        columns.push_back({{"key", column.key}, {"label", column.label}});
+        columns.push_back({{"key", column.key}, {"name", column.dataName()}, {"label", column.label}});
     out["columns"] = std::move(columns);
     json rows = json::array();
     for (const tableRow& row : doc.rows) {
         json r = {{"kind", row.kind}, {"label", row.label}};
+        if (row.game) {
+            const gameIdentity& g = *row.game;
+            r["date"] = g.date;
+            r["home"] = g.home;
+            r["category"] = g.category;
+            r["result"] = g.result.empty() ? json(nullptr) : json(g.result);
+            r["points_for"] = countValue(g.pointsFor);
+            r["points_against"] = countValue(g.pointsAgainst);
+        }
         json values = json::object();
         json marks = json::object();
         for (std::size_t i = 0; i < doc.columns.size(); ++i) {
@@ -144,7 +233,7 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
     os << out.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
-bool writeDocument(std::ostream& os, exportFormat format, const reportDocument& doc) {
+bool writeDocument(std::ostream& os, exportFormat format, const reportDocument& doc, std::string& error) {
     switch (format) {
         case exportFormat::csv:
             writeCsv(os, doc);
@@ -158,6 +247,8 @@ bool writeDocument(std::ostream& os, exportFormat format, const reportDocument& 
         case exportFormat::html:
             writeHtml(os, doc);
             return true;
+        case exportFormat::xlsx:
+            return writeXlsx(os, doc, error);
         case exportFormat::text:
             break;
     }

@@ -15,17 +15,6 @@ using reportFormat::percentInSingle;
 using reportFormat::percentRoundedToSingle;
 using reportFormat::ratio;
 
-const char* categoryName(unsigned short category) {
-    switch (category) {
-        case 0:
-            return "conference";
-        case 1:
-            return "nonconference";
-        default:
-            return "tournament";
-    }
-}
-
 chartValue count(unsigned value) { return {static_cast<double>(value), std::to_string(value)}; }
 chartValue real(float value) { return {static_cast<double>(value), formatTenths(value)}; }
 
@@ -185,7 +174,7 @@ reportDocument tgDocument(tgOptionView options, const tgReportData& d) {
     doc.report = "team-game";
     doc.reportName = tgReportTitle;
     doc.team = d.teamName;
-    doc.game = gameInfo{d.isoDate, d.longDate, d.opponent, d.home, categoryName(d.category)};
+    doc.game = gameInfo{d.isoDate, d.longDate, d.opponent, d.home, categoryKey(d.category)};
     addTGHeading(doc, options, d);
     addTGTable(doc, options, d);
     if (options[tgOpt::abbrKey]) doc.abbreviations = reportTable::abbreviationPairs(tgAbbreviationKey());

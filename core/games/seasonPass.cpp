@@ -86,8 +86,12 @@ int seasonPass::getPlGSList(std::string_view displayName, const schedList& games
         if (index < 0) return;
         const gameFile& g = game(index);
         const playerRecord* record = g.getPlayerRec(displayName);
-        if (record && record->statRec[plQuarters] != 0)
-            out.insert(std::make_unique<playerGameStats>(g.schedItem.opponent, *record));
+        if (!record || record->statRec[plQuarters] == 0) return;
+        auto row = std::make_unique<playerGameStats>(g.schedItem.opponent, *record);
+        row->game = g.schedItem;
+        row->teamFinal = g.getTeamScore();
+        row->opntFinal = g.getOpntScore();
+        out.insert(std::move(row));
     });
     return games.getCount();
 }

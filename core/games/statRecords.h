@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/collections.h"
+#include "core/games/scheduleItem.h"
 #include "core/teams/playerName.h"
 
 class textLines;  // base/text.h: the lines of a text in memory
@@ -192,6 +193,10 @@ public:
 
     std::string name;
     statVector plStats{};
+    // The game the row is of, and its finals.
+    scheduleItem game;
+    std::uint16_t teamFinal = 0;
+    std::uint16_t opntFinal = 0;
 };
 
 // One player's game rows in the order they were added.

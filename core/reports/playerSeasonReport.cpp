@@ -154,10 +154,13 @@ void addPSTable(reportDocument& doc, psOptionView options, const psReportData& d
     const std::vector<int> elements = reportTable::addColumns(doc, options, psLayout::sections(options),
                                                               psOpt::colQuarters, psLayout::columns());
     if (elements.empty()) return;
+    doc.gameRows = true;
     statVector sums{};
     for (const reportRow& game : d.games) {
-        reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), elements,
-                            [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
+        tableRow& row = reportTable::addRow(
+            doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
+            [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
+        if (game.schedule) row.game = gameIdentityOf(*game.schedule, game.teamFinal, game.opntFinal);
         addStats(sums, game.stats);
     }
     if (options[psOpt::showTotals])

@@ -1,7 +1,10 @@
 #include "core/reports/reportDocument.h"
 
 #include <charconv>
+#include <cstdio>
 
+#include "core/games/scheduleItem.h"
+#include "core/reports/columnKeys.h"
 #include "core/reports/reportFormat.h"
 
 tableCell tableCell::ofCount(long long n) {
@@ -56,11 +59,52 @@ tableColumn tableColumn::printed(std::string key, int width, std::string header1
     return c;
 }
 
+std::string tableColumn::dataName() const {
+    if (!name.empty()) return name;
+    const std::string_view vocabulary = dataNameOfKey(key);
+    return vocabulary.empty() ? label : std::string(vocabulary);
+}
+
+std::string isoDateOf(const scheduleItem& item) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
+    return text;
+}
+
+const char* categoryKey(unsigned category) {
+    switch (category) {
+        case catConference:
+            return "conference";
+        case catNonConference:
+            return "nonconference";
+        default:
+            return "tournament";
+    }
+}
+
+gameIdentity gameIdentityOf(const scheduleItem& item, unsigned teamFinal, unsigned opntFinal) {
+    gameIdentity id;
+    id.date = isoDateOf(item);
+    id.home = item.home;
+    id.category = categoryKey(item.category);
+    if (teamFinal != 0 || opntFinal != 0) {
+        // A char, not a one-letter literal: GCC 12 warns falsely on the literal.
+        id.result = teamFinal > opntFinal ? 'W' : teamFinal < opntFinal ? 'L' : 'T';
+        id.pointsFor = teamFinal;
+        id.pointsAgainst = opntFinal;
+    }
+    return id;
+}
+
 tableRow& reportDocument::addRow(std::string kind, std::string_view label) {
+    return addRow(std::move(kind), label, label);
+}
+
+tableRow& reportDocument::addRow(std::string kind, std::string_view printedLabel, std::string_view label) {
     tableRow& row = rows.emplace_back();
     row.kind = std::move(kind);
     row.label = trimBlanks(label);
-    row.printedLabel = std::string(label);
+    row.printedLabel = std::string(printedLabel);
     return row;
 }
 

@@ -1,10 +1,13 @@
 // A report as data: the table and heading figures that --format csv, tsv,
-// json and html write, and that the text layout prints.
+// json, xlsx and html write, and that the text layout prints.
 //
-// A reportDocument holds one table exactly as the printed report shows it:
-// the rows in printed order, the columns in printed order, each cell the
-// printed text without its surrounding blanks (so a spreadsheet and the
-// printout always agree), every block of a wide row joined into one row.
+// A reportDocument holds one table as the printed report shows it: the rows
+// in printed order, the columns in printed order, each cell the printed text
+// without its surrounding blanks (so a spreadsheet and the printout always
+// agree), every block of a wide row joined into one row. What the printout
+// has no room for is kept beside it for the data formats: each row's kind,
+// its whole label (the printout may cut it), and on a row that is a game the
+// game's identity.
 // Around the table it keeps what the heading shows (title, records, quarter
 // scores) as figures, the abbreviation key when shown, and the charts an
 // html page draws. Any table of the report tool fits it, not only the four
@@ -37,6 +40,7 @@
 namespace reportFormat {
 struct cell;
 }
+class scheduleItem;
 
 // One cell. `text` is what the text table prints, without blanks around it;
 // the kind says how the data formats carry it (json: integer, number,
@@ -64,13 +68,17 @@ struct tableCell {
 };
 
 struct tableColumn {
-    // Stable lower-case key for json ("points", "three_pt_pct"); never
-    // changes once published (the README lists them).
+    // Stable lower-case key for json and the database ("points",
+    // "three_pt_pct"): one key per figure in every table (columnKeys.h).
     std::string key;
-    // The column's name in csv/tsv headers and html: its two header lines,
-    // each trimmed, joined by one blank ("Tot Pts", "3pt %"; "Pts/Qtr"
-    // where the lines meet at a slash).
+    // The column's name as printed, in the text and html: its two header
+    // lines, each trimmed, joined by one blank ("Tot Pts", "3pt %";
+    // "Pts/Qtr" where the lines meet at a slash), or a table's own ("3P%").
     std::string label;
+    // The data name (the header of csv, tsv and xlsx) when it is neither the
+    // vocabulary's name of the key nor the label: a game's column of the
+    // playing-time table is named by its date.
+    std::string name;
     // Numbers are right-aligned in html; text columns are not.
     bool numeric = true;
 
@@ -86,19 +94,48 @@ struct tableColumn {
     // A report column from its printed header lines; the label follows from them.
     static tableColumn printed(std::string key, int width, std::string header1, std::string header2,
                                int block);
+
+    // The column's name in the data formats: `name` when set, else the
+    // vocabulary's name of the key (one name per figure), else the label.
+    std::string dataName() const;
 };
+
+// Who a game is, on a row of a table whose rows are games (data formats
+// only: the printout names the game by its opponent or its date-opponent
+// text).
+struct gameIdentity {
+    std::string date;  // YYYY-MM-DD
+    bool home = true;
+    std::string category;  // "conference", "nonconference", "tournament"
+    // "W", "L" or "T" by the finals; empty, with no points, when the game
+    // has no score (both finals 0).
+    std::string result;
+    std::optional<unsigned> pointsFor;
+    std::optional<unsigned> pointsAgainst;
+};
+
+// The identity of the game `item` with these finals.
+gameIdentity gameIdentityOf(const scheduleItem& item, unsigned teamFinal, unsigned opntFinal);
+// YYYY-MM-DD, the year by the long date's century window.
+std::string isoDateOf(const scheduleItem& item);
+// "conference", "nonconference" or "tournament".
+const char* categoryKey(unsigned category);
 
 struct tableRow {
     // "player", "game", "team-totals", "team-averages", "opponent",
     // "opponent-totals", "opponent-averages", "totals", "averages", or a
     // table's own kinds.
     std::string kind;
-    // The first column, Row: the printed label without surrounding blanks.
+    // The first column after Kind, Row: the whole label without surrounding
+    // blanks (a player's display form, an opponent's whole name), never cut
+    // to the printed width.
     std::string label;
     // One per column of the document, in column order.
     std::vector<tableCell> cells;
     // Facts about the whole row; json writes each as "flag": true in the row.
     std::vector<std::string> flags;
+    // A row that is a game: who it is (the Date ... PA columns).
+    std::optional<gameIdentity> game;
 
     // Fixed-width text layout: the label exactly as printed (cut and padded).
     std::string printedLabel;
@@ -179,6 +216,9 @@ struct reportDocument {
 
     std::vector<tableColumn> columns;
     std::vector<tableRow> rows;
+    // The table's rows are games: the data formats carry the identity
+    // columns (empty on its other rows), whether or not a game row is shown.
+    bool gameRows = false;
 
     // The abbreviation key when shown: abbreviation and meaning, in the
     // printed reading order.
@@ -187,6 +227,9 @@ struct reportDocument {
 
     // Appends a row with this kind and label (trimmed) and returns it.
     tableRow& addRow(std::string kind, std::string_view label);
+    // The same for a row printed as `printedLabel` (cut to its column) whose
+    // whole label is `label`.
+    tableRow& addRow(std::string kind, std::string_view printedLabel, std::string_view label);
 };
 
 // `text` without the blanks at either end.

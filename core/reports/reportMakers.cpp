@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/delivery/reportDelivery.h"
+#include "core/reports/reportDocument.h"
 #include "core/reports/seasonFigures.h"
 #include "core/settings/rating.h"
 
@@ -17,17 +18,6 @@ ratingFunction ratingWith(const ratingRecord& weights) {
     return [&weights](const statVector& stats) { return calculateRating(stats, weights); };
 }
 
-namespace {
-
-// YYYY-MM-DD, the year by the long date's century window.
-std::string isoDate(const scheduleItem& item) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
-    return text;
-}
-
-}  // namespace
-
 tgReportData gatherTGReport(tgOptionView options, const std::string& teamName, const gameFile& game,
                             gameFileMgr& gfm, const std::vector<const playerRecord*>& players,
                             ratingFunction rating) {
@@ -35,7 +25,7 @@ tgReportData gatherTGReport(tgOptionView options, const std::string& teamName, c
     d.teamName = teamName;
     d.opponent = game.schedItem.opponent;
     d.longDate = game.schedItem.getLDateStr();
-    d.isoDate = isoDate(game.schedItem);
+    d.isoDate = isoDateOf(game.schedItem);
     d.category = game.schedItem.category;
     d.home = game.schedItem.home;
     game.getScores(d.scores);
@@ -93,6 +83,9 @@ psReportData gatherPSReport(const std::string& teamName, const std::string& disp
     rows.forEach([&](const playerGameStats& game) {
         reportRow row;
         row.label = game.name;
+        row.schedule = game.game;
+        row.teamFinal = game.teamFinal;
+        row.opntFinal = game.opntFinal;
         game.getPlStats(row.stats);
         d.games.push_back(std::move(row));
     });

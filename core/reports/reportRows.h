@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/games/scheduleItem.h"
 #include "core/games/statRecords.h"
 
 // One table line: its label (a player's display form, or a game's opponent),
@@ -13,9 +15,11 @@ struct reportRow {
     std::string label;
     statVector stats{};
     unsigned short games = 0;
-    // A game row of a season report: the game's date-opponent string and its
-    // final score (what a page's chart of the games shows beside the table).
+    // A game row of a season report: the game's date-opponent string, its
+    // schedule and its final score (what a page's chart and the data
+    // formats' identity columns show beside the table).
     std::string dateOpnt;
+    std::optional<scheduleItem> schedule;
     unsigned short teamFinal = 0;
     unsigned short opntFinal = 0;
 };

@@ -27,15 +27,21 @@ std::vector<int> addColumns(reportDocument& doc, std::span<const unsigned short>
                             const std::vector<columnLayout::block>& blocks, int firstElement,
                             const std::vector<columnLayout::columnSpec>& specs);
 
-// Adds a row whose printed label is `label`, and cellOf(e) for each element
-// of `elements`.
+// Adds a row printed as `printedLabel` whose whole label is `label`, and
+// cellOf(e) for each element of `elements`.
 template <class CellOf>
-tableRow& addRow(reportDocument& doc, std::string kind, std::string_view label,
+tableRow& addRow(reportDocument& doc, std::string kind, std::string_view printedLabel, std::string_view label,
                  const std::vector<int>& elements, CellOf cellOf) {
-    tableRow& row = doc.addRow(std::move(kind), label);
+    tableRow& row = doc.addRow(std::move(kind), printedLabel, label);
     row.cells.reserve(elements.size());
     for (const int e : elements) row.cells.push_back(tableCell::of(cellOf(e)));
     return row;
+}
+// The same for a row whose printed label is whole (a fixed text).
+template <class CellOf>
+tableRow& addRow(reportDocument& doc, std::string kind, std::string_view label,
+                 const std::vector<int>& elements, CellOf cellOf) {
+    return addRow(doc, std::move(kind), label, label, elements, cellOf);
 }
 
 // `text` cut to `columns` display columns and padded with blanks to them:

@@ -20,6 +20,7 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
             if (!pass.getGameTotals(dateOpnt, row.label, row.stats)) return;
             const gameFile& g = *pass.findGame(dateOpnt);
             row.dateOpnt = dateOpnt;
+            row.schedule = g.schedItem;
             row.teamFinal = g.getTeamScore();
             row.opntFinal = g.getOpntScore();
             f.gameRows.push_back(std::move(row));

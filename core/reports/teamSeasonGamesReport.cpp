@@ -217,10 +217,13 @@ void addTSGTable(reportDocument& doc, tsgOptionView options, const tsgReportData
     const std::vector<int> elements = reportTable::addColumns(doc, options, tsgLayout::blocks(options),
                                                               tsgOpt::firstColumn, tsgLayout::columns());
     if (elements.empty()) return;
+    doc.gameRows = true;
     statVector totals{};
     for (const reportRow& game : d.games) {
-        reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), elements,
-                            [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
+        tableRow& row = reportTable::addRow(
+            doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
+            [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
+        if (game.schedule) row.game = gameIdentityOf(*game.schedule, game.teamFinal, game.opntFinal);
         addStats(totals, game.stats);
     }
     // The team averages divide by the game rows, or by the listed games

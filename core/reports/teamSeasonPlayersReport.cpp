@@ -287,7 +287,7 @@ void addTSTable(reportDocument& doc, tsOptionView options, const tsReportData& d
     if (elements.empty()) return;
     statVector sums{};
     for (const reportRow& player : d.players) {
-        reportTable::addRow(doc, "player", reportTable::labelText(player.label, 17), elements,
+        reportTable::addRow(doc, "player", reportTable::labelText(player.label, 17), player.label, elements,
                             [&](int e) { return playerLineCell(e, player.stats, player.games, d); });
         addStats(sums, player.stats);
     }

@@ -44,6 +44,8 @@ protected:
         addFixtureTeam("<b>&\"x\"", {{"O'Neil", "Pat"}});
         addFixtureGame("1/8/26", "Smith & Sons", true, catConference, 10, 8,
                        {{playerName("O'Neil", "Pat"), playerValues({4, 0, 0, 10, 5})}});
+        opponent.opntRec = {2, 0, 9, 4, 0, 0, 3, 6, 4, 5, 0, 0, 0};
+        currentGameFile->setOpntRec(opponent);
 
         std::filesystem::create_directory(juniors);
         std::filesystem::current_path(juniors);
@@ -88,7 +90,7 @@ TEST_F(AnalyticsToolTest, BadArgumentsAreRefusedWithExitTwo) {
         {"unknown format",
          {"--format", "pdf", "factors", "Eagles"},
          2,
-         bad("--format takes text, csv, tsv, json or html, not \"pdf\"")},
+         bad("--format takes text, csv, tsv, json, html or xlsx, not \"pdf\"")},
         {"format twice",
          {"--format", "csv", "--format=json", "factors", "Eagles"},
          2,
@@ -228,7 +230,7 @@ TEST_F(AnalyticsToolTest, ListsGiveOneNamePerLine) {
         {{"list", "players", "Eagles"}, "Adams, Tom\nBaker, Al\nCole, Ed\n"},
         {{"list", "players", "Owls"}, ""},
         {{"--format", "csv", "list", "players", "Eagles"},
-         "Row\r\n\"Adams, Tom\"\r\n\"Baker, Al\"\r\n\"Cole, Ed\"\r\n"},
+         "Kind,Row\r\nplayer,\"Adams, Tom\"\r\nplayer,\"Baker, Al\"\r\nplayer,\"Cole, Ed\"\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -256,10 +258,10 @@ TEST_F(AnalyticsToolTest, ACareerRunsOverSeasonsInTheirOwnDataDirectories) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "hooptally-report: \"Adams, Tom\" has no statistics in Hawks (data)\n");
     EXPECT_EQ(r.out,
-              "Row,G,Qtrs,PTS,PPG,REB/G,AST/G,STL/G,FG%,3P%,FT%,Rtng\r\n"
-              "2024-25,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n"
-              "2026,2,8,28,14.0,5.5,3.0,1.0,47.6,37.5,83.3,14\r\n"
-              "Career,4,14,41,10.3,3.8,2.5,0.8,51.7,40.0,70.0,31\r\n");
+              "Kind,Row,Games,Qtrs,Tot Pts,Pts/Game,Reb/Game,Ast/Game,Stl/Game,2&3 %,3pt %,FT %,Rtng\r\n"
+              "season,2024-25,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n"
+              "season,2026,2,8,28,14.0,5.5,3.0,1.0,47.6,37.5,83.3,14\r\n"
+              "career,Career,4,14,41,10.3,3.8,2.5,0.8,51.7,40.0,70.0,31\r\n");
 }
 
 TEST_F(AnalyticsToolTest, EveryAnalyticsTableComesInEveryFormat) {
@@ -305,7 +307,7 @@ TEST_F(AnalyticsToolTest, ACleanAuditSaysSoInTheTextAndOnThePage) {
     EXPECT_NE(page.out.find("No problems found."), std::string::npos);
     const toolResult csv = run({"--format", "csv", "audit", "Hawks"});
     EXPECT_EQ(csv.status, 0);
-    EXPECT_EQ(csv.out, "Row,Game,Finding\r\n");
+    EXPECT_EQ(csv.out, "Kind,Row,Game,Finding\r\n");
     const toolResult json = run({"--format", "json", "audit", "Hawks"});
     EXPECT_EQ(json.status, 0);
     EXPECT_TRUE(nlohmann::json::parse(json.out)["rows"].empty());
@@ -411,7 +413,7 @@ TEST_F(AnalyticsToolTest, TheUsageNamesEverySubcommandWithinEightyColumns) {
          {"  audit TEAM ", "  factors TEAM ", "  splits TEAM [--player NAME]\n",
           "  career PLAYER --season DIR=TEAM...\n", "  rating TEAM [--player NAME]\n",
           "  quarters TEAM [--min N] ", "  list teams | list games TEAM | list players TEAM\n",
-          "  --format text|csv|tsv|json|html\n", "  --min N ", "  --season DIR=TEAM "})
+          "  --format text|csv|tsv|json|html|xlsx\n", "  database [TEAM...] --out FILE\n", "  --min N ", "  --season DIR=TEAM "})
         EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
 }
 

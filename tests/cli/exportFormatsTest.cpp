@@ -118,10 +118,10 @@ TEST_F(ExportFormatsTest, BadFormatOrOutIsRefusedWithExitTwo) {
     } cases[] = {
         {"unknown format",
          {"--format", "xml", "season-games", team},
-         "hooptally-report: --format takes text, csv, tsv, json or html, not \"xml\"\n" + tryHelp},
+         "hooptally-report: --format takes text, csv, tsv, json, html or xlsx, not \"xml\"\n" + tryHelp},
         {"format in capitals",
          {"--format=CSV", "season-games", team},
-         "hooptally-report: --format takes text, csv, tsv, json or html, not \"CSV\"\n" + tryHelp},
+         "hooptally-report: --format takes text, csv, tsv, json, html or xlsx, not \"CSV\"\n" + tryHelp},
         {"format twice",
          {"--format", "csv", "--format", "json", "season-games", team},
          "hooptally-report: option --format given twice\n" + tryHelp},
@@ -259,8 +259,9 @@ TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
     fs::current_path(scratch.path());
     const toolResult r = runTool({"--dir", data.string(), "site", "Owls", "--out", "out"}, scratch.path());
     ASSERT_EQ(r.status, 0) << r.err;
+    // No game has the opponent's statistics, so there are no factors.
     EXPECT_EQ(filesUnder(scratch.path() / "out"),
-              (std::set<std::string>{"audit.html", "factors.html", "games", "games/2026-02-03-st-mary-s.html",
+              (std::set<std::string>{"audit.html", "games", "games/2026-02-03-st-mary-s.html",
                                      "games/2026-02-03-st-mary-s-2.html", "index.html", "players",
                                      "players/lee-jo.html", "players/lee-jo-2.html", "playing-time.html",
                                      "splits.html"}));

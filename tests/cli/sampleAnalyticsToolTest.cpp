@@ -197,9 +197,10 @@ TEST_F(SampleAnalyticsToolTest, ADamagedCopyShowsEveryKindOfFindingInItsExactTex
     EXPECT_EQ(tsv.status, 1);
     std::vector<std::string> records_ = lines(tsv.out);
     ASSERT_EQ(records_.size(), expected.size() + 1);
-    EXPECT_EQ(records_[0], "Row\tGame\tFinding");
+    EXPECT_EQ(records_[0], "Kind\tRow\tGame\tFinding");
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::string& record = records_[i + 1];
+        const std::string record = records_[i + 1].substr(records_[i + 1].find('\t') + 1);
+        EXPECT_EQ(records_[i + 1].substr(0, records_[i + 1].find('\t')), "finding");
         EXPECT_EQ(record.substr(0, record.find('\t')), std::to_string(i + 1));
         std::string rest = record.substr(record.find('\t') + 1);
         rest.replace(rest.find('\t'), 1, ": ");
@@ -282,7 +283,7 @@ TEST_F(SampleAnalyticsToolTest, AWrappedRatingStillAddsUpAsTheReportPrintsIt) {
     const toolResult rating = run({"--format", "json", "rating", "Alderwick Comets"});
     const nlohmann::json doc = nlohmann::json::parse(rating.out);
     const nlohmann::json& first = doc["rows"][1];
-    EXPECT_GT(first["values"]["per_point"].get<long>(), 32767);
+    EXPECT_GT(first["values"]["per_point_term"].get<long>(), 32767);
     EXPECT_LT(first["values"]["rating"].get<long>(), 0);
     expectTermsAddUpToTheReportsRtng(run({"season-players", "Alderwick Comets"}), rating,
                                      rosterOf(run({"list", "players", "Alderwick Comets"})));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "tests/support/scratchDir.h"
 #include "tests/support/toolFixture.h"
 
@@ -229,6 +230,46 @@ bool printedFigures(const std::vector<std::string>& textLines, const std::string
     return false;
 }
 
+// The data records without what the printout has no room for: each row's
+// kind, checked against the json row's, the identity columns of a table of
+// games, checked against the json row's identity, and the whole label, cut
+// to the printed width here.
+std::vector<record> asPrinted(const std::vector<record>& data, const nlohmann::json& json,
+                              std::size_t labelWidth) {
+    std::vector<record> out;
+    const bool games = data.at(0).size() > 2 && data[0][2] == "Date";
+    const std::size_t first = games ? 8 : 2;
+    EXPECT_EQ(data[0][0], "Kind");
+    EXPECT_EQ(data[0][1], "Row");
+    for (std::size_t r = 0; r < data.size(); ++r) {
+        const record& in = data[r];
+        if (in.size() < first) {
+            ADD_FAILURE() << "a short record";
+            continue;
+        }
+        record row = {r == 0 ? in[1] : trim(cutColumns(in[1], static_cast<int>(labelWidth)))};
+        row.insert(row.end(), in.begin() + static_cast<std::ptrdiff_t>(first), in.end());
+        out.push_back(row);
+        if (r == 0 || r > json["rows"].size()) continue;
+        const nlohmann::json& j = json["rows"][r - 1];
+        EXPECT_EQ(in[0], j["kind"]);
+        EXPECT_EQ(in[1], j["label"]);
+        if (!games) continue;
+        if (!j.contains("date")) {
+            EXPECT_EQ(record(in.begin() + 2, in.begin() + 8), record(6, "")) << in[1];
+            continue;
+        }
+        const auto text = [](const nlohmann::json& v) {
+            return v.is_null() ? std::string() : v.is_string() ? v.get<std::string>() : v.dump();
+        };
+        EXPECT_EQ(record(in.begin() + 2, in.begin() + 8),
+                  (record{text(j["date"]), j["home"].get<bool>() ? "home" : "away", text(j["category"]),
+                          text(j["result"]), text(j["points_for"]), text(j["points_against"])}))
+            << in[1];
+    }
+    return out;
+}
+
 TEST(SampleSeasonFormatsTest, EveryCellOfTheDataFormatsIsThePrintedCell) {
     const std::vector<sampleReport> reports = reportsOfTheSample();
     ASSERT_GT(reports.size(), 30u);
@@ -244,25 +285,33 @@ TEST(SampleSeasonFormatsTest, EveryCellOfTheDataFormatsIsThePrintedCell) {
             return r.out;
         };
         const std::string text = run("text");
-        const std::vector<record> csv = csvRecords(run("csv"));
-        ASSERT_FALSE(csv.empty());
-        const std::vector<std::string> labels(csv[0].begin() + 1, csv[0].end());
+        const nlohmann::json json = nlohmann::json::parse(run("json"));
+        std::vector<std::string> labels, names;
+        for (const nlohmann::json& column : json["columns"]) {
+            labels.push_back(column["label"]);
+            names.push_back(column["name"]);
+        }
         const std::size_t labelWidth = report.args[0] == "team-game" ? 16 : 17;
         const std::vector<record> printed = printedTable(text, labelWidth, labels);
-        EXPECT_EQ(csv, printed);
-        EXPECT_EQ(tsvRecords(run("tsv")), printed);
+        const std::vector<record> csv = asPrinted(csvRecords(run("csv")), json, labelWidth);
+        ASSERT_FALSE(csv.empty());
+        EXPECT_EQ(record(csv[0].begin() + 1, csv[0].end()), names);
+        std::vector<record> body(csv.begin() + 1, csv.end());
+        std::vector<record> printedBody(printed.begin() + 1, printed.end());
+        EXPECT_EQ(body, printedBody);
+        std::vector<record> tsv = asPrinted(tsvRecords(run("tsv")), json, labelWidth);
+        EXPECT_EQ(tsv, csv);
         ASSERT_GT(printed.size(), 1u);
 
-        const nlohmann::json json = nlohmann::json::parse(run("json"));
+        EXPECT_EQ(json["schema_version"], 2);
         EXPECT_EQ(json["report"], report.args[0]);
         EXPECT_EQ(json["team"], report.args[1]);
-        ASSERT_EQ(json["columns"].size(), labels.size());
-        for (std::size_t c = 0; c < labels.size(); ++c) EXPECT_EQ(json["columns"][c]["label"], labels[c]);
         ASSERT_EQ(json["rows"].size() + 1, printed.size());
         for (std::size_t r = 1; r < printed.size(); ++r) {
             const nlohmann::json& row = json["rows"][r - 1];
             SCOPED_TRACE(printed[r][0]);
-            EXPECT_EQ(row["label"], printed[r][0]);
+            EXPECT_EQ(trim(cutColumns(row["label"].get<std::string>(), static_cast<int>(labelWidth))),
+                      printed[r][0]);
             ASSERT_EQ(row["values"].size(), labels.size());
             for (std::size_t c = 0; c < labels.size(); ++c) {
                 SCOPED_TRACE(labels[c]);

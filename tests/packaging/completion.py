@@ -79,7 +79,8 @@ def main():
         shutil.copytree(sample, season)
         os.mkdir(os.path.join(work, "subdir"))
         teams = ["Alderwick Comets", "Quillmont Owls"]
-        reports = ["audit", "career", "factors", "flow", "list", "pbp", "player-season", "quarters", "rating",
+        reports = ["audit", "career", "database", "factors", "flow", "list", "pbp", "player-season", "quarters",
+                   "rating",
                    "season-games", "season-players", "site", "splits", "team-game"]
         ald = q("Alderwick Comets")
         d = ["--dir", q(season)]
@@ -90,7 +91,8 @@ def main():
                                         "--player", "--players", "--season", "--settings", "--version"]),
             ("a site's folder", [tool, "site", ald, "--out", ""], ["my season", "subdir"]),
             ("option values", [tool, "--games", ""], ["all", "conf", "nonconf", "tourn"]),
-            ("formats", [tool, "--format", ""], ["csv", "html", "json", "text", "tsv"]),
+            ("formats", [tool, "--format", ""], ["csv", "html", "json", "text", "tsv", "xlsx"]),
+            ("a database's file", [tool, "database", "--out", "my"], ["my season"]),
             ("an option with a number", [tool, "--min", ""], []),
             ("option values by their start", [tool, "--players", "p"], ["played"]),
             ("directories", [tool, "--dir", ""], ["my season", "subdir"]),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/export/exportWriters.h"
+#include "core/games/scheduleItem.h"
 
 namespace {
 
@@ -43,15 +44,92 @@ TEST(ExportWritersTest, CsvQuotesOnlyTheFieldsThatNeedIt) {
     for (const auto& c : table) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(written(writeCsv, smallDocument(c.label)),
-                  std::string("Row,Tot Pts,Pts/Qtr\r\n") + c.csvField + ",12,3.3\r\nTeam Totals,40,\r\n");
+                  std::string("Kind,Row,Tot Pts,Pts/Qtr\r\nplayer,") + c.csvField +
+                      ",12,3.3\r\nteam-totals,Team Totals,40,\r\n");
     }
 }
 
 TEST(ExportWritersTest, TsvHasNoQuotingAndNoStrayRecordBreaks) {
     EXPECT_EQ(written(writeTsv, smallDocument("O\"Neil, Sé")),
-              "Row\tTot Pts\tPts/Qtr\nO\"Neil, Sé\t12\t3.3\nTeam Totals\t40\t\n");
+              "Kind\tRow\tTot Pts\tPts/Qtr\nplayer\tO\"Neil, Sé\t12\t3.3\nteam-totals\tTeam Totals\t40\t\n");
     EXPECT_EQ(written(writeTsv, smallDocument("A\tB\rC\nD")),
-              "Row\tTot Pts\tPts/Qtr\nA B C D\t12\t3.3\nTeam Totals\t40\t\n");
+              "Kind\tRow\tTot Pts\tPts/Qtr\nplayer\tA B C D\t12\t3.3\nteam-totals\tTeam Totals\t40\t\n");
+}
+
+// A name a spreadsheet would run as a formula, or a terminal as an escape:
+// the csv and tsv field keeps it from either. Numbers, even negative ones,
+// are never touched.
+TEST(ExportWritersTest, TextFieldsNeitherRunAsFormulasNorReachATerminalAsControls) {
+    const struct {
+        const char* label;
+        const char* csvField;
+        const char* tsvField;
+    } table[] = {
+        {"=HYPERLINK(\"//a.b\",\"", "\"'=HYPERLINK(\"\"//a.b\"\",\"\"\"", "'=HYPERLINK(\"//a.b\",\""},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1", "'+1", "'+1"},
+        {"-2", "'-2", "'-2"},
+        {"@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab", " Tab"},
+        {"\rReturn", "\"'\rReturn\"", " Return"},
+        {"Baker-Smith, Al", "\"Baker-Smith, Al\"", "Baker-Smith, Al"},
+        {"Esc\x1b[31mRed", "Esc\xEF\xBF\xBD[31mRed", "Esc\xEF\xBF\xBD[31mRed"},
+        {"Bell\a", "Bell\xEF\xBF\xBD", "Bell\xEF\xBF\xBD"},
+        {"C1\xC2\x9B" "2J", "C1\xEF\xBF\xBD" "2J", "C1\xEF\xBF\xBD" "2J"},
+        {"Del\x7F", "Del\xEF\xBF\xBD", "Del\xEF\xBF\xBD"},
+        {"Byte\xFF", "Byte\xEF\xBF\xBD", "Byte\xEF\xBF\xBD"},
+        {"=\x1b]0;x\a", "'=\xEF\xBF\xBD]0;x\xEF\xBF\xBD", "'=\xEF\xBF\xBD]0;x\xEF\xBF\xBD"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.label);
+        reportDocument doc = smallDocument(c.label);
+        doc.rows[1].cells = {tableCell::ofCount(-3), tableCell::ofReal(-0.01f)};
+        EXPECT_EQ(written(writeCsv, doc), std::string("Kind,Row,Tot Pts,Pts/Qtr\r\nplayer,") + c.csvField +
+                                              ",12,3.3\r\nteam-totals,Team Totals,-3,-0.0\r\n");
+        EXPECT_EQ(written(writeTsv, doc), std::string("Kind\tRow\tTot Pts\tPts/Qtr\nplayer\t") + c.tsvField +
+                                              "\t12\t3.3\nteam-totals\tTeam Totals\t-3\t-0.0\n");
+    }
+    // A text cell is a text field like the label.
+    reportDocument doc = smallDocument("Baker, Al");
+    doc.columns.push_back(tableColumn::texts("finding", "Finding"));
+    doc.rows[0].cells.push_back(tableCell::ofText("=1+1"));
+    EXPECT_EQ(written(writeCsv, doc),
+              "Kind,Row,Tot Pts,Pts/Qtr,Finding\r\nplayer,\"Baker, Al\",12,3.3,'=1+1\r\n"
+              "team-totals,Team Totals,40,,\r\n");
+}
+
+// A table of games carries each game's identity after Row (empty on the
+// other rows), the whole name where the printout cuts it, and each column
+// under its data name.
+TEST(ExportWritersTest, ATableOfGamesCarriesTheGamesIdentity) {
+    reportDocument doc;
+    doc.report = "season-games";
+    doc.gameRows = true;
+    doc.columns.push_back(tableColumn::printed("points", 5, "  Tot", "  Pts", 0));
+    doc.columns.push_back(tableColumn::numbers("fg_pct", "FG%"));
+    tableRow& won = doc.addRow("game", "St. Marylebone Aca", "St. Marylebone Academy");
+    won.cells = {tableCell::ofCount(54), tableCell::ofReal(40.0f)};
+    won.game = gameIdentityOf(scheduleItem("1/5/26", "St. Marylebone Academy", true, catConference), 54, 48);
+    tableRow& unplayed = doc.addRow("game", "Lincoln");
+    unplayed.cells = {tableCell::ofCount(0), tableCell::ofReal(0.0f)};
+    unplayed.game = gameIdentityOf(scheduleItem("2/9/26", "Lincoln", false, catTournament), 0, 0);
+    doc.addRow("team-totals", "    Team Totals  ").cells = {tableCell::ofCount(54), tableCell::none()};
+    EXPECT_EQ(written(writeCsv, doc),
+              "Kind,Row,Date,Home,Category,Result,PF,PA,Tot Pts,2&3 %\r\n"
+              "game,St. Marylebone Academy,2026-01-05,home,conference,W,54,48,54,40.0\r\n"
+              "game,Lincoln,2026-02-09,away,tournament,,,,0,0.0\r\n"
+              "team-totals,Team Totals,,,,,,,54,\r\n");
+    const nlohmann::json parsed = nlohmann::json::parse(written(writeJson, doc));
+    EXPECT_EQ(parsed["rows"][0]["date"], "2026-01-05");
+    EXPECT_EQ(parsed["rows"][0]["home"], true);
+    EXPECT_EQ(parsed["rows"][0]["category"], "conference");
+    EXPECT_EQ(parsed["rows"][0]["result"], "W");
+    EXPECT_EQ(parsed["rows"][0]["points_for"], 54);
+    EXPECT_EQ(parsed["rows"][0]["points_against"], 48);
+    EXPECT_TRUE(parsed["rows"][1]["result"].is_null());
+    EXPECT_TRUE(parsed["rows"][1]["points_for"].is_null());
+    EXPECT_FALSE(parsed["rows"][2].contains("date"));
+    EXPECT_EQ(parsed["columns"][1], (nlohmann::json{{"key", "fg_pct"}, {"name", "2&3 %"}, {"label", "FG%"}}));
 }
 
 TEST(ExportWritersTest, ColumnLabelsJoinTheTwoHeaderLines) {
@@ -82,6 +160,7 @@ TEST(ExportWritersTest, JsonCarriesEveryPartOfTheDocument) {
     doc.rows[1].cells[1] = tableCell::ofReal(-0.01f);
 
     EXPECT_EQ(written(writeJson, doc), R"json({
+  "schema_version": 2,
   "report": "team-game",
   "team": "Eagles",
   "title": "Eagles 54 -- <b>&\"x\" 48",
@@ -126,10 +205,12 @@ TEST(ExportWritersTest, JsonCarriesEveryPartOfTheDocument) {
   "columns": [
     {
       "key": "points",
+      "name": "Tot Pts",
       "label": "Tot Pts"
     },
     {
       "key": "points_per_quarter",
+      "name": "Pts/Qtr",
       "label": "Pts/Qtr"
     }
   ],
@@ -201,6 +282,7 @@ TEST(ExportWritersTest, FormatNames) {
     EXPECT_EQ(exportFormatNamed("tsv"), exportFormat::tsv);
     EXPECT_EQ(exportFormatNamed("json"), exportFormat::json);
     EXPECT_EQ(exportFormatNamed("html"), exportFormat::html);
+    EXPECT_EQ(exportFormatNamed("xlsx"), exportFormat::xlsx);
     EXPECT_EQ(exportFormatNamed("CSV"), std::nullopt);
     EXPECT_EQ(exportFormatNamed(""), std::nullopt);
 }
