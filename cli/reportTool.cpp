@@ -72,8 +72,8 @@ private:
 }  // namespace
 
 template <class View, class Data, class Text, class Document>
-int toolRun::writeReport(const toolArgs& args, std::ostream& report, View options, const Data& data, Text text,
-                         Document document) {
+int toolRun::writeReport(const toolArgs& args, std::ostream& report, View options, const Data& data,
+                         Text text, Document document) {
     if (args.format == exportFormat::text) {
         text(report, options, data);
     } else if (std::string error; !writeDocument(report, args.format, document(options, data), error)) {

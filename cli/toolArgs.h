@@ -51,7 +51,7 @@ struct toolArgs {
     std::string team;
     std::vector<std::string> teams;  // database: the teams named (none: all)
     std::string game;                // team-game
-    std::string player;  // player-season, career
+    std::string player;              // player-season, career
     listSubject listed = listSubject::teams;
     std::optional<std::string> dir;
     std::optional<std::string> settings;

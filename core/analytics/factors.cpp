@@ -3,13 +3,22 @@
 namespace {
 
 // The team's figures, then the same of the opponent's side.
-const std::pair<const char*, const char*> factorsColumns[] = {
-    {"pace", "Pace"},           {"off_rating", "ORtg"},        {"def_rating", "DRtg"},
-    {"net_rating", "Net"},      {"efg_pct", "eFG%"},           {"tov_pct", "TOV%"},
-    {"orb_pct", "ORB%"},        {"ft_per_fga", "FT/FGA"},      {"fta_per_fga", "FTr"},
-    {"possessions", "Poss"},    {"opp_efg_pct", "Opp eFG%"},   {"opp_tov_pct", "Opp TOV%"},
-    {"opp_orb_pct", "Opp ORB%"}, {"opp_ft_per_fga", "Opp FT/FGA"}, {"opp_fta_per_fga", "Opp FTr"},
-    {"opp_possessions", "Opp Poss"}};
+const std::pair<const char*, const char*> factorsColumns[] = {{"pace", "Pace"},
+                                                              {"off_rating", "ORtg"},
+                                                              {"def_rating", "DRtg"},
+                                                              {"net_rating", "Net"},
+                                                              {"efg_pct", "eFG%"},
+                                                              {"tov_pct", "TOV%"},
+                                                              {"orb_pct", "ORB%"},
+                                                              {"ft_per_fga", "FT/FGA"},
+                                                              {"fta_per_fga", "FTr"},
+                                                              {"possessions", "Poss"},
+                                                              {"opp_efg_pct", "Opp eFG%"},
+                                                              {"opp_tov_pct", "Opp TOV%"},
+                                                              {"opp_orb_pct", "Opp ORB%"},
+                                                              {"opp_ft_per_fga", "Opp FT/FGA"},
+                                                              {"opp_fta_per_fga", "Opp FTr"},
+                                                              {"opp_possessions", "Opp Poss"}};
 
 }  // namespace
 
@@ -76,13 +85,14 @@ analyticsTable factorsTable(const std::string& team, const std::string& title,
         const factorsLine& l = lines[i];
         tableRow& row = t.doc.addRow(i + 1 == lines.size() ? "season" : "game", l.label);
         row.game = l.game;
-        for (double v : {l.pace(), l.offensiveRating(), l.defensiveRating(), l.netRating(),
-                         factorsLine::effectiveFgPct(l.team), factorsLine::turnoverPct(l.team),
-                         factorsLine::offReboundPct(l.team, l.opponent), factorsLine::freeThrowFactor(l.team),
-                         factorsLine::freeThrowRate(l.team), factorsLine::possessions(l.team),
-                         factorsLine::effectiveFgPct(l.opponent), factorsLine::turnoverPct(l.opponent),
-                         factorsLine::offReboundPct(l.opponent, l.team), factorsLine::freeThrowFactor(l.opponent),
-                         factorsLine::freeThrowRate(l.opponent), factorsLine::possessions(l.opponent)})
+        for (double v :
+             {l.pace(), l.offensiveRating(), l.defensiveRating(), l.netRating(),
+              factorsLine::effectiveFgPct(l.team), factorsLine::turnoverPct(l.team),
+              factorsLine::offReboundPct(l.team, l.opponent), factorsLine::freeThrowFactor(l.team),
+              factorsLine::freeThrowRate(l.team), factorsLine::possessions(l.team),
+              factorsLine::effectiveFgPct(l.opponent), factorsLine::turnoverPct(l.opponent),
+              factorsLine::offReboundPct(l.opponent, l.team), factorsLine::freeThrowFactor(l.opponent),
+              factorsLine::freeThrowRate(l.opponent), factorsLine::possessions(l.opponent)})
             row.cells.push_back(tenthsCell(v));
     }
     t.doc.charts.push_back(cellChart(t.doc, "ratings-by-game", "Offensive and defensive rating, by game",

@@ -8,7 +8,9 @@
 #include <span>
 #include <string_view>
 
+#include "base/fileOps.h"
 #include "base/safeRewrite.h"
+#include "base/signalCleanup.h"
 #include "core/analytics/ratingTerms.h"
 #include "core/export/exportWriters.h"
 #include "core/reports/reportDocument.h"
@@ -18,9 +20,10 @@ namespace {
 // The 16 values of a player record and the 13 of the opponent, under their
 // keys, in the order of the files.
 constexpr std::array<const char*, statRecSize> statKeys = {
-    "quarters",  "three_pt_att", "three_pt_made", "two_pt_att",    "two_pt_made",   "ft_att",
-    "ft_made",   "off_reb",      "def_reb",       "fouls",         "assists",       "steals",
-    "turnovers", "blocked_shots", "charges_taken", "points_against_player"};
+    "quarters",    "three_pt_att",  "three_pt_made", "two_pt_att",
+    "two_pt_made", "ft_att",        "ft_made",       "off_reb",
+    "def_reb",     "fouls",         "assists",       "steals",
+    "turnovers",   "blocked_shots", "charges_taken", "points_against_player"};
 constexpr std::array<const char*, opntRecSize> opponentKeys = {
     "three_pt_att", "three_pt_made", "two_pt_att", "two_pt_made",   "ft_att",     "ft_made",    "off_reb",
     "def_reb",      "fouls",         "turnovers",  "blocked_shots", "record_won", "record_lost"};
@@ -60,8 +63,8 @@ std::string schema() {
            "    opponent TEXT NOT NULL,\n"
            "    home INTEGER NOT NULL CHECK (home IN (0, 1)),\n"
            "    category TEXT NOT NULL CHECK (category IN ('conference', 'nonconference', 'tournament'))" +
-           columns("team_", quarterNames, "INTEGER NOT NULL") +
-           ",\n    points_for INTEGER NOT NULL" + columns("opponent_", quarterNames, "INTEGER NOT NULL") +
+           columns("team_", quarterNames, "INTEGER NOT NULL") + ",\n    points_for INTEGER NOT NULL" +
+           columns("opponent_", quarterNames, "INTEGER NOT NULL") +
            ",\n    points_against INTEGER NOT NULL,\n"
            "    UNIQUE (team_id, file)\n"
            ");\n"
@@ -98,9 +101,10 @@ std::string sums(const char* alias) {
 
 // Points, field goals and rebounds beside the sums of `from`.
 std::string derived(const char* from) {
-    return std::string("SELECT *, 3 * three_pt_made + 2 * two_pt_made + ft_made AS points,\n"
-                       "        three_pt_att + two_pt_att AS fg_att, three_pt_made + two_pt_made AS fg_made,\n"
-                       "        off_reb + def_reb AS rebounds FROM ") +
+    return std::string(
+               "SELECT *, 3 * three_pt_made + 2 * two_pt_made + ft_made AS points,\n"
+               "        three_pt_att + two_pt_att AS fg_att, three_pt_made + two_pt_made AS fg_made,\n"
+               "        off_reb + def_reb AS rebounds FROM ") +
            from;
 }
 
@@ -142,7 +146,8 @@ std::string seasonPlayersView() {
            "WITH s AS (\n"
            "    SELECT p.team_id, p.name AS label, COUNT(pg.game_id) AS games" +
            sums("pg") +
-           "\n    FROM players p LEFT JOIN player_games pg ON pg.player_id = p.player_id AND pg.quarters <> 0\n"
+           "\n    FROM players p LEFT JOIN player_games pg ON pg.player_id = p.player_id AND pg.quarters <> "
+           "0\n"
            "    WHERE p.on_roster IS NOT NULL GROUP BY p.player_id),\n"
            "f AS (" +
            derived("s") +
@@ -163,7 +168,8 @@ std::string seasonPlayersView() {
 
 std::string anyOpponentValue(std::size_t count) {
     std::string out;
-    for (std::size_t k = 0; k < count; ++k) out += std::string(k ? " OR " : "") + "o." + opponentKeys[k] + " <> 0";
+    for (std::size_t k = 0; k < count; ++k)
+        out += std::string(k ? " OR " : "") + "o." + opponentKeys[k] + " <> 0";
     return "(" + out + ")";
 }
 
@@ -212,19 +218,20 @@ std::string sideFactors(const std::string& p, const std::string& o, const std::s
     return pct(p + "fg_made + 0.5 * " + p + "three_made", p + "fga") + " AS " + as + "efg_pct, " +
            pct(p + "turnovers", p + "fga + 0.44 * " + p + "ft_att + " + p + "turnovers") + " AS " + as +
            "tov_pct,\n    " + pct(p + "off_reb", p + "off_reb + " + o + "def_reb") + " AS " + as +
-           "orb_pct, " + pct(p + "ft_made", p + "fga") + " AS " + as + "ft_per_fga, " + pct(p + "ft_att", p + "fga") +
-           " AS " + as + "fta_per_fga,\n    " + p + "fga - " + p + "off_reb + " + p + "turnovers + 0.44 * " + p +
-           "ft_att AS " + as + "possessions";
+           "orb_pct, " + pct(p + "ft_made", p + "fga") + " AS " + as + "ft_per_fga, " +
+           pct(p + "ft_att", p + "fga") + " AS " + as + "fta_per_fga,\n    " + p + "fga - " + p +
+           "off_reb + " + p + "turnovers + 0.44 * " + p + "ft_att AS " + as + "possessions";
 }
 
 // A game is a row of the factors table when it has statistics (a player
 // value) and opponent statistics (one of the opponent's first eleven
 // values); the season row adds those games' counts and paces.
 std::string fourFactorsView() {
-    const char* counts[] = {"fga", "fg_made", "three_made", "ft_att", "ft_made", "off_reb", "def_reb", "turnovers",
-                            "points"};
+    const char* counts[] = {"fga",     "fg_made", "three_made", "ft_att", "ft_made",
+                            "off_reb", "def_reb", "turnovers",  "points"};
     std::string anyValue;
-    for (const char* key : statKeys) anyValue += std::string(anyValue.empty() ? "" : " OR ") + "pg." + key + " <> 0";
+    for (const char* key : statKeys)
+        anyValue += std::string(anyValue.empty() ? "" : " OR ") + "pg." + key + " <> 0";
     std::string seasonSums;
     for (const char* side : {"t_", "o_"})
         for (const char* c : counts) seasonSums += std::string("SUM(") + side + c + "), ";
@@ -234,7 +241,8 @@ std::string fourFactorsView() {
     return "CREATE VIEW four_factors AS\n"
            "WITH team_side AS (\n"
            "    SELECT pg.game_id, SUM(pg.three_pt_att + pg.two_pt_att) AS t_fga,\n"
-           "        SUM(pg.three_pt_made + pg.two_pt_made) AS t_fg_made, SUM(pg.three_pt_made) AS t_three_made,\n"
+           "        SUM(pg.three_pt_made + pg.two_pt_made) AS t_fg_made, SUM(pg.three_pt_made) AS "
+           "t_three_made,\n"
            "        SUM(pg.ft_att) AS t_ft_att, SUM(pg.ft_made) AS t_ft_made, SUM(pg.off_reb) AS t_off_reb,\n"
            "        SUM(pg.def_reb) AS t_def_reb, SUM(pg.turnovers) AS t_turnovers,\n"
            "        SUM(3 * pg.three_pt_made + 2 * pg.two_pt_made + pg.ft_made) AS t_points,\n"
@@ -260,8 +268,10 @@ std::string fourFactorsView() {
            poss("t_") + ") + (" + poss("o_") +
            ")) / 2 AS pace_sum FROM game_lines),\n"
            "lines AS (\n"
-           "    SELECT team_id, kind, label, game_id, file, t_fga, t_fg_made, t_three_made, t_ft_att, t_ft_made,\n"
-           "        t_off_reb, t_def_reb, t_turnovers, t_points, o_fga, o_fg_made, o_three_made, o_ft_att, o_ft_made,\n"
+           "    SELECT team_id, kind, label, game_id, file, t_fga, t_fg_made, t_three_made, t_ft_att, "
+           "t_ft_made,\n"
+           "        t_off_reb, t_def_reb, t_turnovers, t_points, o_fga, o_fg_made, o_three_made, o_ft_att, "
+           "o_ft_made,\n"
            "        o_off_reb, o_def_reb, o_turnovers, o_points, games, pace_sum FROM paced\n"
            "    UNION ALL\n"
            "    SELECT team_id, 'season', 'Season', NULL, NULL, " +
@@ -269,11 +279,12 @@ std::string fourFactorsView() {
            "COUNT(*), SUM(pace_sum)\n"
            "    FROM paced GROUP BY team_id)\n"
            "SELECT t.name AS team, l.kind, l.label, " +
-           identity() + ",\n    " + ratio("l.pace_sum", "l.games") + " AS pace,\n    " +
-           "(100.0 * " + ratio("l.t_points", "l.pace_sum") + ") AS off_rating, (100.0 * " +
-           ratio("l.o_points", "l.pace_sum") + ") AS def_rating,\n    (100.0 * " + ratio("l.t_points", "l.pace_sum") +
-           " - 100.0 * " + ratio("l.o_points", "l.pace_sum") + ") AS net_rating,\n    " +
-           sideFactors("l.t_", "l.o_", "") + ",\n    " + sideFactors("l.o_", "l.t_", "opp_") +
+           identity() + ",\n    " + ratio("l.pace_sum", "l.games") + " AS pace,\n    " + "(100.0 * " +
+           ratio("l.t_points", "l.pace_sum") + ") AS off_rating, (100.0 * " +
+           ratio("l.o_points", "l.pace_sum") + ") AS def_rating,\n    (100.0 * " +
+           ratio("l.t_points", "l.pace_sum") + " - 100.0 * " + ratio("l.o_points", "l.pace_sum") +
+           ") AS net_rating,\n    " + sideFactors("l.t_", "l.o_", "") + ",\n    " +
+           sideFactors("l.o_", "l.t_", "opp_") +
            "\n"
            "FROM lines l JOIN teams t ON t.team_id = l.team_id LEFT JOIN games g ON g.game_id = l.game_id\n"
            "ORDER BY t.name, l.kind = 'season', g.date, g.file;\n";
@@ -282,14 +293,18 @@ std::string fourFactorsView() {
 // A statement, stepped once per row; its text's errors end the database.
 class statement {
 public:
-    statement(sqlite3* db, const std::string& sql) { sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr); }
+    statement(sqlite3* db, const std::string& sql) {
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+    }
     ~statement() { sqlite3_finalize(stmt_); }
     statement(const statement&) = delete;
     statement& operator=(const statement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
     void bind(int i, std::int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-    void bind(int i, const std::string& v) { sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT); }
+    void bind(int i, const std::string& v) {
+        sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    }
     // Runs it and makes it ready for the next row.
     bool run() {
         const int rc = sqlite3_step(stmt_);
@@ -371,11 +386,13 @@ public:
                     record.bind(1, gameId);
                     record.bind(2, ++n);
                     record.bind(3, players[p.name]);
-                    for (int k = 0; k < statRecSize; ++k) record.bind(4 + k, p.stats[static_cast<std::size_t>(k)]);
+                    for (int k = 0; k < statRecSize; ++k)
+                        record.bind(4 + k, p.stats[static_cast<std::size_t>(k)]);
                     if (!record.run()) return fail();
                 }
                 opponent.bind(1, gameId);
-                for (int k = 0; k < opntRecSize; ++k) opponent.bind(2 + k, g.opnt[static_cast<std::size_t>(k)]);
+                for (int k = 0; k < opntRecSize; ++k)
+                    opponent.bind(2 + k, g.opnt[static_cast<std::size_t>(k)]);
                 if (!opponent.run()) return fail();
             }
         }
@@ -385,12 +402,44 @@ public:
     std::string error() const { return sqlite3_errmsg(db_); }
 
 private:
-    bool exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     // A step that failed: sqlite3_errmsg says why.
     static bool fail() { return false; }
 
     sqlite3* db_;
 };
+
+// Writes `bytes` into a temporary file of its own beside the file `target`
+// leads to and renames it over that file: the database is there whole or
+// not at all, the old one stays until the new one is complete, and the new
+// one keeps the old one's permissions. The folder is the user's, not a data
+// directory: no lock file is put there.
+bool replaceWhole(const std::filesystem::path& target, std::string_view bytes) {
+    FileOps& ops = fileOps();
+    FileInfo info;
+    // Without knowing what the name is (a link, a directory) nothing is
+    // replaced.
+    if (!ops.fileInfo(target, info)) return false;
+    const bool exists = info.stamp.exists;
+    if (exists && !info.regularFile) return false;
+    const std::filesystem::path place = exists ? info.where : target;
+    const std::filesystem::path temp = place.parent_path() / temporaryFileName();
+    const removedOnSignal removed(temp);
+    std::unique_ptr<WriteFile> file = ops.createNew(temp, exists ? info.mode : 0666);
+    if (!file) return false;
+    bool complete = (!exists || ops.setMode(*file, info.mode, info.owner, info.group)) &&
+                    ops.write(*file, bytes) && ops.flush(*file) && ops.fsyncFile(*file);
+    complete = ops.close(*file) && complete;
+    file.reset();
+    if (!complete || !ops.rename(temp, place)) {
+        ops.remove(temp);
+        return false;
+    }
+    ops.fsyncDir(place.parent_path());
+    return true;
+}
 
 }  // namespace
 
@@ -415,9 +464,8 @@ bool writeSeasonDatabase(const std::filesystem::path& target, const std::vector<
         return false;
     }
     const std::unique_ptr<unsigned char, void (*)(void*)> freer(bytes, sqlite3_free);
-    const RewriteResult written = safeRewrite(
-        target, std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
-    if (written != RewriteResult::done) {
+    if (!replaceWhole(
+            target, std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)))) {
         error = "cannot write the database " + target.string();
         return false;
     }

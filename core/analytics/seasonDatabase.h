@@ -45,9 +45,10 @@ struct databaseTeam {
     std::vector<seasonGame> games;    // date order
 };
 
-// Writes the database of `teams` to `target` through the safe rewrite: it is
-// made in memory, then written to a temporary file beside the target and
-// renamed over it, so an existing file is replaced whole or not at all.
+// Writes the database of `teams` to `target`: it is made in memory, then
+// written to a temporary file beside the target and renamed over it, so an
+// existing file is replaced whole or not at all (a link stays a link: the
+// file it leads to is replaced, with its permissions).
 // False, with the reason in `error`, when it could not be written.
 bool writeSeasonDatabase(const std::filesystem::path& target, const std::vector<databaseTeam>& teams,
                          const ratingRecord& weights, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "base/signalCleanup.h"
@@ -69,7 +69,8 @@ private:
 // []:*?/\ (a table's name is ASCII).
 std::string sheetName(std::string_view name) {
     std::string out;
-    for (const char c : name.substr(0, 31)) out += std::string_view("[]:*?/\\").find(c) == std::string_view::npos ? c : '-';
+    for (const char c : name.substr(0, 31))
+        out += std::string_view("[]:*?/\\").find(c) == std::string_view::npos ? c : '-';
     return out.empty() ? "table" : out;
 }
 
@@ -121,10 +122,13 @@ void workbook::sheet(const std::string& name, const std::vector<std::string>& he
     if (!header.empty()) worksheet_freeze_panes(ws, 1, 0);
     // A little room beside the widest text, as a spreadsheet fits a column.
     for (std::size_t c = 0; c < widths_.size(); ++c)
-        worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths_[c] + 2, nullptr);
+        worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths_[c] + 2,
+                             nullptr);
 }
 
-dataField textOf(std::string text) { return {text.empty() ? dataField::blank : dataField::text, std::move(text)}; }
+dataField textOf(std::string text) {
+    return {text.empty() ? dataField::blank : dataField::text, std::move(text)};
+}
 dataField countOf(unsigned n) { return {dataField::integer, std::to_string(n)}; }
 
 // The heading's lines, then its record lines and quarter scores, each a

@@ -157,9 +157,9 @@ void addPSTable(reportDocument& doc, psOptionView options, const psReportData& d
     doc.gameRows = true;
     statVector sums{};
     for (const reportRow& game : d.games) {
-        tableRow& row = reportTable::addRow(
-            doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
-            [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
+        tableRow& row =
+            reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
+                                [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
         if (game.schedule) row.game = gameIdentityOf(*game.schedule, game.teamFinal, game.opntFinal);
         addStats(sums, game.stats);
     }

@@ -220,9 +220,9 @@ void addTSGTable(reportDocument& doc, tsgOptionView options, const tsgReportData
     doc.gameRows = true;
     statVector totals{};
     for (const reportRow& game : d.games) {
-        tableRow& row = reportTable::addRow(
-            doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
-            [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
+        tableRow& row =
+            reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
+                                [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
         if (game.schedule) row.game = gameIdentityOf(*game.schedule, game.teamFinal, game.opntFinal);
         addStats(totals, game.stats);
     }

@@ -413,7 +413,8 @@ TEST_F(AnalyticsToolTest, TheUsageNamesEverySubcommandWithinEightyColumns) {
          {"  audit TEAM ", "  factors TEAM ", "  splits TEAM [--player NAME]\n",
           "  career PLAYER --season DIR=TEAM...\n", "  rating TEAM [--player NAME]\n",
           "  quarters TEAM [--min N] ", "  list teams | list games TEAM | list players TEAM\n",
-          "  --format text|csv|tsv|json|html|xlsx\n", "  database [TEAM...] --out FILE\n", "  --min N ", "  --season DIR=TEAM "})
+          "  --format text|csv|tsv|json|html|xlsx\n", "  database [TEAM...] --out FILE\n", "  --min N ",
+          "  --season DIR=TEAM "})
         EXPECT_NE(r.out.find(usage), std::string::npos) << usage;
 }
 

@@ -36,7 +36,7 @@ CONTENTS = ["usr/bin/hooptally", "usr/bin/hooptally-report", "usr/bin/hooptally-
             "usr/share/bash-completion/completions/hooptally-report",
             "usr/share/bash-completion/completions/hooptally-data",
             "usr/share/applications/hooptally.desktop", "usr/share/doc/hooptally/copyright",
-            "usr/share/doc/hooptally/changelog.gz"]
+            "usr/share/doc/hooptally/changelog.gz", "usr/share/hooptally/hooptally-report.schema.json"]
 
 
 def check(condition, what):
@@ -197,7 +197,7 @@ def main():
     for path in CONTENTS:
         check(path in paths, "the package holds /%s" % path)
     depends = run(["dpkg-deb", "-f", deb, "Depends"]).stdout
-    for library in ("libc6", "libncursesw6"):
+    for library in ("libc6", "libncursesw6", "libxlsxwriter4", "libsqlite3-0"):
         check(library in depends, "dpkg-shlibdeps found %s: %s" % (library, depends))
     files = sorted("/" + p for p in paths if p and not p.endswith("/"))
 

@@ -44,8 +44,8 @@ TEST(FactorsTest, AGameWithKnownCountsGivesTheFiguresWorkedOutByHand) {
     EXPECT_DOUBLE_EQ(factorsLine::possessions(lines[0].opponent), 33.4);
     const analyticsTable t = factorsTable("Eagles", "Four Factors: All Games", lines);
     EXPECT_EQ(rowTexts(t.doc, 0),
-              (texts{"Jan 5 Lincoln HOME", "32.0", "99.9", "87.4", "12.5", "51.9", "14.9", "27.3", "19.2", "23.1",
-                     "30.6", "42.3", "18.7", "30.8", "23.1", "38.5", "33.4"}));
+              (texts{"Jan 5 Lincoln HOME", "32.0", "99.9", "87.4", "12.5", "51.9", "14.9", "27.3", "19.2",
+                     "23.1", "30.6", "42.3", "18.7", "30.8", "23.1", "38.5", "33.4"}));
     EXPECT_EQ(t.doc.rows[0].kind, "game");
     ASSERT_TRUE(t.doc.rows[0].game);
     EXPECT_EQ(t.doc.rows[0].game->date, "2026-01-05");
@@ -56,8 +56,9 @@ TEST(FactorsTest, AGameWithKnownCountsGivesTheFiguresWorkedOutByHand) {
 
 TEST(FactorsTest, EveryQuotientWithADivisorOfZeroIsZero) {
     const analyticsTable t = factorsTable("Eagles", "", computeFactors(fixture()));
-    EXPECT_EQ(rowTexts(t.doc, 1), (texts{"Jan 12 Westfield HOME", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0",
-                                         "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
+    EXPECT_EQ(rowTexts(t.doc, 1),
+              (texts{"Jan 12 Westfield HOME", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0",
+                     "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}));
     // No score: no result and no points.
     ASSERT_TRUE(t.doc.rows[1].game);
     EXPECT_EQ(t.doc.rows[1].game->result, "");
@@ -83,9 +84,9 @@ TEST(FactorsTest, TheSeasonRowComesFromTheSumsOfTheGameRows) {
     const analyticsTable t = factorsTable("Eagles", "", computeFactors(fixture()));
     ASSERT_EQ(t.doc.rows.size(), 3u);
     EXPECT_EQ(t.doc.rows[2].kind, "season");
-    EXPECT_EQ(rowTexts(t.doc, 2), (texts{"Season", "16.0", "99.9", "87.4", "12.5", "51.9", "14.9", "27.3",
-                                         "19.2", "23.1", "30.6", "42.3", "18.7", "30.8", "23.1", "38.5",
-                                         "33.4"}));
+    EXPECT_EQ(rowTexts(t.doc, 2),
+              (texts{"Season", "16.0", "99.9", "87.4", "12.5", "51.9", "14.9", "27.3", "19.2", "23.1", "30.6",
+                     "42.3", "18.7", "30.8", "23.1", "38.5", "33.4"}));
     EXPECT_FALSE(t.doc.rows[2].game);
 }
 

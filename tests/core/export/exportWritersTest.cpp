@@ -75,7 +75,12 @@ TEST(ExportWritersTest, TextFieldsNeitherRunAsFormulasNorReachATerminalAsControl
         {"Baker-Smith, Al", "\"Baker-Smith, Al\"", "Baker-Smith, Al"},
         {"Esc\x1b[31mRed", "Esc\xEF\xBF\xBD[31mRed", "Esc\xEF\xBF\xBD[31mRed"},
         {"Bell\a", "Bell\xEF\xBF\xBD", "Bell\xEF\xBF\xBD"},
-        {"C1\xC2\x9B" "2J", "C1\xEF\xBF\xBD" "2J", "C1\xEF\xBF\xBD" "2J"},
+        {"C1\xC2\x9B"
+         "2J",
+         "C1\xEF\xBF\xBD"
+         "2J",
+         "C1\xEF\xBF\xBD"
+         "2J"},
         {"Del\x7F", "Del\xEF\xBF\xBD", "Del\xEF\xBF\xBD"},
         {"Byte\xFF", "Byte\xEF\xBF\xBD", "Byte\xEF\xBF\xBD"},
         {"=\x1b]0;x\a", "'=\xEF\xBF\xBD]0;x\xEF\xBF\xBD", "'=\xEF\xBF\xBD]0;x\xEF\xBF\xBD"},
