@@ -83,7 +83,7 @@ const std::vector<std::string>& ratingTermKeys() {
                                                   "turnovers_term",
                                                   "blocked_shots_term",
                                                   "charges_taken_term",
-                                                  "points_against_player_term"};
+                                                  "points_given_up_term"};
     return keys;
 }
 

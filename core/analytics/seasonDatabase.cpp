@@ -23,7 +23,7 @@ constexpr std::array<const char*, statRecSize> statKeys = {
     "quarters",    "three_pt_att",  "three_pt_made", "two_pt_att",
     "two_pt_made", "ft_att",        "ft_made",       "off_reb",
     "def_reb",     "fouls",         "assists",       "steals",
-    "turnovers",   "blocked_shots", "charges_taken", "points_against_player"};
+    "turnovers",   "blocked_shots", "charges_taken", "points_given_up"};
 constexpr std::array<const char*, opntRecSize> opponentKeys = {
     "three_pt_att", "three_pt_made", "two_pt_att", "two_pt_made",   "ft_att",     "ft_made",    "off_reb",
     "def_reb",      "fouls",         "turnovers",  "blocked_shots", "record_won", "record_lost"};
@@ -127,7 +127,7 @@ std::string rating() {
                                    "f.turnovers",
                                    "f.blocked_shots",
                                    "f.charges_taken",
-                                   "f.points_against_player"};
+                                   "f.points_given_up"};
     std::string out;
     for (std::size_t k = 0; k < w.size(); ++k) out += (k ? " + " : "") + ("w." + w[k] + " * " + figures[k]);
     return "(" + out + ")";
@@ -158,8 +158,8 @@ std::string seasonPlayersView() {
            " AS assists_per_game, f.off_reb, f.def_reb, f.rebounds, " + ratio("f.rebounds", "f.games") +
            " AS rebounds_per_game,\n    f.fouls, f.steals, " + ratio("f.steals", "f.games") +
            " AS steals_per_game, f.turnovers, " + ratio("f.turnovers", "f.games") +
-           " AS turnovers_per_game,\n    f.blocked_shots, f.charges_taken, f.points_against_player, " +
-           ratio("f.points_against_player", "f.games") + " AS points_against_player_per_game,\n    " +
+           " AS turnovers_per_game,\n    f.blocked_shots, f.charges_taken, f.points_given_up, " +
+           ratio("f.points_given_up", "f.games") + " AS points_given_up_per_game,\n    " +
            rating() +
            " AS rating\n"
            "FROM f JOIN teams t ON t.team_id = f.team_id CROSS JOIN rating_weights w\n"

@@ -13,7 +13,7 @@
 //                   final), opponent_q1 ... opponent_ot, points_against
 //   player_games    game_id, record (its place in the game file), player_id,
 //                   the 16 values under their keys (quarters ...
-//                   points_against_player)
+//                   points_given_up)
 //   opponent_games  game_id, the 13 values (three_pt_att ... blocked_shots,
 //                   record_won, record_lost)
 //   rating_weights  one row: the 17 weights under the rating table's keys

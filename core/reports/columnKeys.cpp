@@ -33,10 +33,10 @@ const std::vector<std::pair<std::string_view, std::string_view>>& reportColumnKe
         {"TO/Game", "turnovers_per_game"},
         {"Blk Sht", "blocked_shots"},
         {"Chg Tkn", "charges_taken"},
-        // Points scored against the player, not the game's points against
-        // (the `points_against` of a game row).
-        {"Pts Agn", "points_against_player"},
-        {"PA/Game", "points_against_player_per_game"},
+        // Points scored against the player: not the game's points against
+        // (the `points_against` of a game row), so a key of its own.
+        {"Pts Agn", "points_given_up"},
+        {"PA/Game", "points_given_up_per_game"},
         {"Rtng", "rating"},
     };
     return keys;
@@ -81,8 +81,8 @@ const std::vector<dataTerm>& dataVocabulary() {
         {"turnovers_per_game", "TO/Game"},
         {"blocked_shots", "Blk Sht"},
         {"charges_taken", "Chg Tkn"},
-        {"points_against_player", "Pts Agn"},
-        {"points_against_player_per_game", "PA/Game"},
+        {"points_given_up", "Pts Agn"},
+        {"points_given_up_per_game", "PA/Game"},
         {"rating", "Rtng"},
         // The figures only the analytics have.
         {"won", "W"},
@@ -124,7 +124,7 @@ const std::vector<dataTerm>& dataVocabulary() {
         {"turnovers_term", "Turnovers"},
         {"blocked_shots_term", "Blocked Shots"},
         {"charges_taken_term", "Charges Taken"},
-        {"points_against_player_term", "Points Against"},
+        {"points_given_up_term", "Points Against"},
         {"total", "Total"},
         {"average", "Avg"},
         {"game", "Game"},

@@ -186,7 +186,7 @@ TEST_F(DataFormatsTest, TheDatabaseHoldsTheSeasonInTypedTablesWithItsViews) {
                      "31"}}));
     EXPECT_EQ(
         query(file,
-              "SELECT typeof(quarters), quarters, three_pt_made, points_against_player FROM player_games "
+              "SELECT typeof(quarters), quarters, three_pt_made, points_given_up FROM player_games "
               "JOIN players USING (player_id) WHERE players.last_name = 'Baker'"),
         (rows{{"integer", "3", "0", "2"}}));
     EXPECT_EQ(query(file, "SELECT record_won, record_lost FROM opponent_games WHERE game_id = 1"),
