@@ -3,13 +3,16 @@
 # games, every column) in each --format against the text format, side by
 # side in one run (bench_process_times: the formats take turns, run after
 # run). Target: csv, tsv, json and html each cost at most 1.2 times the text.
+# Then, in a second run of their own, the xlsx workbook of the same report
+# and the database of the whole team against the csv. Target: each at most
+# 3 times the csv.
 #
 #   bench/formatBench.sh [BUILD_DIR] [RUNS]
 #
 # BUILD_DIR holds cli/hooptally-report, bench/bench_full_team and
 # bench/bench_process_times (default: build). The verdict goes by the CPU
 # time, the steadier figure on a busy machine; exit status 1 when a format
-# is over its target.
+# is over one of its targets.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -43,6 +46,7 @@ for format in text csv tsv json html; do
 done
 "$times" "${args[@]}" |
     tee times.txt
+status=0
 awk 'NR > 2 {
     verdict = $9 <= 1.2 ? "ok" : "OVER TARGET"
     if ($9 > 1.2) over = 1
@@ -50,4 +54,24 @@ awk 'NR > 2 {
 } END {
     print "target: every format at most 1.20 x the text"
     exit over
-}' times.txt
+}' times.txt || status=1
+
+# The workbook goes to standard output as the other formats do; the
+# database is written (and replaced, run after run) beside the data.
+bytes=$("$tool" --dir "$data" --format xlsx season-players "Bench Tigers" | wc -c)
+echo "xlsx: $bytes bytes"
+"$tool" --dir "$data" database --out "$data/bench.sqlite"
+echo "database: $(wc -c <"$data/bench.sqlite") bytes"
+"$times" "$runs" csv="$tool" --dir "$data" --format csv season-players "Bench Tigers" \
+    :: xlsx="$tool" --dir "$data" --format xlsx season-players "Bench Tigers" \
+    :: database="$tool" --dir "$data" database --out "$data/bench.sqlite" |
+    tee data-times.txt
+awk 'NR > 2 {
+    verdict = $9 <= 3 ? "ok" : "OVER TARGET"
+    if ($9 > 3) over = 1
+    printf "%-8s cpu %.2f x csv: %s\n", $1, $9, verdict
+} END {
+    print "target: xlsx and database at most 3.00 x the csv"
+    exit over
+}' data-times.txt || status=1
+exit $status

@@ -67,23 +67,12 @@ const std::vector<std::string>& ratingLabels() {
 const std::vector<std::string>& ratingTermKeys() {
     // A term is not the figure it weighs ("three_pt_made" is a count of made
     // threes in every other table), so each key says it is a term.
-    static const std::vector<std::string> keys = {"three_pt_made_term",
-                                                  "three_pt_missed_term",
-                                                  "two_pt_made_term",
-                                                  "two_pt_missed_term",
-                                                  "ft_made_term",
-                                                  "ft_missed_term",
-                                                  "per_point_term",
-                                                  "off_reb_term",
-                                                  "def_reb_term",
-                                                  "per_rebound_term",
-                                                  "fouls_term",
-                                                  "assists_term",
-                                                  "steals_term",
-                                                  "turnovers_term",
-                                                  "blocked_shots_term",
-                                                  "charges_taken_term",
-                                                  "points_given_up_term"};
+    static const std::vector<std::string> keys = {
+        "three_pt_made_term",  "three_pt_missed_term", "two_pt_made_term",   "two_pt_missed_term",
+        "ft_made_term",        "ft_missed_term",       "per_point_term",     "off_reb_term",
+        "def_reb_term",        "per_rebound_term",     "fouls_term",         "assists_term",
+        "steals_term",         "turnovers_term",       "blocked_shots_term", "charges_taken_term",
+        "points_given_up_term"};
     return keys;
 }
 

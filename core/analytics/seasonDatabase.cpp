@@ -1,7 +1,6 @@
 #include "core/analytics/seasonDatabase.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -12,22 +11,29 @@
 #include "base/safeRewrite.h"
 #include "base/signalCleanup.h"
 #include "core/analytics/ratingTerms.h"
+#include "core/export/dataLibraries.h"
 #include "core/export/exportWriters.h"
 #include "core/reports/reportDocument.h"
 
 namespace {
 
+// The library's functions, loaded by writeSeasonDatabase before anything
+// else here.
+const sqliteLibrary* lib = nullptr;
+
 // The 16 values of a player record and the 13 of the opponent, under their
 // keys, in the order of the files.
 constexpr std::array<const char*, statRecSize> statKeys = {
-    "quarters",    "three_pt_att",  "three_pt_made", "two_pt_att",
-    "two_pt_made", "ft_att",        "ft_made",       "off_reb",
-    "def_reb",     "fouls",         "assists",       "steals",
-    "turnovers",   "blocked_shots", "charges_taken", "points_given_up"};
+    "quarters",  "three_pt_att",  "three_pt_made", "two_pt_att",     "two_pt_made", "ft_att",
+    "ft_made",   "off_reb",       "def_reb",       "fouls",          "assists",     "steals",
+    "turnovers", "blocked_shots", "charges_taken", "points_given_up"};
 constexpr std::array<const char*, opntRecSize> opponentKeys = {
     "three_pt_att", "three_pt_made", "two_pt_att", "two_pt_made",   "ft_att",     "ft_made",    "off_reb",
     "def_reb",      "fouls",         "turnovers",  "blocked_shots", "record_won", "record_lost"};
 constexpr std::array<const char*, 5> quarterNames = {"q1", "q2", "q3", "q4", "ot"};
+// Rows of player_games an insert takes at most (its values stay far below
+// SQLite's limit of bound values).
+constexpr std::size_t recordsPerInsert = 32;
 
 std::string columns(const char* prefix, std::span<const char* const> keys, const char* type) {
     std::string out;
@@ -74,8 +80,7 @@ std::string schema() {
            "    player_id INTEGER NOT NULL REFERENCES players (player_id)" +
            columns("", statKeys, "INTEGER NOT NULL") +
            ",\n    PRIMARY KEY (game_id, record)\n"
-           ");\n"
-           "CREATE INDEX player_games_by_player ON player_games (player_id);\n"
+           ") WITHOUT ROWID;\n"
            "CREATE TABLE opponent_games (\n"
            "    game_id INTEGER PRIMARY KEY REFERENCES games (game_id)" +
            columns("", opponentKeys, "INTEGER NOT NULL") +
@@ -87,7 +92,7 @@ std::string schema() {
 // a / b as a double, 0 when b is 0; pct the same times 100, in the order
 // the reports work it out (a / b first).
 std::string ratio(const std::string& a, const std::string& b) {
-    return "(CASE WHEN (" + b + ") = 0 THEN 0.0 ELSE CAST((" + a + ") AS REAL) / (" + b + ") END)";
+    return "IFNULL(CAST(" + a + " AS REAL) / NULLIF(" + b + ", 0), 0.0)";
 }
 std::string pct(const std::string& a, const std::string& b) { return "(" + ratio(a, b) + " * 100.0)"; }
 
@@ -111,22 +116,14 @@ std::string derived(const char* from) {
 // The rating of the sums `f` under the weights `w`.
 std::string rating() {
     const std::vector<std::string>& w = ratingTermKeys();
-    const std::string figures[] = {"f.three_pt_made",
-                                   "(f.three_pt_att - f.three_pt_made)",
-                                   "f.two_pt_made",
-                                   "(f.two_pt_att - f.two_pt_made)",
-                                   "f.ft_made",
-                                   "(f.ft_att - f.ft_made)",
-                                   "f.points",
-                                   "f.off_reb",
-                                   "f.def_reb",
-                                   "f.rebounds",
-                                   "f.fouls",
-                                   "f.assists",
-                                   "f.steals",
-                                   "f.turnovers",
-                                   "f.blocked_shots",
-                                   "f.charges_taken",
+    const std::string figures[] = {"f.three_pt_made",  "(f.three_pt_att - f.three_pt_made)",
+                                   "f.two_pt_made",    "(f.two_pt_att - f.two_pt_made)",
+                                   "f.ft_made",        "(f.ft_att - f.ft_made)",
+                                   "f.points",         "f.off_reb",
+                                   "f.def_reb",        "f.rebounds",
+                                   "f.fouls",          "f.assists",
+                                   "f.steals",         "f.turnovers",
+                                   "f.blocked_shots",  "f.charges_taken",
                                    "f.points_given_up"};
     std::string out;
     for (std::size_t k = 0; k < w.size(); ++k) out += (k ? " + " : "") + ("w." + w[k] + " * " + figures[k]);
@@ -159,8 +156,7 @@ std::string seasonPlayersView() {
            " AS rebounds_per_game,\n    f.fouls, f.steals, " + ratio("f.steals", "f.games") +
            " AS steals_per_game, f.turnovers, " + ratio("f.turnovers", "f.games") +
            " AS turnovers_per_game,\n    f.blocked_shots, f.charges_taken, f.points_given_up, " +
-           ratio("f.points_given_up", "f.games") + " AS points_given_up_per_game,\n    " +
-           rating() +
+           ratio("f.points_given_up", "f.games") + " AS points_given_up_per_game,\n    " + rating() +
            " AS rating\n"
            "FROM f JOIN teams t ON t.team_id = f.team_id CROSS JOIN rating_weights w\n"
            "ORDER BY t.name, f.label;\n";
@@ -294,22 +290,22 @@ std::string fourFactorsView() {
 class statement {
 public:
     statement(sqlite3* db, const std::string& sql) {
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+        lib->sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
     }
-    ~statement() { sqlite3_finalize(stmt_); }
+    ~statement() { lib->sqlite3_finalize(stmt_); }
     statement(const statement&) = delete;
     statement& operator=(const statement&) = delete;
 
     bool ok() const { return stmt_ != nullptr; }
-    void bind(int i, std::int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
+    void bind(int i, std::int64_t v) { lib->sqlite3_bind_int64(stmt_, i, v); }
     void bind(int i, const std::string& v) {
-        sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        lib->sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     }
     // Runs it and makes it ready for the next row.
     bool run() {
-        const int rc = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
+        const int rc = lib->sqlite3_step(stmt_);
+        lib->sqlite3_reset(stmt_);
+        lib->sqlite3_clear_bindings(stmt_);
         return rc == SQLITE_DONE;
     }
 
@@ -317,10 +313,13 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-std::string insertInto(const char* table, int values) {
+// INSERT of `rows` rows of `values` values each.
+std::string insertInto(const char* table, int values, int rows = 1) {
     std::string marks;
     for (int i = 0; i < values; ++i) marks += i ? ", ?" : "?";
-    return std::string("INSERT INTO ") + table + " VALUES (" + marks + ")";
+    std::string sql = std::string("INSERT INTO ") + table + " VALUES ";
+    for (int r = 0; r < rows; ++r) sql += (r ? ", (" : "(") + marks + ")";
+    return sql;
 }
 
 class databaseMaker {
@@ -328,17 +327,17 @@ public:
     explicit databaseMaker(sqlite3* db) : db_(db) {}
 
     bool make(const std::vector<databaseTeam>& teams, const ratingRecord& weights) {
-        if (!exec(schema()) || !exec(seasonPlayersView()) || !exec(seasonGamesView()) ||
-            !exec(fourFactorsView()) || !exec("BEGIN"))
-            return false;
+        // A database in memory, written out whole at the end: it needs no
+        // rollback journal.
+        if (!exec("PRAGMA journal_mode = OFF") || !exec(schema()) || !exec("BEGIN")) return false;
         statement team(db_, insertInto("teams", 3));
         statement player(db_, insertInto("players", 7));
         statement game(db_, insertInto("games", 20));
-        statement record(db_, insertInto("player_games", 3 + statRecSize));
+        // The inserts of N records, by N.
+        std::map<std::size_t, std::unique_ptr<statement>> recordStatements;
         statement opponent(db_, insertInto("opponent_games", 1 + opntRecSize));
         statement weight(db_, insertInto("rating_weights", ratingRecord::count));
-        if (!team.ok() || !player.ok() || !game.ok() || !record.ok() || !opponent.ok() || !weight.ok())
-            return fail();
+        if (!team.ok() || !player.ok() || !game.ok() || !opponent.ok() || !weight.ok()) return fail();
         std::array<int, ratingRecord::count> w{};
         weights.getRatingRecord(w);
         for (int k = 0; k < ratingRecord::count; ++k) weight.bind(k + 1, w[static_cast<std::size_t>(k)]);
@@ -378,17 +377,31 @@ public:
                     for (int q = 0; q < 6; ++q)
                         game.bind(9 + 6 * side + q, g.scores[static_cast<std::size_t>(2 * q + side)]);
                 if (!game.run()) return fail();
+                // A game's records in a few statements of many rows: a step
+                // per row would cost more than the rows.
                 int n = 0;
-                for (const playerLine& p : g.players) {
-                    // A name no longer in the team file (a record that
-                    // survived its player's removal) is a player all the same.
-                    if (players.count(p.name) == 0 && !addPlayer(p.name, nullptr)) return fail();
-                    record.bind(1, gameId);
-                    record.bind(2, ++n);
-                    record.bind(3, players[p.name]);
-                    for (int k = 0; k < statRecSize; ++k)
-                        record.bind(4 + k, p.stats[static_cast<std::size_t>(k)]);
-                    if (!record.run()) return fail();
+                for (std::size_t from = 0; from < g.players.size(); from += recordsPerInsert) {
+                    const std::size_t rows = std::min(recordsPerInsert, g.players.size() - from);
+                    std::unique_ptr<statement>& records = recordStatements[rows];
+                    if (!records) {
+                        records = std::make_unique<statement>(
+                            db_, insertInto("player_games", 3 + statRecSize, static_cast<int>(rows)));
+                        if (!records->ok()) return fail();
+                    }
+                    for (std::size_t r = 0; r < rows; ++r) {
+                        const playerLine& p = g.players[from + r];
+                        // A name no longer in the team file (a record that
+                        // survived its player's removal) is a player all the
+                        // same.
+                        if (players.count(p.name) == 0 && !addPlayer(p.name, nullptr)) return fail();
+                        const int first = static_cast<int>(r) * (3 + statRecSize);
+                        records->bind(first + 1, gameId);
+                        records->bind(first + 2, ++n);
+                        records->bind(first + 3, players[p.name]);
+                        for (int k = 0; k < statRecSize; ++k)
+                            records->bind(first + 4 + k, p.stats[static_cast<std::size_t>(k)]);
+                    }
+                    if (!records->run()) return fail();
                 }
                 opponent.bind(1, gameId);
                 for (int k = 0; k < opntRecSize; ++k)
@@ -396,14 +409,36 @@ public:
                 if (!opponent.run()) return fail();
             }
         }
-        return exec("COMMIT") && exec("PRAGMA user_version = " + std::to_string(jsonSchemaVersion));
+        // The index is made once over all the rows: cheaper than keeping it
+        // row by row.
+        // The views go into the schema as their text, as a dump enters them:
+        // CREATE VIEW would compile each one here (more work than all the
+        // rows), and they are fixed texts that every reader compiles when it
+        // uses them (the tests query each).
+        if (!exec("PRAGMA writable_schema = ON")) return false;
+        {
+            statement view(db_,
+                           "INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) "
+                           "VALUES ('view', ?, ?, 0, ?)");
+            for (const auto& [name, sql] : {std::pair{"season_players", seasonPlayersView()},
+                                            std::pair{"season_games", seasonGamesView()},
+                                            std::pair{"four_factors", fourFactorsView()}}) {
+                view.bind(1, std::string(name));
+                view.bind(2, std::string(name));
+                view.bind(3, sql.substr(0, sql.size() - 2));
+                if (!view.run()) return fail();
+            }
+        }
+        if (!exec("PRAGMA writable_schema = OFF")) return false;
+        return exec("CREATE INDEX player_games_by_player ON player_games (player_id)") && exec("COMMIT") &&
+               exec("PRAGMA user_version = " + std::to_string(jsonSchemaVersion));
     }
 
-    std::string error() const { return sqlite3_errmsg(db_); }
+    std::string error() const { return lib->sqlite3_errmsg(db_); }
 
 private:
     bool exec(const std::string& sql) {
-        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        return lib->sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     // A step that failed: sqlite3_errmsg says why.
     static bool fail() { return false; }
@@ -445,25 +480,29 @@ bool replaceWhole(const std::filesystem::path& target, std::string_view bytes) {
 
 bool writeSeasonDatabase(const std::filesystem::path& target, const std::vector<databaseTeam>& teams,
                          const ratingRecord& weights, std::string& error) {
+    lib = sqliteFunctions(error);
+    if (!lib) return false;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = "cannot make the database: " + std::string(db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close(db);
+    if (lib->sqlite3_open_v2(":memory:", &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr) != SQLITE_OK) {
+        error = "cannot make the database: " + std::string(db ? lib->sqlite3_errmsg(db) : "out of memory");
+        lib->sqlite3_close(db);
         return false;
     }
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, lib->sqlite3_close);
     databaseMaker maker(db);
     if (!maker.make(teams, weights)) {
         error = "cannot make the database: " + maker.error();
         return false;
     }
     sqlite3_int64 size = 0;
-    unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
+    unsigned char* bytes = lib->sqlite3_serialize(db, "main", &size, 0);
     if (!bytes) {
         error = "cannot make the database: out of memory";
         return false;
     }
-    const std::unique_ptr<unsigned char, void (*)(void*)> freer(bytes, sqlite3_free);
+    const std::unique_ptr<unsigned char, void (*)(void*)> freer(bytes, lib->sqlite3_free);
     if (!replaceWhole(
             target, std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)))) {
         error = "cannot write the database " + target.string();

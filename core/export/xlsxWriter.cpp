@@ -1,7 +1,5 @@
 #include "core/export/xlsxWriter.h"
 
-#include <xlsxwriter.h>
-
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -16,26 +14,30 @@
 
 #include "base/signalCleanup.h"
 #include "base/text.h"
+#include "core/export/dataLibraries.h"
 #include "core/export/exportWriters.h"
 
 namespace {
 
+// The library's functions, loaded by writeXlsx before anything else here.
+const xlsxLibrary* lib = nullptr;
+
 // A workbook being written; closing it writes the file.
 class workbook {
 public:
-    explicit workbook(const std::string& path) : book_(workbook_new(path.c_str())) {
+    explicit workbook(const std::string& path) : book_(lib->workbook_new(path.c_str())) {
         if (!book_) return;
-        header_ = workbook_add_format(book_);
-        format_set_bold(header_);
-        whole_ = workbook_add_format(book_);
-        format_set_num_format(whole_, "0");
-        tenths_ = workbook_add_format(book_);
-        format_set_num_format(tenths_, "0.0");
-        date_ = workbook_add_format(book_);
-        format_set_num_format(date_, "yyyy-mm-dd");
+        header_ = lib->workbook_add_format(book_);
+        lib->format_set_bold(header_);
+        whole_ = lib->workbook_add_format(book_);
+        lib->format_set_num_format(whole_, "0");
+        tenths_ = lib->workbook_add_format(book_);
+        lib->format_set_num_format(tenths_, "0.0");
+        date_ = lib->workbook_add_format(book_);
+        lib->format_set_num_format(date_, "yyyy-mm-dd");
     }
     ~workbook() {
-        if (book_) workbook_close(book_);
+        if (book_) lib->workbook_close(book_);
     }
     workbook(const workbook&) = delete;
     workbook& operator=(const workbook&) = delete;
@@ -45,7 +47,7 @@ public:
     lxw_error close() {
         lxw_workbook* book = book_;
         book_ = nullptr;
-        return workbook_close(book);
+        return lib->workbook_close(book);
     }
 
     // A sheet of records: `header` as its first row, frozen.
@@ -86,22 +88,22 @@ void workbook::write(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const data
         case dataField::blank:
             break;
         case dataField::integer:
-            worksheet_write_number(ws, row, col, std::strtod(text.c_str(), nullptr), whole_);
+            lib->worksheet_write_number(ws, row, col, std::strtod(text.c_str(), nullptr), whole_);
             break;
         case dataField::real:
-            worksheet_write_number(ws, row, col, std::strtod(text.c_str(), nullptr), tenths_);
+            lib->worksheet_write_number(ws, row, col, std::strtod(text.c_str(), nullptr), tenths_);
             break;
         case dataField::date: {
             lxw_datetime when{};
             if (std::sscanf(text.c_str(), "%d-%d-%d", &when.year, &when.month, &when.day) == 3) {
-                worksheet_write_datetime(ws, row, col, &when, date_);
+                lib->worksheet_write_datetime(ws, row, col, &when, date_);
             } else {
-                worksheet_write_string(ws, row, col, text.c_str(), nullptr);
+                lib->worksheet_write_string(ws, row, col, text.c_str(), nullptr);
             }
             break;
         }
         case dataField::text:
-            worksheet_write_string(ws, row, col, text.c_str(), textFormat);
+            lib->worksheet_write_string(ws, row, col, text.c_str(), textFormat);
             break;
     }
     if (col >= widths_.size()) widths_.resize(col + 1, 0);
@@ -110,7 +112,7 @@ void workbook::write(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const data
 
 void workbook::sheet(const std::string& name, const std::vector<std::string>& header,
                      const std::vector<std::vector<dataField>>& records) {
-    lxw_worksheet* ws = workbook_add_worksheet(book_, sheetName(name).c_str());
+    lxw_worksheet* ws = lib->workbook_add_worksheet(book_, sheetName(name).c_str());
     if (!ws) return;
     widths_.clear();
     for (std::size_t c = 0; c < header.size() && c < LXW_COL_MAX; ++c)
@@ -119,11 +121,11 @@ void workbook::sheet(const std::string& name, const std::vector<std::string>& he
     for (std::size_t r = 0; r < records.size() && r + first < LXW_ROW_MAX; ++r)
         for (std::size_t c = 0; c < records[r].size() && c < LXW_COL_MAX; ++c)
             write(ws, static_cast<lxw_row_t>(r + first), static_cast<lxw_col_t>(c), records[r][c]);
-    if (!header.empty()) worksheet_freeze_panes(ws, 1, 0);
+    if (!header.empty()) lib->worksheet_freeze_panes(ws, 1, 0);
     // A little room beside the widest text, as a spreadsheet fits a column.
     for (std::size_t c = 0; c < widths_.size(); ++c)
-        worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths_[c] + 2,
-                             nullptr);
+        lib->worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths_[c] + 2,
+                                  nullptr);
 }
 
 dataField textOf(std::string text) {
@@ -198,6 +200,8 @@ private:
 }  // namespace
 
 bool writeXlsx(std::ostream& os, const reportDocument& doc, std::string& error) {
+    lib = xlsxFunctions(error);
+    if (!lib) return false;
     const temporaryWorkbookFile file;
     if (file.path().empty()) {
         error = "cannot make a temporary file for the workbook: " + file.error();
@@ -215,7 +219,7 @@ bool writeXlsx(std::ostream& os, const reportDocument& doc, std::string& error) 
         book.sheet(doc.report, dataHeader(doc), records);
         headingSheet(book, doc);
         if (const lxw_error result = book.close(); result != LXW_NO_ERROR) {
-            error = std::string("cannot write the workbook: ") + lxw_strerror(result);
+            error = std::string("cannot write the workbook: ") + lib->lxw_strerror(result);
             return false;
         }
     }

@@ -184,11 +184,10 @@ TEST_F(DataFormatsTest, TheDatabaseHoldsTheSeasonInTypedTablesWithItsViews) {
                      "18", "18"},
                     {"T002G001.HTG", "Jan 9 Lincoln AWAY", "2026-01-09", "0", "tournament", "15", "30", "31",
                      "31"}}));
-    EXPECT_EQ(
-        query(file,
-              "SELECT typeof(quarters), quarters, three_pt_made, points_given_up FROM player_games "
-              "JOIN players USING (player_id) WHERE players.last_name = 'Baker'"),
-        (rows{{"integer", "3", "0", "2"}}));
+    EXPECT_EQ(query(file,
+                    "SELECT typeof(quarters), quarters, three_pt_made, points_given_up FROM player_games "
+                    "JOIN players USING (player_id) WHERE players.last_name = 'Baker'"),
+              (rows{{"integer", "3", "0", "2"}}));
     EXPECT_EQ(query(file, "SELECT record_won, record_lost FROM opponent_games WHERE game_id = 1"),
               (rows{{"3", "4"}}));
     EXPECT_EQ(query(file, "PRAGMA foreign_key_check"), rows{});

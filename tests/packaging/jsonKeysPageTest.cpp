@@ -54,7 +54,7 @@ std::map<std::string, std::string> pageNames() {
 
 // The keys on a row, not in its values, with their names in csv.
 const std::map<std::string, std::string> rowKeys = {
-    {"kind", "Kind"}, {"label", "Row"},   {"date", "Date"},         {"home", "Home"},
+    {"kind", "Kind"},         {"label", "Row"},     {"date", "Date"},     {"home", "Home"},
     {"category", "Category"}, {"result", "Result"}, {"points_for", "PF"}, {"points_against", "PA"}};
 
 void addKeys(const analyticsTable& table, std::set<std::string>& keys) {
