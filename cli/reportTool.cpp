@@ -271,9 +271,10 @@ int toolRun::seasonGames(const toolArgs& args, std::ostream& report) {
     schedList games;
     if (!gameList(args, gameSet, games)) return toolFailed;
     options[tsgOpt::gameSet] = gameSet;
-    return writeReport(args, report, tsgOptionView(options),
-                       gatherTSGReport(options, team().teamName, *gfm(), games, ratingWith(settings().rteRec)),
-                       writeTSGReport, tsgDocument);
+    return writeReport(
+        args, report, tsgOptionView(options),
+        gatherTSGReport(options, team().teamName, *gfm(), games, ratingWith(settings().rteRec)),
+        writeTSGReport, tsgDocument);
 }
 
 int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {

@@ -32,7 +32,6 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         const gameFile& file = pass.game(i);
         seasonGame& g = games.emplace_back();
         g.item = file.schedItem;
-        g.fileName = entries.at(i)->path.filename().string();
         g.dateOpnt = entries.at(i)->dateOpnt;
         g.label = compactDateOpnt(g.dateOpnt);
         g.fileName = entries.at(i)->path.filename().string();

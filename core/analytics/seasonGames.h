@@ -19,7 +19,6 @@ struct playerLine {
 
 struct seasonGame {
     scheduleItem item;
-    std::string fileName;  // T001G001.HTG
     std::string dateOpnt;  // the fixed-width text that identifies the game
     std::string label;     // the same with every run of blanks made one blank
     scoreVector scores{};

@@ -63,37 +63,28 @@ class Tool:
         return [l for l in self.run(args, data).split("\n") if l]
 
 
-def sample_tables(tool, reports_tsv, data=None):
-    """The arguments of every report (with status 0 in reports.tsv) and of
-    every analytics table and list of the sample season."""
+def sample_tables(tool, reports_tsv):
+    """The arguments of every report and table of the sample season the
+    stored outputs hold (their text with status 0 in reports.tsv), and the
+    splits and career of every player."""
     tables = []
     with open(reports_tsv, newline="") as f:
         for line in f.read().split("\n"):
             fields = line.split("\t")
-            if len(fields) >= 3 and fields[1] == "0":
-                tables.append(fields[2:])
-    tables.append(["list", "teams"])
-    for team in tool.lines(["list", "teams"], data):
-        tables += [[t, team] for t in ("audit", "factors", "splits", "rating", "quarters")]
-        tables += [["list", "games", team], ["list", "players", team]]
-        for player in tool.lines(["list", "players", team], data):
-            tables.append(["splits", team, "--player", player])
+            if len(fields) >= 3 and fields[0].endswith(".txt") and fields[1] == "0":
+                tables.append([a.replace("{sample}", tool.data) for a in fields[2:]])
+    for team in tool.lines(["list", "teams"]):
+        for player in tool.lines(["list", "players", team]):
+            tables.append(["--dir", tool.data, "splits", team, "--player", player])
+            tables.append(["career", player, "--season", "%s=%s" % (tool.data, team)])
     return tables
 
 
-def careers(tool, data):
-    """A career table per player of the first team, over its one season."""
-    team = tool.lines(["list", "teams"], data)[0]
-    return [["career", p, "--season", "%s=%s" % (data, team)] for p in tool.lines(["list", "players", team], data)]
-
-
-def run_table(tool, args, fmt, data=None, binary=False):
-    if args[0] == "career":
-        # career takes no --dir: its seasons name their directories.
-        r = subprocess.run([tool.program, "--format", fmt] + args, capture_output=True, cwd=tool.cwd)
-        check(r.returncode == 0, "%r: %s" % (args, r.stderr.decode()))
-        return r.stdout if binary else r.stdout.decode()
-    return tool.run(["--format", fmt] + args, data, binary)
+def run_table(tool, args, fmt, binary=False):
+    """The table of `args` (which name their data directory) in `fmt`."""
+    r = subprocess.run([tool.program, "--format", fmt] + args, capture_output=True, cwd=tool.cwd)
+    check(r.returncode == 0, "%r: %s" % (args, r.stderr.decode()))
+    return r.stdout if binary else r.stdout.decode()
 
 
 def printed_tenths(value):
@@ -114,14 +105,14 @@ def check_schema(tool, reports_tsv, schema_path):
         schema = json.load(f)
     jsonschema.Draft202012Validator.check_schema(schema)
     validator = jsonschema.Draft202012Validator(schema)
-    tables = sample_tables(tool, reports_tsv) + careers(tool, tool.data)
+    tables = sample_tables(tool, reports_tsv)
     for args in tables:
         doc = json.loads(run_table(tool, args, "json"))
         errors = sorted(validator.iter_errors(doc), key=lambda e: list(e.path))
         check(not errors, "%r does not validate: %s" % (args, "; ".join(
             "%s: %s" % ("/".join(str(p) for p in e.path), e.message) for e in errors[:3])))
     # The schema refuses what is not a document of this version.
-    bad = json.loads(run_table(tool, ["season-games", tool.lines(["list", "teams"])[0]], "json"))
+    bad = json.loads(run_table(tool, ["--dir", tool.data, "season-games", tool.lines(["list", "teams"])[0]], "json"))
     bad["schema_version"] = 1
     check(not validator.is_valid(bad), "the schema refuses another schema_version")
     del bad["rows"][0]["date"]
@@ -142,7 +133,7 @@ def check_pandas(tool, reports_tsv):
         import pandas
     except ImportError:
         skip("python3-pandas is not installed (scripts/install-deps)")
-    tables = sample_tables(tool, reports_tsv) + careers(tool, tool.data)
+    tables = sample_tables(tool, reports_tsv)
     sums = 0
     for args in tables:
         text = run_table(tool, args, "csv")
@@ -314,10 +305,12 @@ def check_libreoffice(tool, sample):
         players = tool.lines(["list", "players", team], data)
         games = tool.lines(["list", "games", team], data)
         check("Castañeda, Luís" in players and "Ó Súilleabháin, Ciarán" in players, "the renamed players: %r" % players)
-        tables = {"season-players": ["season-players", team], "season-games": ["season-games", team],
-                  "team-game": ["team-game", team, games[0]], "player-season": ["player-season", team, "Castañeda, Luís"],
-                  "factors": ["factors", team], "splits": ["splits", team], "rating": ["rating", team],
-                  "quarters": ["quarters", team], "list-players": ["list", "players", team],
+        d = ["--dir", data]
+        tables = {"season-players": d + ["season-players", team], "season-games": d + ["season-games", team],
+                  "team-game": d + ["team-game", team, games[0]],
+                  "player-season": d + ["player-season", team, "Castañeda, Luís"],
+                  "factors": d + ["factors", team], "splits": d + ["splits", team], "rating": d + ["rating", team],
+                  "quarters": d + ["quarters", team], "list-players": d + ["list", "players", team],
                   "career": ["career", "Ó Súilleabháin, Ciarán", "--season", "%s=%s" % (data, team)]}
         books = os.path.join(work, "books")
         out = os.path.join(work, "csv")
@@ -326,9 +319,9 @@ def check_libreoffice(tool, sample):
         expected = {}
         for stem, args in tables.items():
             with open(os.path.join(books, stem + ".xlsx"), "wb") as f:
-                f.write(run_table(tool, args, "xlsx", data, binary=True))
-            expected[stem] = (list(csv.reader(io.StringIO(run_table(tool, args, "csv", data)))),
-                              json.loads(run_table(tool, args, "json", data)))
+                f.write(run_table(tool, args, "xlsx", binary=True))
+            expected[stem] = (list(csv.reader(io.StringIO(run_table(tool, args, "csv")))),
+                              json.loads(run_table(tool, args, "json")))
         # One LibreOffice for every workbook: comma, double quote, UTF-8,
         # cells as shown, every sheet to a file of its own.
         profile = "file://" + os.path.join(work, "profile")
