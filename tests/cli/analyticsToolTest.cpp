@@ -217,7 +217,26 @@ TEST_F(AnalyticsToolTest, NothingToReportGivesExitOneWithTheReason) {
          {"--player", "Cole, Ed", "rating", "Eagles"},
          1,
          "No player has statistics in the chosen games.\n"},
+        {"only a game without the opponent's statistics",
+         {"--game", "Jan 12 Central AWAY", "factors", "Eagles"},
+         1,
+         "hooptally-report: Jan 12 Central AWAY has no opponent statistics: left out of the factors\n"
+         "No game with statistics was chosen.\n"},
     });
+}
+
+// Central has Adams' statistics but none of the opponent's: counted, its
+// possessions would be 0. It is left out, named on standard error, and the
+// season is Lincoln's alone.
+TEST_F(AnalyticsToolTest, FactorsLeaveOutAGameWithoutTheOpponentsStatistics) {
+    const toolResult all = run({"--format", "csv", "factors", "Eagles"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err,
+              "hooptally-report: Jan 12 Central AWAY has no opponent statistics: left out of the factors\n");
+    const toolResult lincoln = run({"--format", "csv", "--game", "Jan 5 Lincoln HOME", "factors", "Eagles"});
+    EXPECT_EQ(lincoln.err, "");
+    EXPECT_EQ(all.out, lincoln.out);
+    EXPECT_EQ(all.out.find("Central"), std::string::npos);
 }
 
 TEST_F(AnalyticsToolTest, ListsGiveOneNamePerLine) {
