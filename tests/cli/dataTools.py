@@ -6,7 +6,8 @@ Usage: dataTools.py CHECK HOOPTALLY_REPORT SAMPLE_DIR SCHEMA
 CHECK is one of:
   schema       every json output of the sample season (each report of
                tests/cli/sampleReports/reports.tsv, every analytics table and
-               list) validates against SCHEMA (python3-jsonschema)
+               list) and every stored json document of the tests validates
+               against SCHEMA (python3-jsonschema)
   pandas       every csv output reads with pandas; a filter on Kind gives the
                data rows, whose sums are the totals row's counts
   sqlite       the sample's database: the sqlite3 command's typed columns,
@@ -111,6 +112,16 @@ def check_schema(tool, reports_tsv, schema_path):
         errors = sorted(validator.iter_errors(doc), key=lambda e: list(e.path))
         check(not errors, "%r does not validate: %s" % (args, "; ".join(
             "%s: %s" % ("/".join(str(p) for p in e.path), e.message) for e in errors[:3])))
+    # The stored documents of the tests' own fixtures too (the live game's
+    # play-by-play and flow, names that need care).
+    here = os.path.dirname(os.path.abspath(__file__))
+    stored = sorted(glob.glob(os.path.join(here, "exportGolden", "*.json")) +
+                    glob.glob(os.path.join(here, "liveGolden", "*.json")))
+    check(len(stored) >= 6, "the stored json documents: %r" % stored)
+    for path in stored:
+        with open(path, encoding="utf-8") as f:
+            errors = list(validator.iter_errors(json.load(f)))
+        check(not errors, "%s does not validate: %s" % (path, "; ".join(e.message for e in errors[:3])))
     # The schema refuses what is not a document of this version.
     bad = json.loads(run_table(tool, ["--dir", tool.data, "season-games", tool.lines(["list", "teams"])[0]], "json"))
     bad["schema_version"] = 1
@@ -118,7 +129,7 @@ def check_schema(tool, reports_tsv, schema_path):
     del bad["rows"][0]["date"]
     bad["schema_version"] = 2
     check(not validator.is_valid(bad), "the schema refuses a game row without its date")
-    print("%d json documents validated" % len(tables))
+    print("%d json documents validated" % (len(tables) + len(stored)))
 
 
 # --- pandas -----------------------------------------------------------------
