@@ -165,7 +165,7 @@ TEST_F(SavesAcrossProcessesTest, TwoCopiesSavingTheSameFilesAtOnceLoseNoChangeTh
     std::vector<std::string> gamePlayers;
     for (const char* who : {"A", "B"})
         for (int k = 1; k <= 10; ++k) {
-            char number[8];
+            char number[12];
             std::snprintf(number, sizeof number, "%02d", k);
             gamePlayers.push_back(who + std::string(number));
         }

@@ -32,7 +32,7 @@ protected:
     TListBox* build(int count, int rows = 5, unsigned short columns = 1, int width = 20) {
         items.freeAll();
         for (int i = 0; i < count; ++i) {
-            char text[16];
+            char text[24];
             std::snprintf(text, sizeof text, "Item %02d", i);
             items.insert(std::make_unique<std::string>(text));
         }

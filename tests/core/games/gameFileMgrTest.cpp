@@ -163,7 +163,7 @@ TEST_F(GameFileMgrTest, TheFortyFirstGameIsRefusedEvenWithNumbersFree) {
 TEST_F(GameFileMgrTest, NoFreeGameNumberIsReported) {
     // Entries that are no game files still hold their names.
     for (int n = 1; n <= 999; ++n) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "T001G%03d.HTG", n);
         std::filesystem::create_directory(name);
     }
