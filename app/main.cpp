@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
     std::error_code error;
     helpDir = std::filesystem::current_path(error).string();
     // A second copy on the same directory would save over the first one's
-    // changes: it stops before it shows anything.
-    if (startDirClaim.claim(".") == claimResult::busy) {
-        std::cerr << "hooptally: " << helpDir << ": " << dirBusyMessage << '\n';
+    // changes: it stops before it shows anything, and so does a copy that
+    // cannot lock the directory at all (it could not tell a second one).
+    if (startDirClaim.claim(".") != claimResult::held) {
+        std::cerr << "hooptally: " << helpDir << ": " << startDirClaim.refusal() << '\n';
         return 1;
     }
     programSeason().lock() = startDirClaim;

@@ -1,7 +1,9 @@
 #include "app/statApp.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/appCommands.h"
 #include "app/background.h"
@@ -15,6 +17,7 @@
 #include "tui/chDirDialog.h"
 #include "tui/desktop.h"
 #include "tui/helpWindow.h"
+#include "tui/history.h"
 #include "tui/menus.h"
 #include "tui/statusLine.h"
 #include "tui/window.h"
@@ -231,16 +234,20 @@ void StatApp::changeDir(TDeskTop* owner) {
     dialog->helpCtx = hcChangeDirDialog;
     std::error_code error;
     const std::filesystem::path before = std::filesystem::current_path(error);
+    // The history offers only directories the program went to and stayed in.
+    const std::vector<std::string> history = historyEntries(cmChangeDir);
     owner->execView(dialog.get());
     dialog.reset();
     const std::filesystem::path now = std::filesystem::current_path(error);
     if (!error && now != before) {
-        // Another copy working in the new directory keeps it: this one goes
-        // back where it was.
+        // Another copy working in the new directory keeps it, and one that
+        // cannot be locked is no place to save in: this one goes back where
+        // it was.
         dirClaim next;
-        if (next.claim(now) == claimResult::busy) {
-            messageBox(dirBusyMessage, mfError | mfOKButton);
+        if (next.claim(now) != claimResult::held) {
+            messageBox(next.refusal(), mfError | mfOKButton);
             std::filesystem::current_path(before, error);
+            setHistoryEntries(cmChangeDir, history);
         } else {
             programSeason().lock() = next;
         }

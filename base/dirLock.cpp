@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -24,7 +25,9 @@ struct heldDir {
 namespace {
 
 // Every directory this process holds; a directory reached by two paths (a
-// link, a relative and an absolute name) is one entry.
+// link, a relative and an absolute name) is one entry. The lock belongs to
+// one open descriptor: a second descriptor of this process on the same
+// directory would find it taken, so every claim on it shares the first.
 std::vector<std::weak_ptr<heldDir>>& heldDirs() {
     static std::vector<std::weak_ptr<heldDir>> dirs;
     return dirs;
@@ -41,40 +44,48 @@ std::shared_ptr<heldDir> findHeld(const struct stat& st) {
     return nullptr;
 }
 
-// The directory's lock file, never through a link and never a FIFO; -1 when
-// there is none to be had.
-int openLockFile(const std::filesystem::path& dir) {
-    const std::filesystem::path path = orCurrent(dir) / dirLockFileName;
-    constexpr int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(path.c_str(), O_RDWR | flags, 0666);
-    // A lock file of another user's may still be locked through a read-only
-    // descriptor.
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+// A descriptor of the directory itself, to be locked; -1 (errno set) when it
+// cannot be opened. Reading its entries is not needed, only a descriptor: a
+// directory of mode 0711 cannot be opened, and is refused.
+int openDir(const std::filesystem::path& dir) {
+    return ::open(orCurrent(dir).c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
 }
 
 }  // namespace
 
+std::string dirUnlockableMessage(const std::string& why) {
+    return "This directory cannot be locked against other copies of the program (" + why +
+           ").  Choose another directory.";
+}
+
 claimResult dirClaim::claim(const std::filesystem::path& dir) {
     held_.reset();
+    refusal_.clear();
+    const auto unavailable = [&](int error) {
+        refusal_ = dirUnlockableMessage(std::strerror(error));
+        return claimResult::unavailable;
+    };
+    const int fd = openDir(dir);
+    if (fd < 0) return unavailable(errno);
     struct stat st {};
-    if (::stat(orCurrent(dir).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return claimResult::unavailable;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return unavailable(error);
+    }
     if (auto held = findHeld(st)) {
+        ::close(fd);
         held_ = std::move(held);
         return claimResult::held;
     }
-    const int fd = openLockFile(dir);
-    if (fd < 0) return claimResult::unavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return busy ? claimResult::busy : claimResult::unavailable;
+        if (error == EWOULDBLOCK) {
+            refusal_ = dirBusyMessage;
+            return claimResult::busy;
+        }
+        return unavailable(error);
     }
     auto held = std::make_shared<heldDir>();
     held->device = st.st_dev;
@@ -95,14 +106,14 @@ bool dirClaimed(const std::filesystem::path& dir) {
 
 writeGuard::writeGuard(const std::filesystem::path& dir, std::chrono::milliseconds patience) {
     if (dirClaimed(dir)) return;
-    fd_ = openLockFile(dir);
-    // Without a lock file no lock can be had; the save goes ahead as it
-    // would without any lock.
-    if (fd_ < 0) return;
+    fd_ = openDir(dir);
+    if (fd_ < 0) {
+        ok_ = errno == ENOENT || errno == ENOTDIR;
+        return;
+    }
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) return;
-        if (std::chrono::steady_clock::now() >= giveUp) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
             ok_ = false;
             return;
         }

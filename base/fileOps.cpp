@@ -49,6 +49,7 @@ FileStamp stampFrom(const struct stat& st) {
     stamp.inode = static_cast<unsigned long long>(st.st_ino);
     stamp.size = static_cast<long long>(st.st_size);
     stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
     return stamp;
 }
 

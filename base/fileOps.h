@@ -38,13 +38,17 @@ struct DirEntry {
 };
 
 // Which file a name stood for when it was looked at: a file replaced or
-// changed since (by another program, an editor) has another stamp.
+// changed since (by another program, an editor) has another stamp. The
+// change time is in it because an edit in place that keeps the size and puts
+// the modification time back (touch -r) changes nothing else: the system
+// sets the change time on every change and never lets it be put back.
 struct FileStamp {
     bool exists = false;
     unsigned long long device = 0;
     unsigned long long inode = 0;
     long long size = 0;
     long long modifiedNs = 0;  // last change of the content, in nanoseconds
+    long long changedNs = 0;   // last change of the content or the file's entry (mode, links, name)
 
     bool operator==(const FileStamp&) const = default;
 };

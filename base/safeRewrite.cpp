@@ -133,7 +133,17 @@ RewriteResult safeRewrite(const std::filesystem::path& target, std::string_view 
         ops.remove(temp);
         return RewriteResult::notReplaced;
     }
-    if (options.written) *options.written = written;
+    if (options.written) {
+        // Renaming sets the file's change time, so the stamp that the next
+        // save checks is the one the file has now, in its place. Should it
+        // not be had, the earlier one only makes the next save read the
+        // file again.
+        FileInfo placed;
+        if (ops.fileInfo(finalFile, placed) && placed.stamp.device == written.device &&
+            placed.stamp.inode == written.inode)
+            written = placed.stamp;
+        *options.written = written;
+    }
     // Earlier versions saved through this one name; a file left under it is
     // removed, a link as a link.
     ops.remove(nameDir / legacyTempName);

@@ -41,7 +41,8 @@ public:
 
     // Claims the directory against other copies of the programs (see
     // dirClaim); the claim lasts as long as the season, or until the next
-    // claim.
+    // claim. Anything but held is a refusal, which lock().refusal() words
+    // for the user: nothing may be saved in the directory then.
     claimResult claim();
     dirClaim& lock() { return claim_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tui/drawBuffer.h"
@@ -39,6 +40,20 @@ std::string historyStr(unsigned short id, int index) {
     const auto it = histories().find(id);
     if (it == histories().end() || index < 0 || index >= static_cast<int>(it->second.size())) return "";
     return it->second[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> historyEntries(unsigned short id) {
+    const auto it = histories().find(id);
+    return it == histories().end() ? std::vector<std::string>() : it->second;
+}
+
+void setHistoryEntries(unsigned short id, std::vector<std::string> entries) {
+    if (entries.empty()) {
+        histories().erase(id);
+        return;
+    }
+    if (static_cast<int>(entries.size()) > historyLimit) entries.resize(historyLimit);
+    histories()[id] = std::move(entries);
 }
 
 void historyClear() { histories().clear(); }

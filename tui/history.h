@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tui/listViewer.h"
 #include "tui/view.h"
@@ -26,6 +27,11 @@ inline constexpr int historyLimit = 20;
 void historyAdd(unsigned short id, std::string_view text);
 int historyCount(unsigned short id);
 std::string historyStr(unsigned short id, int index);
+// The texts of one history, most recent first, and the same put back: a
+// caller that takes back what a dialog did (a directory it moved to and had
+// to leave again) restores the history as it was.
+std::vector<std::string> historyEntries(unsigned short id);
+void setHistoryEntries(unsigned short id, std::vector<std::string> entries);
 // Forgets every history (tests).
 void historyClear();
 

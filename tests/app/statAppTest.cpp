@@ -22,6 +22,7 @@
 #include "tui/desktop.h"
 #include "tui/headless.h"
 #include "tui/helpWindow.h"
+#include "tui/history.h"
 #include "tui/menus.h"
 #include "tui/window.h"
 #include "ui/controls/fileViewer.h"
@@ -624,6 +625,10 @@ TEST_F(StatAppTest, ChangeDirIntoADirectoryAnotherCopyUsesSaysSoAndStaysWhereItW
     std::ofstream(other / "TEAM001.HTT", std::ios::binary) << "Harbor Gulls\r\n";
     DriverProcess otherCopy(HOOPTALLY_SAVE_DRIVER, {"claim", other.string()});
     ASSERT_EQ(otherCopy.readLine(), "held");
+    // The history offers the directories the program went to before.
+    historyClear();
+    const std::vector<std::string> before = {(scratch.path() / "earlier").string(), scratch.path().string()};
+    setHistoryEntries(cmChangeDir, before);
 
     screen.pushCommand(cmChangeDir);
     screen.pushText("other");
@@ -636,6 +641,7 @@ TEST_F(StatAppTest, ChangeDirIntoADirectoryAnotherCopyUsesSaysSoAndStaysWhereItW
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), scratch.path(), ec));
     EXPECT_EQ(teamFileManager->nameList()->getCount(), 0) << "the lists are this directory's";
+    EXPECT_EQ(historyEntries(cmChangeDir), before) << "the refused directory is not offered again";
 
     // Once the other copy has ended, the directory is this one's to use.
     otherCopy.closeInput();
@@ -648,6 +654,9 @@ TEST_F(StatAppTest, ChangeDirIntoADirectoryAnotherCopyUsesSaysSoAndStaysWhereItW
     EXPECT_TRUE(notices.notices().empty());
     EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), other, ec));
     EXPECT_TRUE(dirClaimed(other));
+    EXPECT_EQ(historyEntries(cmChangeDir),
+              (std::vector<std::string>{std::filesystem::current_path().string(), before[0], before[1]}));
+    historyClear();
     DriverProcess later(HOOPTALLY_SAVE_DRIVER, {"claim", other.string()});
     EXPECT_EQ(later.readLine(), "busy");
 }

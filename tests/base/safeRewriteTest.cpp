@@ -1,12 +1,16 @@
 #include "base/safeRewrite.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <thread>
 
 #include "base/dirLock.h"
 #include "tests/support/childProcess.h"
@@ -195,6 +199,55 @@ TEST_F(SafeRewriteTest, AFileChangedSinceItWasReadIsNotWrittenOver) {
     EXPECT_EQ(fileBytes("TEAM001.HTT"), kNew);
     EXPECT_EQ(safeRewrite("TEAM009.HTT", kOld, {.expected = &absent}), RewriteResult::done);
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"TEAM001.HTT", "TEAM009.HTT"}));
+}
+
+TEST_F(SafeRewriteTest, AChangeThatKeepsTheSizeAndTheModificationTimeIsNoticedToo) {
+    // An editor's save in place with the time put back (touch -r), or another
+    // file put in its place with the same size and time: the stamp of what
+    // was read must still tell them apart.
+    const auto sameTimes = [](const fs::path& from, const fs::path& to) {
+        struct stat st {};
+        ASSERT_EQ(::stat(from.c_str(), &st), 0);
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, to.c_str(), times, 0), 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"edited in place",
+         [&] {
+             writeBytes("saved", "");
+             sameTimes("TEAM001.HTT", "saved");
+             std::fstream f("TEAM001.HTT", std::ios::in | std::ios::out | std::ios::binary);
+             f.put('X');
+             f.close();
+             sameTimes("saved", "TEAM001.HTT");
+             fs::remove("saved");
+         }},
+        {"replaced by a file of the same size and time",
+         [&] {
+             std::string other = kOld;
+             other[0] = 'X';
+             writeBytes("other", other);
+             sameTimes("TEAM001.HTT", "other");
+             fs::rename("other", "TEAM001.HTT");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes("TEAM001.HTT", kOld);
+        std::string bytes;
+        FileStamp read;
+        ASSERT_TRUE(fileOps().readFile("TEAM001.HTT", bytes, &read));
+        // The system's clock for file times moves in steps of a few
+        // milliseconds; the change comes later, as a user's edit does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        c.change();
+        EXPECT_EQ(stampOf("TEAM001.HTT").modifiedNs, read.modifiedNs);
+        EXPECT_EQ(safeRewrite("TEAM001.HTT", kNew, {.expected = &read}), RewriteResult::changed);
+        EXPECT_EQ(fileBytes("TEAM001.HTT"), 'X' + kOld.substr(1));
+    }
 }
 
 TEST_F(SafeRewriteTest, ANewFileNeverReplacesOneOfThatName) {

@@ -596,10 +596,10 @@ def leave(s):
         raise StepFailed("timed out waiting for the program to end") from None
     if status != 0:
         raise StepFailed("the program ended with status %d" % status)
-    # Every rewrite and every report cleaned up after itself; the directory's
-    # lock file stays by design.
+    # Every rewrite and every report cleaned up after itself, and the lock,
+    # on the directory itself, made no file.
     names = sorted(os.listdir(s.workdir))
-    expected = [".hooptally.lock", "HTSTAT.RPT", "TEAM001.HTT", LINCOLN["file"], CENTRAL["file"], "printer.out",
+    expected = ["HTSTAT.RPT", "TEAM001.HTT", LINCOLN["file"], CENTRAL["file"], "printer.out",
                 "game.txt", "games.txt", "players.txt", "baker.txt"] + (["HELP.HLP"] if s.help_copied else [])
     if names != sorted(expected):
         raise StepFailed("the directory holds %r, not %r" % (names, sorted(expected)))

@@ -2,9 +2,10 @@
 // other processes: a second copy claiming a directory, a copy killed at a
 // random moment of its saves, two copies saving the same files at once.
 //
-//   ht_save_driver claim DIR
+//   ht_save_driver claim DIR [UID]
 //       claims DIR as the program does at start, prints "held", "busy" or
-//       "unavailable", and keeps a held claim until its standard input ends.
+//       "unavailable: " and the refusal's message, and keeps a held claim
+//       until its standard input ends; with UID, run by root, as that user.
 //   ht_save_driver crash DIR SEED
 //       claims DIR and saves its TEAM001.HTT, T001G001.HTG and HTSTAT.RPT
 //       without end, in an order the seed decides; before each save it
@@ -18,6 +19,7 @@
 //
 // Every line is written at once with write(2), so a kill loses none that
 // was printed.
+#include <grp.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -77,10 +79,16 @@ void quietBoxes() {
     });
 }
 
-int claim(const std::filesystem::path& dir) {
+int claim(const std::filesystem::path& dir, const char* user) {
+    if (user != nullptr) {
+        const auto id = static_cast<uid_t>(std::strtoul(user, nullptr, 10));
+        if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) return 6;
+    }
     dirClaim held;
     const claimResult result = held.claim(dir);
-    say(result == claimResult::held ? "held" : result == claimResult::busy ? "busy" : "unavailable");
+    say(result == claimResult::held   ? "held"
+        : result == claimResult::busy ? "busy"
+                                      : "unavailable: " + held.refusal());
     if (result == claimResult::held) {
         char c;
         while (::read(STDIN_FILENO, &c, 1) > 0) {
@@ -92,7 +100,7 @@ int claim(const std::filesystem::path& dir) {
 int crash(const std::filesystem::path& dir, unsigned seed) {
     std::filesystem::current_path(dir);
     dirClaim held;
-    if (held.claim(".") == claimResult::busy) return 3;
+    if (held.claim(".") != claimResult::held) return 3;
     quietBoxes();
     const std::filesystem::path team = "TEAM001.HTT";
     const std::filesystem::path game = "T001G001.HTG";
@@ -217,10 +225,10 @@ int main(int argc, char** argv) {
     season driverSeason(".", reportMgr::defaultPath());
     theSeason = &driverSeason;
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "claim" && argc == 3) return claim(argv[2]);
+    if (command == "claim" && (argc == 3 || argc == 4)) return claim(argv[2], argc == 4 ? argv[3] : nullptr);
     if (command == "crash" && argc == 4) return crash(argv[2], static_cast<unsigned>(std::atoi(argv[3])));
     if (command == "race" && argc == 6)
         return race(argv[2], argv[3], std::atoi(argv[4]), static_cast<unsigned>(std::atoi(argv[5])));
-    std::cerr << "usage: ht_save_driver claim DIR | crash DIR SEED | race DIR WHO SAVES SEED\n";
+    std::cerr << "usage: ht_save_driver claim DIR [UID] | crash DIR SEED | race DIR WHO SAVES SEED\n";
     return 2;
 }
