@@ -66,8 +66,10 @@ reportScreenHandler setReportScreenHandler(reportScreenHandler handler);
 //  3. prints it when dest.printer (printFile);
 //  4. hands it to the screen handler with `title` when dest.screen;
 //  5. copies it byte for byte to `reportFileName` (relative to the current
-//     directory) when dest.file and the name is not empty; only an ordinary
-//     file is written, never a FIFO or a device (opened without waiting);
+//     directory) when dest.file and the name is not empty, through a
+//     temporary file beside it that replaces it only when complete (a
+//     failure leaves an older file of that name as it was); only an ordinary
+//     file is replaced, never a FIFO or a device;
 //  6. removes the temporary file, on every path.
 // Every failure gives a notice with the delivery messages, handed to
 // `present` (when given) the moment it arises, before the next step, and

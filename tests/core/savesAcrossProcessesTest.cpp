@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kDataFiles = {"HTSTAT.RPT", "T001G001.HTG", "TEAM001.HTT"};
+// The data files, and a report file written over and over.
+const std::vector<std::string> kDataFiles = {"HTSTAT.RPT", "REPORT.TXT", "T001G001.HTG", "TEAM001.HTT"};
+const std::string kReportEnd = "End of report\r\n";
 
 // The driver's hash of a file's bytes.
 std::string hashOf(std::string_view bytes) {
@@ -60,6 +62,10 @@ std::string parseProblem(const fs::path& dir, const std::string& name, const fs:
         std::ostringstream out;
         team.write(out);
         if (bytes.empty() || out.str() != bytes) return name + " does not read back";
+    } else if (name == "REPORT.TXT") {
+        if (bytes.size() < kReportEnd.size() || bytes.compare(bytes.size() - kReportEnd.size(),
+                                                              kReportEnd.size(), kReportEnd) != 0)
+            return name + " is not a whole report";
     } else if (name == "T001G001.HTG") {
         const gameFile game(aside / name);
         if (game.stale != 0 || game.content() != bytes) return name + " does not read back";
@@ -90,6 +96,7 @@ protected:
             game += crlfLines({p, "Tom", "1 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"});
         writeBytes("T001G001.HTG", game);
         writeBytes("HTSTAT.RPT", reportMgr(scratch.path() / "none").content());
+        writeBytes("REPORT.TXT", "An older report\r\n" + kReportEnd);
     }
     fs::path aside;
     NoticeRecorder notices;
@@ -97,6 +104,17 @@ protected:
 
 TEST_F(SavesAcrossProcessesTest, KilledAtRandomMomentsEveryFileHoldsTheOldOrTheNewContent) {
     writeFiles(crlfLines({"Eagles", "Adams", "Tom", "1 0"}), {"Adams", "Baker"});
+    // The temporary report files of killed runs (nothing removes those) stay
+    // out of the data directory and of the machine's /tmp.
+    fs::create_directory(aside / "reports");
+    const char* oldTmpDir = std::getenv("TMPDIR");
+    const std::string keptTmpDir = oldTmpDir != nullptr ? oldTmpDir : "";
+    ::setenv("TMPDIR", (aside / "reports").c_str(), 1);
+    struct tmpDirBack {
+        bool had;
+        std::string value;
+        ~tmpDirBack() { had ? ::setenv("TMPDIR", value.c_str(), 1) : ::unsetenv("TMPDIR"); }
+    } const back{oldTmpDir != nullptr, keptTmpDir};
     const unsigned seed = fromEnvironment("HOOPTALLY_CRASH_SEED", 20261224);
     const unsigned runs = fromEnvironment("HOOPTALLY_CRASH_RUNS", 300);
     SCOPED_TRACE("HOOPTALLY_CRASH_SEED=" + std::to_string(seed));

@@ -371,6 +371,65 @@ TEST_F(ReportDeliveryTest, AFailedFileCopyIsReportedAndTheOtherDestinationsStill
     }
 }
 
+TEST_F(ReportDeliveryTest, AReportFileThatCannotBeWrittenWholeLeavesTheOlderOneAsItWas) {
+    // "Replace? Yes" and then a full disk once left the first 4,096 bytes of
+    // the new report in place of the old one.
+    const std::string older = "the older report, still wanted\r\n";
+    struct Case {
+        const char* name;
+        FileOp step;
+        int failAt;  // the temporary report file's own create, write, flush and close come first
+    };
+    const Case cases[] = {
+        {"the user's file cannot be looked at", FileOp::stat, 1},
+        {"no file can be made beside it", FileOp::create, 2},
+        {"its permissions cannot be given", FileOp::setMode, 1},
+        {"the disk is full", FileOp::write, 2},
+        {"it cannot be flushed", FileOp::flush, 2},
+        {"it cannot be forced to the disk", FileOp::fsyncFile, 1},
+        {"it cannot be closed", FileOp::close, 2},
+        {"it cannot take the old one's place", FileOp::rename, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(userFile(), older);
+        notices.clear();
+        {
+            FaultyFileOps faults;
+            faults.failNth(c.step, c.failAt);
+            EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(),
+                                                 writes(std::string(100000, 'x')))),
+                      0);
+            EXPECT_EQ(faults.count(c.step), c.failAt);
+        }
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{fileCopy, mfError | mfOKButton}}));
+        EXPECT_EQ(fileBytes(userFile()), older);
+        EXPECT_EQ(dirEntries(userDir), std::vector<std::string>{"REPORT.TXT"}) << "no temporary file stays";
+        expectNoTempFile();
+    }
+}
+
+TEST_F(ReportDeliveryTest, AReplacedReportFileKeepsItsPermissionsAndALinkStaysALink) {
+    writeBytes(userFile(), "older");
+    std::filesystem::permissions(userFile(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_write |
+                                                 std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("REPORT.TXT", userFile("LINK.TXT"));
+    for (const char* name : {"REPORT.TXT", "LINK.TXT"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle, userFile(name),
+                                             writes(reportText + name))),
+                  0);
+        EXPECT_EQ(fileBytes(userFile()), reportText + name);
+        EXPECT_EQ(std::filesystem::status(userFile()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read);
+        EXPECT_TRUE(std::filesystem::is_symlink(userFile("LINK.TXT")));
+        EXPECT_EQ(dirEntries(userDir), (std::vector<std::string>{"LINK.TXT", "REPORT.TXT"}));
+    }
+    EXPECT_TRUE(notices.notices().empty());
+}
+
 TEST_F(ReportDeliveryTest, AUserFileInAMissingDirectoryGivesTheCopyMessage) {
     EXPECT_EQ(notices.take(deliverReport({false, false, true}, teamDir, tgReportTitle,
                                          (userDir / "no" / "R.TXT").string(), writes(reportText))),

@@ -7,10 +7,12 @@
 //       "unavailable: " and the refusal's message, and keeps a held claim
 //       until its standard input ends; with UID, run by root, as that user.
 //   ht_save_driver crash DIR SEED
-//       claims DIR and saves its TEAM001.HTT, T001G001.HTG and HTSTAT.RPT
-//       without end, in an order the seed decides; before each save it
-//       prints "save FILE OLD NEW" (the hashes of the file's bytes before
-//       and of the bytes the save must leave), after it "saved FILE".
+//       claims DIR and saves its TEAM001.HTT, T001G001.HTG and HTSTAT.RPT,
+//       and writes reports of random length to its REPORT.TXT as the report
+//       commands do (the temporary report file in $TMPDIR), without end, in
+//       an order the seed decides; before each save it prints "save FILE OLD
+//       NEW" (the hashes of the file's bytes before and of the bytes the
+//       save must leave), after it "saved FILE".
 //   ht_save_driver race DIR WHO SAVES SEED
 //       WHO (A or B) makes SAVES changes of its own to the same three files
 //       of DIR, taking no claim (so that both copies save at once), and
@@ -36,6 +38,7 @@
 #include "base/fileOps.h"
 #include "base/notice.h"
 #include "base/text.h"
+#include "core/delivery/reportDelivery.h"
 #include "core/season.h"
 #include "tests/support/opResultTesting.h"
 
@@ -104,6 +107,7 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
     quietBoxes();
     const std::filesystem::path team = "TEAM001.HTT";
     const std::filesystem::path game = "T001G001.HTG";
+    const std::filesystem::path report = "REPORT.TXT";
     const std::filesystem::path settings = std::filesystem::absolute(settingsFileName);
     if (theSeason->team().openTeamFile(team.string()) != 0) return 5;
     gameFile current(std::filesystem::absolute(game));
@@ -111,8 +115,19 @@ int crash(const std::filesystem::path& dir, unsigned seed) {
     theSeason->settings() = reportMgr(settings);
     std::mt19937 random(seed);
     for (unsigned i = 0;; ++i) {
-        const unsigned what = random() % 3;
-        if (what == 0) {
+        const unsigned what = random() % 4;
+        if (what == 3) {
+            // A report to a file that exists, after "Replace? Yes".
+            const std::string old = bytesOf(report);
+            std::string text;
+            for (unsigned line = random() % 2000; line > 0; --line)
+                text += "Line " + std::to_string(line) + " of report " + std::to_string(i) + "\r\n";
+            text += "End of report\r\n";
+            say("save " + report.string() + " " + hashOf(old) + " " + hashOf(text));
+            const opResult made = deliverReport({false, false, true}, {}, tgReportTitle, report.string(),
+                                                [&](std::ostream& out) { out << text; });
+            say(made.notices().empty() ? "saved " + report.string() : "failed " + report.string());
+        } else if (what == 0) {
             // The team: a new name, or a player more or less. The bytes the
             // save must leave come from the same change made to a copy.
             const std::string old = bytesOf(team);
