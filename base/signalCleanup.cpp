@@ -1,6 +1,7 @@
 #include "base/signalCleanup.h"
 
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -46,4 +47,40 @@ removedOnSignal::~removedOnSignal() {
 void removeFilesOnSignal() {
     for (slot& s : table)
         if (s.used) ::unlink(s.path);
+}
+
+namespace {
+
+// One printer command runs at a time; a few slots spare.
+constexpr int groupSlots = 4;
+volatile sig_atomic_t groups[groupSlots];
+
+}  // namespace
+
+groupEndedOnSignal::groupEndedOnSignal(int group) {
+    if (group <= 0) return;
+    for (int i = 0; i < groupSlots; ++i) {
+        if (groups[i] != 0) continue;
+        groups[i] = group;
+        slot_ = i;
+        return;
+    }
+}
+
+groupEndedOnSignal::~groupEndedOnSignal() {
+    if (slot_ >= 0) groups[slot_] = 0;
+}
+
+void endGroupsOnSignal() {
+    bool any = false;
+    for (volatile sig_atomic_t& g : groups) {
+        if (g == 0) continue;
+        ::kill(-static_cast<pid_t>(g), SIGTERM);
+        any = true;
+    }
+    if (!any) return;
+    const timespec moment{0, 100 * 1000 * 1000};
+    ::nanosleep(&moment, nullptr);
+    for (volatile sig_atomic_t& g : groups)
+        if (g != 0) ::kill(-static_cast<pid_t>(g), SIGKILL);
 }

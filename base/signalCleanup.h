@@ -25,3 +25,21 @@ private:
 // Removes every registered file. Async-signal-safe: only unlink(2) on
 // paths kept in fixed storage.
 void removeFilesOnSignal();
+
+// Registers the process group `group` (a printer command, with whatever it
+// started) to be ended should a signal end the program while the object
+// lives: a closed terminal must not leave a printer command running.
+class groupEndedOnSignal {
+public:
+    explicit groupEndedOnSignal(int group);
+    ~groupEndedOnSignal();
+    groupEndedOnSignal(const groupEndedOnSignal&) = delete;
+    groupEndedOnSignal& operator=(const groupEndedOnSignal&) = delete;
+
+private:
+    int slot_ = -1;
+};
+
+// Ends every registered process group: SIGTERM first (a spooler client may
+// withdraw its job), SIGKILL a moment later. Async-signal-safe.
+void endGroupsOnSignal();

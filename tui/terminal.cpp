@@ -89,8 +89,10 @@ void restoreFromSignal() {
 
 void fatalSignal(int sig) {
     restoreFromSignal();
-    // A temporary file the program is using would stay behind for good.
+    // A temporary file the program is using would stay behind for good, and
+    // a printer command (a process group of its own) would go on running.
     removeFilesOnSignal();
+    endGroupsOnSignal();
     terminalOpen = 0;
     signal(sig, SIG_DFL);
     raise(sig);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -60,6 +61,25 @@ reportScreenHandler& screenHandlerSlot() {
 printerOpener& printerOpenerSlot() {
     static printerOpener opener = openConfiguredPrinter;
     return opener;
+}
+
+printCancelCheck& cancelCheckSlot() {
+    static printCancelCheck check;
+    return check;
+}
+
+// Set once the user has cancelled the printing under way, so that every
+// later wait of that printing gives up at once; cleared when a printing
+// starts.
+bool& printCancelled() {
+    static bool cancelled = false;
+    return cancelled;
+}
+
+bool cancelledByUser() {
+    bool& cancelled = printCancelled();
+    if (!cancelled && cancelCheckSlot()) cancelled = cancelCheckSlot()();
+    return cancelled;
 }
 
 // Creates a new, empty file "TMP" + six unique characters in `dir`.
@@ -169,9 +189,9 @@ bool writeAll(int fd, std::string_view bytes, printerClock::time_point deadline)
         if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
         const int wait = msLeft(deadline);
-        if (wait == 0) return false;
+        if (wait == 0 || cancelledByUser()) return false;
         pollfd room{fd, POLLOUT, 0};
-        if (::poll(&room, 1, wait) < 0 && errno != EINTR) return false;
+        if (::poll(&room, 1, std::min(wait, printCancelPollMs)) < 0 && errno != EINTR) return false;
     }
     return true;
 }
@@ -183,8 +203,8 @@ void sleepMs(int ms) {
 
 // Waits at most until `deadline` for `child` to end, leaving it unreaped, so
 // that its process group stays in place for a signal to it; true when it
-// has ended.
-bool endsBy(pid_t child, printerClock::time_point deadline) {
+// has ended. With `cancellable`, the user's cancelling ends the wait too.
+bool endsBy(pid_t child, printerClock::time_point deadline, bool cancellable) {
     int pause = 1;
     while (true) {
         siginfo_t info{};
@@ -192,7 +212,7 @@ bool endsBy(pid_t child, printerClock::time_point deadline) {
         if (waited == 0 && info.si_pid == child) return true;
         if (waited < 0 && errno != EINTR) return true;  // nothing left to wait for
         const int left = msLeft(deadline);
-        if (left == 0) return false;
+        if (left == 0 || (cancellable && cancelledByUser())) return false;
         sleepMs(std::min(pause, left));
         pause = std::min(pause * 2, 20);
     }
@@ -224,19 +244,34 @@ class commandPrinter : public printerPort {
 public:
     static std::unique_ptr<printerPort> start(const std::vector<std::string>& args,
                                               printerClock::time_point deadline);
-    ~commandPrinter() override { finish(); }
+    // Left without finish() (an exception on the way), the command is
+    // ended at once rather than waited for.
+    ~commandPrinter() override {
+        if (child_ >= 0) end(std::exchange(child_, -1));
+    }
     bool write(std::string_view bytes) override { return writeAll(input_, bytes, deadline_); }
     bool finish() override;
 
 private:
     commandPrinter(pid_t child, int input, printerClock::time_point deadline, struct sigaction oldPipeAction)
-        : child_(child), input_(input), deadline_(deadline), oldPipeAction_(oldPipeAction) {}
+        : child_(child),
+          input_(input),
+          deadline_(deadline),
+          oldPipeAction_(oldPipeAction),
+          onSignal_(std::make_unique<groupEndedOnSignal>(child)) {}
+    // Ends the command's group, reaps the command and puts SIGPIPE back;
+    // true when it could be reaped.
+    bool end(pid_t child);
+    // Reaps the command once it has ended.
+    void reap(pid_t child, int& status, pid_t& waited);
 
     pid_t child_;
     int input_;
     printerClock::time_point deadline_;
     // A command that ends early must give a failed write, not end the program.
     struct sigaction oldPipeAction_;
+    // A signal that ends the program (a closed terminal) ends the command.
+    std::unique_ptr<groupEndedOnSignal> onSignal_;
 };
 
 std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string>& args,
@@ -255,6 +290,7 @@ std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string
         ::close(data[1]);
         return nullptr;
     }
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
         for (int fd : {data[0], data[1], status[0], status[1]}) ::close(fd);
@@ -264,6 +300,10 @@ std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string
         // A group of its own, so that ending it at the deadline ends what it
         // started too.
         ::setpgid(0, 0);
+        // Should the program be killed outright (no handler runs then), the
+        // command goes with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
         ::signal(SIGPIPE, SIG_DFL);
         ::dup2(data[0], STDIN_FILENO);
         const int devNull = ::open("/dev/null", O_WRONLY);
@@ -304,32 +344,48 @@ std::unique_ptr<printerPort> commandPrinter::start(const std::vector<std::string
     return std::unique_ptr<printerPort>(new commandPrinter(child, data[1], deadline, old));
 }
 
+void commandPrinter::reap(pid_t child, int& status, pid_t& waited) {
+    do {
+        waited = ::waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+}
+
+bool commandPrinter::end(pid_t child) {
+    if (input_ >= 0) ::close(std::exchange(input_, -1));
+    // Asked first, so that a spooler client can withdraw its job, then made
+    // to, with everything it started. The command stays unreaped until
+    // then, so its group is still the one it made.
+    ::kill(-child, SIGTERM);
+    endsBy(child, printerClock::now() + std::chrono::seconds(1), false);
+    ::kill(-child, SIGKILL);
+    // A process that outlives even that is left behind rather than waited
+    // for.
+    const bool ended = endsBy(child, printerClock::now() + std::chrono::seconds(5), false);
+    int status = 0;
+    pid_t waited = 0;
+    if (ended) reap(child, status, waited);
+    onSignal_.reset();
+    ::sigaction(SIGPIPE, &oldPipeAction_, nullptr);
+    return ended;
+}
+
 bool commandPrinter::finish() {
     if (child_ < 0) return false;
-    ::close(input_);
     const pid_t child = std::exchange(child_, -1);
-    const bool inTime = endsBy(child, deadline_);
-    bool ended = inTime;
-    if (!inTime) {
-        // Asked first, so that a spooler client can withdraw its job, then
-        // made to, with everything it started. The command stays unreaped
-        // until then, so its group is still the one it made.
-        ::kill(-child, SIGTERM);
-        endsBy(child, printerClock::now() + std::chrono::seconds(1));
-        ::kill(-child, SIGKILL);
-        // A process that outlives even that is left behind rather than
-        // waited for.
-        ended = endsBy(child, printerClock::now() + std::chrono::seconds(5));
+    // The command sees the end of the report, and has until the deadline
+    // (or the user's cancelling) to end.
+    ::close(input_);
+    input_ = -1;
+    if (!endsBy(child, deadline_, true)) {
+        end(child);
+        return false;
     }
     int status = 0;
     pid_t waited = 0;
-    if (ended) {
-        do {
-            waited = ::waitpid(child, &status, 0);
-        } while (waited < 0 && errno == EINTR);
-    }
+    reap(child, status, waited);
+    onSignal_.reset();
     ::sigaction(SIGPIPE, &oldPipeAction_, nullptr);
-    return inTime && waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::string> splitArgs(std::string_view text) {
@@ -378,6 +434,10 @@ printerOpener setPrinterOpener(printerOpener opener) {
     return std::exchange(printerOpenerSlot(), std::move(opener));
 }
 
+printCancelCheck setPrintCancelCheck(printCancelCheck check) {
+    return std::exchange(cancelCheckSlot(), std::move(check));
+}
+
 std::chrono::milliseconds printerTimeout() {
     constexpr std::chrono::milliseconds standard(60 * 1000);
     const char* setting = std::getenv("HOOPTALLY_PRINTER_TIMEOUT");
@@ -415,6 +475,7 @@ void printInto(const std::filesystem::path& fileName, noticeList& notices) {
         return;
     }
     std::istringstream in(std::move(text));
+    printCancelled() = false;
     const printerOpener opener = printerOpenerSlot();
     std::unique_ptr<printerPort> printer = opener ? opener() : nullptr;
     if (!printer) {

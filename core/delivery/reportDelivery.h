@@ -113,6 +113,17 @@ std::unique_ptr<printerPort> openConfiguredPrinter();
 // allowed, at most a day); 60 seconds when unset or anything else.
 std::chrono::milliseconds printerTimeout();
 
+// Asked, while a printer keeps the printing waiting (for room for more
+// bytes, or for its command to end), whether the user has cancelled it: at
+// once and then at least every printCancelPollMs. True ends the printing as
+// a printer that failed, its command ended with what it started. The
+// terminal program answers from its input (Esc); with none installed a
+// printing is never cancelled.
+using printCancelCheck = std::function<bool()>;
+inline constexpr int printCancelPollMs = 50;
+// Installs the check and returns the previous one.
+printCancelCheck setPrintCancelCheck(printCancelCheck check);
+
 // Replaces the printer printFile uses (tests); returns the previous opener.
 // The default is openConfiguredPrinter.
 printerOpener setPrinterOpener(printerOpener opener);

@@ -37,8 +37,9 @@ struct Outcome {
 };
 
 // `registered`, when given, is a file the child has registered for removal
-// should a signal end it.
-Outcome runOnPty(Ending ending, const std::string& registered = "") {
+// should a signal end it; `group`, a process group it has registered to be
+// ended then.
+Outcome runOnPty(Ending ending, const std::string& registered = "", pid_t group = 0) {
     Outcome o;
     int master = -1;
     winsize ws{};
@@ -52,6 +53,8 @@ Outcome runOnPty(Ending ending, const std::string& registered = "") {
             screen->flush();
             std::unique_ptr<removedOnSignal> keep;
             if (!registered.empty()) keep = std::make_unique<removedOnSignal>(registered);
+            std::unique_ptr<groupEndedOnSignal> end;
+            if (group > 0) end = std::make_unique<groupEndedOnSignal>(group);
             if (ending == Ending::Terminated) raise(SIGTERM);
             if (ending == Ending::Interrupted) raise(SIGINT);
             if (ending == Ending::HungUp) raise(SIGHUP);
@@ -131,6 +134,50 @@ TEST(TerminalTest, AnEndingSignalRemovesTheFilesRegisteredForIt) {
         ::unlink(file.c_str());
     }
     ::rmdir(dir);
+}
+
+TEST(TerminalTest, AnEndingSignalEndsTheProcessGroupsRegisteredForIt) {
+    // A printer command, a process group of its own that the closed
+    // terminal's SIGHUP never reaches, went on running after the program.
+    for (const Ending ending : {Ending::HungUp, Ending::Terminated, Ending::Interrupted, Ending::Aborted}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t command = ::fork();
+        ASSERT_GE(command, 0);
+        if (command == 0) {
+            ::setpgid(0, 0);
+            // One more process in the group, as a spooler client starts.
+            if (::fork() == 0) {
+                for (;;) ::pause();
+            }
+            [[maybe_unused]] const ssize_t said = ::write(ready[1], "r", 1);
+            for (;;) ::pause();
+        }
+        ::setpgid(command, command);
+        ::close(ready[1]);
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        Outcome o = runOnPty(ending, "", command);
+        if (!o.ran) {
+            ::kill(-command, SIGKILL);
+            ::waitpid(command, nullptr, 0);
+            GTEST_SKIP() << "no pseudo-terminal here";
+        }
+        EXPECT_TRUE(WIFSIGNALED(o.status));
+        int status = 0;
+        ASSERT_EQ(::waitpid(command, &status, 0), command);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        // Nothing of the group is left.
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = ::kill(-command, 0) != 0;
+            if (!gone) ::usleep(20000);
+        }
+        EXPECT_TRUE(gone);
+        if (!gone) ::kill(-command, SIGKILL);
+    }
 }
 
 // A child on a pseudo-terminal of its own, with a pipe on which it reports

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "base/signalCleanup.h"
+#include "tests/support/childProcess.h"
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
@@ -659,6 +661,102 @@ TEST_F(PrintFileTest, APrinterThatTakesTooLongIsEndedAndFails) {
         }
     }
     ::close(reader);
+}
+
+TEST_F(PrintFileTest, APrintingTheUserCancelsStopsAtOnceWithThePrinterMessage) {
+    // With a day to take the report, a printer that never ends froze the
+    // screen for that day.
+    const std::filesystem::path fifo = dir / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    writeBytes(dir / "starter",
+               "#!/bin/sh\n/bin/sleep 1000 &\necho $! > \"" + (dir / "started").string() + "\"\nwait\n");
+    std::filesystem::permissions(dir / "starter", std::filesystem::perms::owner_all);
+    const std::string pipeful(200000, 'r');
+    struct Case {
+        const char* name;
+        std::string setting;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"command that never ends", "|/bin/sleep 1000", "Report\n"},
+        {"command that never reads a long report", "|/bin/sleep 1000", pipeful},
+        {"command whose own process never ends", "|" + (dir / "starter").string(), "Report\n"},
+        {"device that takes no more", fifo.string(), pipeful},
+    };
+    envSetting timeout("HOOPTALLY_PRINTER_TIMEOUT", "86400");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        std::filesystem::remove(dir / "started");
+        envSetting printer("HOOPTALLY_PRINTER", c.setting);
+        writeBytes(report, c.report);
+        // The user presses Esc while the printing waits.
+        int asked = 0;
+        const printCancelCheck previous = setPrintCancelCheck([&] { return ++asked == 3; });
+        const auto start = std::chrono::steady_clock::now();
+        notices.take(printFile(report));
+        const auto took = std::chrono::steady_clock::now() - start;
+        setPrintCancelCheck(previous);
+        EXPECT_EQ(asked, 3) << "asked while it waited, and not after the answer";
+        EXPECT_EQ(notices.notices(), (std::vector<RecordedNotice>{{printerFailed, mfError | mfOKButton}}));
+        EXPECT_LT(took, std::chrono::seconds(10));
+        if (std::filesystem::exists(dir / "started")) {
+            const pid_t started = std::stoi(fileBytes(dir / "started"));
+            for (int i = 0; i < 100 && !processGone(started); ++i) ::usleep(20000);
+            EXPECT_TRUE(processGone(started)) << "what the command started is ended too";
+        }
+    }
+    ::close(reader);
+    // Not cancelled, a printer that takes the report prints it.
+    notices.clear();
+    const printCancelCheck previous = setPrintCancelCheck([] { return false; });
+    envSetting printer("HOOPTALLY_PRINTER", (dir / "printed").string());
+    writeBytes(report, "Report\n");
+    notices.take(printFile(report));
+    setPrintCancelCheck(previous);
+    EXPECT_TRUE(notices.notices().empty());
+    EXPECT_EQ(fileBytes(dir / "printed"), "Report\n\r\f");
+}
+
+TEST_F(PrintFileTest, TheProgramEndingTakesThePrinterCommandAlong) {
+    // A closed terminal (SIGHUP) ended the program and left the printer
+    // command running; the terminal's handler of the ending signals ends the
+    // command's process group, as here.
+    writeBytes(dir / "starter",
+               "#!/bin/sh\n/bin/sleep 1000 &\necho $! > \"" + (dir / "started").string() + "\"\nwait\n");
+    std::filesystem::permissions(dir / "starter", std::filesystem::perms::owner_all);
+    {
+        envSetting printer("HOOPTALLY_PRINTER", "|" + (dir / "starter").string());
+        std::unique_ptr<printerPort> port = openConfiguredPrinter();
+        ASSERT_NE(port, nullptr);
+        for (int i = 0; i < 250 && !std::filesystem::exists(dir / "started"); ++i) ::usleep(20000);
+        ASSERT_TRUE(std::filesystem::exists(dir / "started"));
+        const pid_t started = std::stoi(fileBytes(dir / "started"));
+        endGroupsOnSignal();
+        for (int i = 0; i < 100 && !processGone(started); ++i) ::usleep(20000);
+        EXPECT_TRUE(processGone(started));
+        EXPECT_FALSE(port->finish());
+    }
+    // Killed outright, with no handler to run, the program still takes the
+    // command itself along.
+    writeBytes(dir / "execs", "#!/bin/sh\necho $$ > \"" + (dir / "command").string() + "\"\nexec /bin/sleep 1000\n");
+    std::filesystem::permissions(dir / "execs", std::filesystem::perms::owner_all);
+    envSetting printer("HOOPTALLY_PRINTER", "|" + (dir / "execs").string());
+    ChildProcess program([](ChildProcess& self) {
+        std::unique_ptr<printerPort> port = openConfiguredPrinter();
+        self.ready();
+        ::pause();
+    });
+    ASSERT_TRUE(program.waitReady());
+    for (int i = 0; i < 250 && !std::filesystem::exists(dir / "command"); ++i) ::usleep(20000);
+    ASSERT_TRUE(std::filesystem::exists(dir / "command"));
+    const pid_t command = std::stoi(fileBytes(dir / "command"));
+    program.kill(SIGKILL);
+    program.wait();
+    for (int i = 0; i < 100 && !processGone(command); ++i) ::usleep(20000);
+    EXPECT_TRUE(processGone(command));
 }
 
 TEST_F(PrintFileTest, AFifoWithoutAReaderFailsAtOnce) {
