@@ -68,18 +68,24 @@ printCancelCheck& cancelCheckSlot() {
     return check;
 }
 
-// Set once the user has cancelled the printing under way, so that every
-// later wait of that printing gives up at once; cleared when a printing
-// starts.
-bool& printCancelled() {
-    static bool cancelled = false;
-    return cancelled;
+// The printing under way: when it started, and whether the user has
+// cancelled it (so that every later wait of it gives up at once).
+struct printingState {
+    std::chrono::steady_clock::time_point started;
+    bool cancelled = false;
+};
+
+printingState& printing() {
+    static printingState state;
+    return state;
 }
 
 bool cancelledByUser() {
-    bool& cancelled = printCancelled();
-    if (!cancelled && cancelCheckSlot()) cancelled = cancelCheckSlot()();
-    return cancelled;
+    printingState& state = printing();
+    if (!state.cancelled && cancelCheckSlot() &&
+        std::chrono::steady_clock::now() - state.started >= std::chrono::milliseconds(printCancelAfterMs))
+        state.cancelled = cancelCheckSlot()();
+    return state.cancelled;
 }
 
 // Creates a new, empty file "TMP" + six unique characters in `dir`.
@@ -475,7 +481,7 @@ void printInto(const std::filesystem::path& fileName, noticeList& notices) {
         return;
     }
     std::istringstream in(std::move(text));
-    printCancelled() = false;
+    printing() = {std::chrono::steady_clock::now(), false};
     const printerOpener opener = printerOpenerSlot();
     std::unique_ptr<printerPort> printer = opener ? opener() : nullptr;
     if (!printer) {

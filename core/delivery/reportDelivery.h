@@ -114,12 +114,14 @@ std::unique_ptr<printerPort> openConfiguredPrinter();
 std::chrono::milliseconds printerTimeout();
 
 // Asked, while a printer keeps the printing waiting (for room for more
-// bytes, or for its command to end), whether the user has cancelled it: at
-// once and then at least every printCancelPollMs. True ends the printing as
-// a printer that failed, its command ended with what it started. The
-// terminal program answers from its input (Esc); with none installed a
-// printing is never cancelled.
+// bytes, or for its command to end) once printCancelAfterMs have passed
+// since it started, whether the user has cancelled it, then at least every
+// printCancelPollMs. (A printer that takes the report at once is never held
+// up by the question.) True ends the printing as a printer that failed, its
+// command ended with what it started. The terminal program answers from its
+// input (Esc); with none installed a printing is never cancelled.
 using printCancelCheck = std::function<bool()>;
+inline constexpr int printCancelAfterMs = 200;
 inline constexpr int printCancelPollMs = 50;
 // Installs the check and returns the previous one.
 printCancelCheck setPrintCancelCheck(printCancelCheck check);

@@ -18,6 +18,7 @@
 
 #include "base/dirLock.h"
 #include "tests/support/driverProcess.h"
+#include "tests/support/envSetting.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
 #include "tests/support/scratchDir.h"
@@ -63,8 +64,8 @@ std::string parseProblem(const fs::path& dir, const std::string& name, const fs:
         team.write(out);
         if (bytes.empty() || out.str() != bytes) return name + " does not read back";
     } else if (name == "REPORT.TXT") {
-        if (bytes.size() < kReportEnd.size() || bytes.compare(bytes.size() - kReportEnd.size(),
-                                                              kReportEnd.size(), kReportEnd) != 0)
+        if (bytes.size() < kReportEnd.size() ||
+            bytes.compare(bytes.size() - kReportEnd.size(), kReportEnd.size(), kReportEnd) != 0)
             return name + " is not a whole report";
     } else if (name == "T001G001.HTG") {
         const gameFile game(aside / name);
@@ -107,14 +108,7 @@ TEST_F(SavesAcrossProcessesTest, KilledAtRandomMomentsEveryFileHoldsTheOldOrTheN
     // The temporary report files of killed runs (nothing removes those) stay
     // out of the data directory and of the machine's /tmp.
     fs::create_directory(aside / "reports");
-    const char* oldTmpDir = std::getenv("TMPDIR");
-    const std::string keptTmpDir = oldTmpDir != nullptr ? oldTmpDir : "";
-    ::setenv("TMPDIR", (aside / "reports").c_str(), 1);
-    struct tmpDirBack {
-        bool had;
-        std::string value;
-        ~tmpDirBack() { had ? ::setenv("TMPDIR", value.c_str(), 1) : ::unsetenv("TMPDIR"); }
-    } const back{oldTmpDir != nullptr, keptTmpDir};
+    const envSetting reportTemp("TMPDIR", (aside / "reports").string());
     const unsigned seed = fromEnvironment("HOOPTALLY_CRASH_SEED", 20261224);
     const unsigned runs = fromEnvironment("HOOPTALLY_CRASH_RUNS", 300);
     SCOPED_TRACE("HOOPTALLY_CRASH_SEED=" + std::to_string(seed));

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -148,16 +149,17 @@ TEST(TerminalTest, AnEndingSignalEndsTheProcessGroupsRegisteredForIt) {
         if (command == 0) {
             ::setpgid(0, 0);
             // One more process in the group, as a spooler client starts.
-            if (::fork() == 0) {
+            const pid_t started = ::fork();
+            if (started == 0) {
                 for (;;) ::pause();
             }
-            [[maybe_unused]] const ssize_t said = ::write(ready[1], "r", 1);
+            [[maybe_unused]] const ssize_t said = ::write(ready[1], &started, sizeof started);
             for (;;) ::pause();
         }
         ::setpgid(command, command);
         ::close(ready[1]);
-        char c;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        pid_t started = 0;
+        ASSERT_EQ(::read(ready[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
         ::close(ready[0]);
         Outcome o = runOnPty(ending, "", command);
         if (!o.ran) {
@@ -169,10 +171,18 @@ TEST(TerminalTest, AnEndingSignalEndsTheProcessGroupsRegisteredForIt) {
         int status = 0;
         ASSERT_EQ(::waitpid(command, &status, 0), command);
         EXPECT_TRUE(WIFSIGNALED(status));
-        // Nothing of the group is left.
+        // What the command started is ended too (at most a zombie that
+        // whoever inherited it has yet to reap).
         bool gone = false;
         for (int i = 0; i < 100 && !gone; ++i) {
-            gone = ::kill(-command, 0) != 0;
+            std::FILE* stat = std::fopen(("/proc/" + std::to_string(started) + "/stat").c_str(), "r");
+            char text[512] = {};
+            if (stat != nullptr) {
+                [[maybe_unused]] const std::size_t got = std::fread(text, 1, sizeof text - 1, stat);
+                std::fclose(stat);
+            }
+            const char* paren = std::strrchr(text, ')');
+            gone = stat == nullptr || (paren != nullptr && std::strncmp(paren, ") Z ", 4) == 0);
             if (!gone) ::usleep(20000);
         }
         EXPECT_TRUE(gone);

@@ -9,6 +9,11 @@
 #include "core/delivery/reportDelivery.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
+#include "tui/frame.h"
+#include "tui/keys.h"
+#include "tui/program.h"
+#include "tui/screen.h"
+#include "tui/window.h"
 #include "ui/controls/fileNameDialog.h"
 #include "ui/reports/msg.h"
 
@@ -50,9 +55,58 @@ private:
     msg* notice_;
 };
 
+// A click on the close icon of the window in front: the printing stops, and
+// the window stays.
+bool onCloseIcon(TDeskTop* owner, const TEvent& event) {
+    if (event.what != evMouseDown || event.mouse.buttons != mbLeftButton) return false;
+    TView* front = owner->firstThat([](TView* v) {
+        const auto* w = dynamic_cast<const TWindow*>(v);
+        return w != nullptr && (w->state & sfVisible) && (w->flags & wfClose);
+    });
+    if (front == nullptr) return false;
+    const TPoint at = front->makeLocal(event.mouse.where);
+    return at.y == 0 && at.x >= TFrame::closeIconX && at.x <= TFrame::closeIconX + 2;
+}
+
+// Whether the user has asked, since the last look, to stop the printing that
+// keeps the report waiting: Esc, or the close icon, as they close a window
+// or a dialog anywhere else. Everything else typed or clicked meanwhile
+// waits for the event loop, in the order it came.
+bool printCancelAsked(TDeskTop* owner) {
+    TScreen* screen = TScreen::current();
+    if (screen == nullptr) return false;
+    while (true) {
+        TEvent event;
+        screen->getEvent(event, 0);
+        // A button held down gives a repeat at every read: that is no input
+        // to keep, and the look ends there.
+        if (event.what == evNothing || event.what == evInputEnd || event.what == evMouseAuto) return false;
+        if ((event.what == evKeyDown && event.keyDown.keyCode == kbEsc) ||
+            (event.what == evCommand &&
+             (event.message.command == cmCancel || event.message.command == cmClose)) ||
+            onCloseIcon(owner, event))
+            return true;
+        if (TProgram::application != nullptr) TProgram::application->putEvent(event);
+    }
+}
+
+// The printing's question for the time the notice is shown.
+class printWatch {
+public:
+    explicit printWatch(TDeskTop* owner)
+        : previous_(setPrintCancelCheck([owner] { return printCancelAsked(owner); })) {}
+    ~printWatch() { setPrintCancelCheck(previous_); }
+    printWatch(const printWatch&) = delete;
+    printWatch& operator=(const printWatch&) = delete;
+
+private:
+    printCancelCheck previous_;
+};
+
 }  // namespace
 
 int makeWithNotice(TDeskTop* owner, const std::function<opResult(const noticePresenter&)>& make) {
     const noticeOnDesk notice(owner);
+    const printWatch watch(owner);
     return make(showNotice).status();
 }

@@ -35,5 +35,8 @@ unsigned short askReportFileName(TDeskTop* owner, std::span<const unsigned short
 // Puts the "One moment please" notice on the desktop, runs `make` (a report
 // maker) and takes the notice away again, all without returning to the
 // event loop. `make` gets the presenter that shows each of its notices as it
-// arises. Returns the status of what `make` returned.
+// arises. Meanwhile a printing that keeps the report waiting stops on Esc or
+// a click on the close icon of the window in front (the printer message
+// follows); other input waits for the event loop. Returns the status of
+// what `make` returned.
 int makeWithNotice(TDeskTop* owner, const std::function<opResult(const noticePresenter&)>& make);

@@ -20,6 +20,7 @@
 
 #include "base/signalCleanup.h"
 #include "tests/support/childProcess.h"
+#include "tests/support/envSetting.h"
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
 #include "tests/support/noticeRecorder.h"
@@ -32,32 +33,6 @@ const std::string tempCreate = "Unable to create report.  Check the disk.";
 const std::string printRead = "Unable to print report.  Check the disk.";
 const std::string printerFailed = "Unable to print report.  Check the printer.";
 const std::string fileCopy = "Unable to write report to a disk file.  Check the disk.";
-
-// Sets an environment variable for the lifetime of the object.
-class envSetting {
-public:
-    envSetting(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~envSetting() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    envSetting(const envSetting&) = delete;
-    envSetting& operator=(const envSetting&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A printer that keeps what it is sent and refuses the write numbered
 // `failAt` (from 1; 0 never).
@@ -423,9 +398,9 @@ TEST_F(ReportDeliveryTest, AReplacedReportFileKeepsItsPermissionsAndALinkStaysAL
                                              writes(reportText + name))),
                   0);
         EXPECT_EQ(fileBytes(userFile()), reportText + name);
-        EXPECT_EQ(std::filesystem::status(userFile()).permissions(),
-                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                      std::filesystem::perms::group_read);
+        EXPECT_EQ(std::filesystem::status(userFile()).permissions(), std::filesystem::perms::owner_read |
+                                                                         std::filesystem::perms::owner_write |
+                                                                         std::filesystem::perms::group_read);
         EXPECT_TRUE(std::filesystem::is_symlink(userFile("LINK.TXT")));
         EXPECT_EQ(dirEntries(userDir), (std::vector<std::string>{"LINK.TXT", "REPORT.TXT"}));
     }
@@ -741,7 +716,8 @@ TEST_F(PrintFileTest, TheProgramEndingTakesThePrinterCommandAlong) {
     }
     // Killed outright, with no handler to run, the program still takes the
     // command itself along.
-    writeBytes(dir / "execs", "#!/bin/sh\necho $$ > \"" + (dir / "command").string() + "\"\nexec /bin/sleep 1000\n");
+    writeBytes(dir / "execs",
+               "#!/bin/sh\necho $$ > \"" + (dir / "command").string() + "\"\nexec /bin/sleep 1000\n");
     std::filesystem::permissions(dir / "execs", std::filesystem::perms::owner_all);
     envSetting printer("HOOPTALLY_PRINTER", "|" + (dir / "execs").string());
     ChildProcess program([](ChildProcess& self) {

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/envSetting.h"
 #include "tests/support/reportCases.h"
 #include "tests/support/reportText.h"
 #include "tests/support/reportUiHarness.h"
+#include "tui/window.h"
 #include "ui/reports/msg.h"
 
 using reportText::sameReport;
@@ -278,6 +283,53 @@ TEST_P(EveryReportTest, ReportGoesToPrinterScreenAndFileWithTheNoticeStanding) {
         << "the notice stands while the report is made";
     EXPECT_EQ(newFiles(), (std::vector<std::string>{"HTSTAT.RPT", "report.txt"})) << "no temporary file";
     EXPECT_EQ(settingsLine(report().settingsLine).substr(0, 7), "1 1 1 0");
+}
+
+TEST_P(EveryReportTest, EscOrTheCloseIconStopsAPrintingThatKeepsTheReportWaiting) {
+    // A printer that never ends, with a day to take the report: the screen
+    // was frozen for that day.
+    const envSetting printerCommand("HOOPTALLY_PRINTER", "|/bin/sleep 1000");
+    const envSetting timeout("HOOPTALLY_PRINTER_TIMEOUT", "86400");
+    setPrinterOpener(openConfiguredPrinter);
+    report().store(with(report().defaults, {{report().ratingElement, 0}}));
+    struct Case {
+        const char* name;
+        std::function<void()> cancel;
+        std::size_t left;  // the script's steps after the cancelling one
+    };
+    // A window in front (a report shown before) whose close icon is clicked.
+    TWindow* front = nullptr;
+    const Case cases[] = {
+        {"Esc", [&] { screen.pushKey(kbEsc); }, 0},
+        {"the close icon of the window in front",
+         [&] {
+             front = static_cast<TWindow*>(
+                 desk()->insert(std::make_unique<TWindow>(TRect(0, 0, 80, 23), "Earlier", 0)));
+             screen.pushClick(desk()->makeGlobal(TPoint{3, 0}));
+         },
+         1},  // the button's release
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        report().before(*this);
+        confirmOptions({});  // the Printer alone
+        c.cancel();
+        const auto start = std::chrono::steady_clock::now();
+        runCommand();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(notices.notices(),
+                  (std::vector<RecordedNotice>{
+                      {"Unable to print report.  Check the printer.", mfError | mfOKButton}}));
+        EXPECT_EQ(screen.pending(), c.left);
+        screen.clearScript();
+        EXPECT_EQ(leftFiles(), std::vector<std::string>{}) << "no temporary file";
+        if (front != nullptr) {
+            EXPECT_NE(desk()->firstThat([&](TView* v) { return v == front; }), nullptr) << "the window stays";
+            desk()->destroy(front);
+            front = nullptr;
+        }
+    }
 }
 
 TEST_P(EveryReportTest, WithoutTheRatingColumnNoRatingDialogIsShown) {
