@@ -133,7 +133,7 @@ inline ReportUnderTest teamGame() {
             "check 2 3 25 6 \"~S~creen\" \"~P~rinter\" \"~F~ile...\"",
             "label 2 2 16 3 \"Destination:\" link=0 (not selectable)",
             "radio 2 8 25 11 \"~A~ll\" \"~P~layed\" \"~S~elect...\"",
-            "label 2 7 10 8 \"Players:\" link=2 (not selectable)",
+            "label 2 7 11 8 \"Players:\" link=2 (not selectable)",
             "check 2 13 25 22 \"~T~eam Names\" \"~D~ate\" \"~C~/NC/Tournmt\" \"~H~ome/Away\" \"~F~inal "
             "Score\" "
             "\"Team ~R~ecord\" \"~O~pponent Record\" \"~Q~uarter Scores\" \"~S~eason Qtr Scores\"",
@@ -289,7 +289,7 @@ inline ReportUnderTest teamSeasonPlayers() {
             "radio 2 8 18 13 \"~A~ll\" \"~C~onf\" \"~N~onconf\" \"~T~ournament\" \"~S~elect...\"",
             "label 2 7 10 8 \"Games:\" link=2 (not selectable)",
             "radio 2 15 18 17 \"~A~ll\" \"~S~elect...\"",
-            "label 2 14 10 15 \"Players:\" link=4 (not selectable)",
+            "label 2 14 11 15 \"Players:\" link=4 (not selectable)",
             "check 19 3 38 11 \"~T~eam Name\" \"~R~eport Title\" \"~C~onf Record\" \"~N~onconf Record\" "
             "\"To~u~rnmt Record\" \"Tota~l~ Record\" \"Team ~Q~tr Sc\" \"~O~pnt Qtr Sc\"",
             "label 19 2 34 3 \"Heading:\" link=6 (not selectable)",

@@ -36,7 +36,7 @@ unsigned short getReportSpec(TDeskTop* deskTop) {
     d->insert(std::make_unique<TLabel>(TRect(2, 2, 16, 3), "Destination:", destinations));
     auto* players = d->insert(
         std::make_unique<TRadioButtons>(TRect(2, 8, 25, 11), TSItems{"~A~ll", "~P~layed", "~S~elect..."}));
-    d->insert(std::make_unique<TLabel>(TRect(2, 7, 10, 8), "Players:", players));
+    d->insert(std::make_unique<TLabel>(TRect(2, 7, 11, 8), "Players:", players));
     auto* heading = d->insert(std::make_unique<TCheckBoxes>(
         TRect(2, 13, 25, 22),
         TSItems{"~T~eam Names", "~D~ate", "~C~/NC/Tournmt", "~H~ome/Away", "~F~inal Score", "Team ~R~ecord",

@@ -41,7 +41,7 @@ struct tsOptionsDialog {
             dialog->insert(std::make_unique<TLabel>(TRect(2, 7, 10, 8), "Games:", games));
             auto* players = dialog->insert(
                 std::make_unique<TRadioButtons>(TRect(2, 15, 18, 17), TSItems{"~A~ll", "~S~elect..."}));
-            dialog->insert(std::make_unique<TLabel>(TRect(2, 14, 10, 15), "Players:", players));
+            dialog->insert(std::make_unique<TLabel>(TRect(2, 14, 11, 15), "Players:", players));
             auto* heading = dialog->insert(std::make_unique<TCheckBoxes>(
                 TRect(19, 3, 38, 11),
                 TSItems{"~T~eam Name", "~R~eport Title", "~C~onf Record", "~N~onconf Record",

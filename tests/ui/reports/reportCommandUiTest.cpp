@@ -13,6 +13,7 @@
 #include "tests/support/reportCases.h"
 #include "tests/support/reportText.h"
 #include "tests/support/reportUiHarness.h"
+#include "tui/label.h"
 #include "tui/window.h"
 #include "ui/reports/msg.h"
 
@@ -123,6 +124,30 @@ TEST_P(EveryReportTest, OptionsDialogShowsItsControlsInOrderWithTheDestinationsF
     EXPECT_EQ(dataSize, report().freshRecord.size() * sizeof(unsigned short));
     EXPECT_EQ(focused, report().tabOrder.front()) << "the Destination check boxes";
     EXPECT_FALSE(screen.ranDry());
+}
+
+TEST_P(EveryReportTest, EveryLabelShowsItsWholeText) {
+    // A label draws its text from its second column: "Players:" in bounds
+    // of eight columns showed as "Players".
+    std::vector<std::string> shown, whole;
+    screen.pushCall([&] {
+        TDialog* d = openDialog();
+        ASSERT_NE(d, nullptr);
+        d->forEach([&](TView* v) {
+            const auto* label = dynamic_cast<const TLabel*>(v);
+            if (label == nullptr) return;
+            std::string plain;
+            for (const char c : label->text)
+                if (c != '~') plain += c;
+            const TPoint at = label->makeGlobal(TPoint{1, 0});
+            whole.push_back(plain);
+            shown.push_back(screen.text(at.x, at.y, static_cast<int>(plain.size())));
+        });
+    });
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(report().optionsDialog(desk()), cmCancel);
+    EXPECT_FALSE(whole.empty());
+    EXPECT_EQ(shown, whole);
 }
 
 TEST_P(EveryReportTest, TabGoesThroughTheClustersThenTheButtonsAndRoundAgain) {
