@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/fileOps.h"
@@ -155,6 +156,37 @@ unsigned short getGame(TDeskTop* owner, std::string_view title, unsigned short h
     return command;
 }
 
+namespace {
+
+// The Select Games for Report list is narrower than a date-opponent string,
+// whose HOME or AWAY would be cut off: two games against one opponent on one
+// day would look the same. The list keeps the date and HOME or AWAY in view
+// and cuts the opponent to the room between them; the strings themselves
+// stay as they are, for the report to find its games by.
+class gameMarkingList : public SelListBox {
+public:
+    using SelListBox::SelListBox;
+    std::string getText(int item) override {
+        const std::string text = SelListBox::getText(item);
+        return fittedDateOpnt(text, colWidth() - 2);
+    }
+
+private:
+    static std::string fittedDateOpnt(const std::string& text, int width) {
+        constexpr std::size_t dateColumns = 8;   // "Jan  5  "
+        constexpr std::size_t placeColumns = 5;  // " HOME"
+        if (displayWidth(text) <= width || text.size() < dateColumns + placeColumns) return text;
+        const std::string place = text.substr(text.size() - placeColumns);
+        if (place != " HOME" && place != " AWAY") return text;
+        std::string opponent = text.substr(dateColumns, text.size() - dateColumns - placeColumns);
+        opponent.erase(opponent.find_last_not_of(' ') + 1);
+        const int room = width - static_cast<int>(dateColumns + placeColumns);
+        return text.substr(0, dateColumns) + padRight(cutColumns(opponent, room), room) + place;
+    }
+};
+
+}  // namespace
+
 unsigned short getGames(TDeskTop* owner, schedList* games) {
     const int count = games->getCount();
     std::unique_ptr<TDialog> d;
@@ -164,8 +196,8 @@ unsigned short getGames(TDeskTop* owner, schedList* games) {
         d->insert(std::make_unique<TButton>(TRect(48, 6, 58, 8), "~O~K", cmOK, bfDefault));
         d->insert(std::make_unique<TButton>(TRect(48, 9, 58, 11), "~C~ancel", cmCancel, bfNormal));
         auto* bar = d->insert(std::make_unique<TScrollBar>(TRect(44, 3, 45, 14)));
-        list = d->insert(
-            std::make_unique<SelListBox>(TRect(4, 3, 44, 14), 1, bar, static_cast<unsigned short>(count)));
+        list = d->insert(std::make_unique<gameMarkingList>(TRect(4, 3, 44, 14), 1, bar,
+                                                           static_cast<unsigned short>(count)));
         d->insert(std::make_unique<TLabel>(TRect(4, 2, 20, 3), "Select games:", list));
     });
     if (!built) return cmError;

@@ -516,6 +516,29 @@ TEST_F(GameCommandsTest, GamesForAReportKeepExactlyTheMarkedOnes) {
     EXPECT_EQ(*games.at(1), "game C");
 }
 
+TEST_F(GameCommandsTest, GamesForAReportShowTheDateAndHomeOrAwayOfEveryGame) {
+    // The list is narrower than a date-opponent string: HOME and AWAY were cut
+    // off, and two games against one opponent on one day looked the same.
+    const std::string longName = "Lincoln Northeast Academy East";  // 30 characters
+    schedList games;
+    for (const std::string& g :
+         {padded("Jan  5  " + longName, 40) + " HOME", padded("Jan  5  " + longName, 40) + " AWAY", kCentral})
+        games.insert(g);
+    std::vector<std::string> rows;
+    screen.pushCall([&] {
+        for (int y = 6; y < 9; ++y) rows.push_back(screen.text(13, y, 40));
+    });
+    screen.pushKey(kbEsc);
+    EXPECT_EQ(getGames(desk(), &games), cmCancel);
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        " Jan  5  Lincoln Northeast Academy  HOME",
+                        " Jan  5  Lincoln Northeast Academy  AWAY",
+                        " Dec  1  Central                    AWAY",
+                    }));
+    // The strings stay whole: the report finds its games by them.
+    EXPECT_EQ(*games.at(0), padded("Jan  5  " + longName, 40) + " HOME");
+}
+
 TEST_F(GameCommandsTest, GamesForAReportInsistOnOneMarkedGame) {
     schedList games;
     for (const char* g : {"game A", "game B"}) games.insert(std::string(g));
