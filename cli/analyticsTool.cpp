@@ -223,13 +223,46 @@ int toolRun::quarters(const toolArgs& args, std::ostream& report) {
         args, report);
 }
 
+namespace {
+
+// DIR=TEAM split at the last "=" that leaves an existing directory (named
+// from `startDir`): a directory's name may hold "=", and so may a team's.
+// Where none does, at the first "=", as parsed.
+careerSeasonArg splitSeason(const std::filesystem::path& startDir, const careerSeasonArg& season) {
+    const std::string& given = season.given;
+    for (std::size_t eq = given.rfind('='); eq != std::string::npos && eq > 0;
+         eq = given.rfind('=', eq - 1)) {
+        if (eq + 1 == given.size()) continue;
+        std::error_code ec;
+        if (std::filesystem::is_directory(startDir / given.substr(0, eq), ec))
+            return {given.substr(0, eq), given.substr(eq + 1), given};
+    }
+    return season;
+}
+
+}  // namespace
+
 int toolRun::career(const toolArgs& args, std::ostream& report) {
     std::vector<careerLine> seasons;
-    for (const careerSeasonArg& season : args.seasons) {
+    // The seasons taken, by the real path of their directory and the team:
+    // one given again through a link (or twice) is counted once.
+    std::vector<std::pair<std::filesystem::path, careerSeasonArg>> taken;
+    for (const careerSeasonArg& given : args.seasons) {
+        const careerSeasonArg season = given.given.empty() ? given : splitSeason(startDir_, given);
         // Each season's directory is named from where the tool started.
         std::error_code ec;
         std::filesystem::current_path(startDir_ / season.dir, ec);
         if (ec) return fail("cannot use the data directory " + season.dir);
+        const std::filesystem::path real = std::filesystem::current_path(ec);
+        const auto same = std::find_if(taken.begin(), taken.end(), [&](const auto& t) {
+            return !ec && t.first == real && t.second.team == season.team;
+        });
+        if (same != taken.end()) {
+            err_ << "hooptally-report: " << season.team << " (" << season.dir << ") is the season of "
+                 << same->second.team << " (" << same->second.dir << ") again: counted once\n";
+            continue;
+        }
+        taken.emplace_back(real, season);
         if (const int opened = openTeam(season.team); opened != toolReportWritten) return opened;
         std::vector<seasonGame> games;
         if (!readGames(games)) return toolFailed;

@@ -186,7 +186,7 @@ std::optional<std::string> takeOption(const std::string& name, const std::string
         const auto eq = value.find('=');
         if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
             return "--season takes DIR=TEAM, not \"" + value + "\"";
-        out.seasons.push_back({value.substr(0, eq), value.substr(eq + 1)});
+        out.seasons.push_back({value.substr(0, eq), value.substr(eq + 1), value});
     } else if (name == "--game") {
         out.games.push_back(value);
     } else {

@@ -37,10 +37,13 @@ enum class listSubject { teams, games, players };
 // The players choice --players names.
 enum class playersChoice { all, played };
 
-// One --season DIR=TEAM of a career.
+// One --season DIR=TEAM of a career: `given` as typed, `dir` and `team`
+// split at its first "=" (the run splits it again where a directory of
+// that name exists, as a directory's name may hold "=" itself).
 struct careerSeasonArg {
     std::string dir;
     std::string team;
+    std::string given;
 };
 
 struct toolArgs {

@@ -283,6 +283,42 @@ TEST_F(AnalyticsToolTest, ACareerRunsOverSeasonsInTheirOwnDataDirectories) {
               "career,Career,4,14,41,10.3,3.8,2.5,0.8,51.7,40.0,70.0,31\r\n");
 }
 
+TEST_F(AnalyticsToolTest, ACareerCountsASeasonGivenAgainThroughALinkOnce) {
+    // The real paths are compared: the same season through another name
+    // counted twice in the career.
+    std::filesystem::create_directory_symlink(juniors, scratch.path() / "again");
+    const toolResult r = runTool({"--format", "csv", "career", "Adams, Tom", "--season", "juniors=Eagles JV",
+                                  "--season", "again=Eagles JV", "--season", "juniors/../juniors=Eagles JV"},
+                                 scratch.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              "hooptally-report: Eagles JV (again) is the season of Eagles JV (juniors) again: counted once\n"
+              "hooptally-report: Eagles JV (juniors/../juniors) is the season of Eagles JV (juniors) again: "
+              "counted once\n");
+    EXPECT_EQ(r.out,
+              "Kind,Row,Games,Qtrs,Tot Pts,Pts/Game,Reb/Game,Ast/Game,Stl/Game,2&3 %,3pt %,FT %,Rtng\r\n"
+              "season,2024-25,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n"
+              "career,Career,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n");
+}
+
+TEST_F(AnalyticsToolTest, ASeasonDirectoryWithAnEqualsSignInItsNameCanBeNamed) {
+    // DIR=TEAM is split at the "=" that leaves a directory: "class=2025"
+    // could not be named at all.
+    std::filesystem::copy(juniors, scratch.path() / "class=2025");
+    const toolResult r = runTool(
+        {"--format", "csv", "career", "Adams, Tom", "--season", "class=2025=Eagles JV"}, scratch.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "Kind,Row,Games,Qtrs,Tot Pts,Pts/Game,Reb/Game,Ast/Game,Stl/Game,2&3 %,3pt %,FT %,Rtng\r\n"
+              "season,2024-25,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n"
+              "career,Career,2,6,13,6.5,2.0,2.0,0.5,62.5,50.0,50.0,17\r\n");
+    // Where no "=" leaves a directory, the first one splits, as before.
+    const toolResult none = runTool({"career", "Adams, Tom", "--season", "nowhere=x=Eagles"}, scratch.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "hooptally-report: cannot use the data directory nowhere\n");
+}
+
 TEST_F(AnalyticsToolTest, EveryAnalyticsTableComesInEveryFormat) {
     const std::vector<std::vector<std::string>> commands = {
         {"audit", "Eagles"},  {"factors", "Eagles"},
