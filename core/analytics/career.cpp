@@ -28,6 +28,7 @@ std::optional<careerLine> careerSeasonLine(const std::vector<seasonGame>& games,
     careerLine line;
     line.label = seasonYears(games);
     bool found = false;
+    wrapCheck wrap;
     for (const seasonGame& g : games) {
         const playerLine* p = g.findPlayer(player);
         if (!p || !g.hasStatistics()) continue;
@@ -35,8 +36,10 @@ std::optional<careerLine> careerSeasonLine(const std::vector<seasonGame>& games,
         if (p->stats[plQuarters] == 0) continue;
         ++line.games;
         addStats(line.sums, p->stats);
+        wrap.add(p->stats);
     }
     if (!found) return std::nullopt;
+    line.wrapped = wrap.wrapped();
     return line;
 }
 
@@ -62,10 +65,13 @@ analyticsTable careerTable(const std::string& player, const std::vector<careerLi
     for (const auto& [key, label] : careerColumns) t.doc.columns.push_back(tableColumn::numbers(key, label));
     careerLine career;
     career.label = "Career";
+    wrapCheck wrap;
     for (const careerLine& s : seasons) {
         career.games += s.games;
         addStats(career.sums, s.sums);
+        wrap.add(s.sums, s.wrapped);
     }
+    career.wrapped = wrap.wrapped();
     std::vector<const careerLine*> lines;
     for (const careerLine& s : seasons) lines.push_back(&s);
     lines.push_back(&career);
@@ -77,6 +83,7 @@ analyticsTable careerTable(const std::string& player, const std::vector<careerLi
         const unsigned short points = playerPoints(s);
         const double g = l->games;
         tableRow& row = t.doc.addRow(careerRow ? "career" : "season", l->label);
+        if (l->wrapped) row.note = wrappedSumNote;
         row.cells = {countCell(l->games), countCell(s[plQuarters]), countCell(points)};
         for (double v :
              {quotient(points, g), quotient(c.rebounds(), g), quotient(c.assists, g), quotient(c.steals, g),

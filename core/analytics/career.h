@@ -12,8 +12,9 @@
 
 struct careerLine {
     std::string label;
-    int games = 0;      // records with quarters
-    statVector sums{};  // over those records, in 16 bits as the season players report adds them
+    int games = 0;         // records with quarters
+    statVector sums{};     // over those records, in 16 bits as the season players report adds them
+    bool wrapped = false;  // a sum (or the points, rebounds, shots made of them) wrapped
 };
 
 // The season line of `player` (exact display form), labelled with the

@@ -1,5 +1,6 @@
 #include "core/export/exportWriters.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -139,10 +140,22 @@ std::optional<exportFormat> exportFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+// A table with a note on any row (a sum that wrapped) has a last column for
+// them; any other has none.
+bool hasNotes(const reportDocument& doc) {
+    return std::any_of(doc.rows.begin(), doc.rows.end(),
+                       [](const tableRow& row) { return !row.note.empty(); });
+}
+
+}  // namespace
+
 std::vector<std::string> dataHeader(const reportDocument& doc) {
     std::vector<std::string> header = {"Kind", "Row"};
     if (doc.gameRows) header.insert(header.end(), std::begin(identityNames), std::end(identityNames));
     for (const tableColumn& column : doc.columns) header.push_back(column.dataName());
+    if (hasNotes(doc)) header.push_back("Note");
     return header;
 }
 
@@ -163,6 +176,7 @@ std::vector<dataField> dataRecord(const reportDocument& doc, const tableRow& row
     }
     for (std::size_t i = 0; i < doc.columns.size(); ++i)
         record.push_back(i < row.cells.size() ? fieldOf(row.cells[i]) : dataField{});
+    if (hasNotes(doc)) record.push_back(textField(row.note));
     return record;
 }
 
@@ -227,6 +241,7 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
         r["values"] = std::move(values);
         if (!marks.empty()) r["marks"] = std::move(marks);
         for (const std::string& flag : row.flags) r[flag] = true;
+        if (!row.note.empty()) r["note"] = row.note;
         rows.push_back(std::move(r));
     }
     out["rows"] = std::move(rows);

@@ -120,8 +120,11 @@ seasonRecord::seasonRecord(std::string_view displayName) : name(cutCodePoints(di
 
 void seasonRecord::incStatRec(const statVector& in) {
     ++nGames;
-    for (std::size_t i = 0; i < statRec.size(); ++i)
-        statRec[i] = static_cast<std::uint16_t>(statRec[i] + in[i]);
+    for (std::size_t i = 0; i < statRec.size(); ++i) {
+        const unsigned sum = static_cast<unsigned>(statRec[i]) + in[i];
+        wrapped = wrapped || sum > 0xFFFF;
+        statRec[i] = static_cast<std::uint16_t>(sum);
+    }
 }
 
 playerGameStats::playerGameStats(std::string_view label, const playerRecord& record)

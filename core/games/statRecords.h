@@ -180,6 +180,8 @@ public:
     std::string name;
     std::uint16_t nGames = 0;
     statVector statRec{};
+    // A sum of statRec passed 65535 and wrapped around.
+    bool wrapped = false;
 };
 
 // One player's statistics in one game, as a row labelled with the opponent.

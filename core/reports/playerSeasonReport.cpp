@@ -156,19 +156,28 @@ void addPSTable(reportDocument& doc, psOptionView options, const psReportData& d
     if (elements.empty()) return;
     doc.gameRows = true;
     statVector sums{};
+    wrapCheck sumsWrap;
     for (const reportRow& game : d.games) {
         tableRow& row =
             reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
                                 [&](int e) { return lineCell(e, lineKind::game, game.stats, options, d); });
         if (game.schedule) row.game = gameIdentityOf(*game.schedule, game.teamFinal, game.opntFinal);
+        if (wrapCheck::of(game.stats)) row.note = wrappedSumNote;
         addStats(sums, game.stats);
+        sumsWrap.add(game.stats);
     }
-    if (options[psOpt::showTotals])
-        reportTable::addRow(doc, "totals", "         Totals: ", elements,
-                            [&](int e) { return lineCell(e, lineKind::totals, sums, options, d); });
-    if (options[psOpt::showAverages] && !d.games.empty())
-        reportTable::addRow(doc, "averages", "       Averages: ", elements,
-                            [&](int e) { return lineCell(e, lineKind::averages, sums, options, d); });
+    if (options[psOpt::showTotals]) {
+        tableRow& row = reportTable::addRow(doc, "totals", "         Totals: ", elements, [&](int e) {
+            return lineCell(e, lineKind::totals, sums, options, d);
+        });
+        if (sumsWrap.wrapped()) row.note = wrappedSumNote;
+    }
+    if (options[psOpt::showAverages] && !d.games.empty()) {
+        tableRow& row = reportTable::addRow(doc, "averages", "       Averages: ", elements, [&](int e) {
+            return lineCell(e, lineKind::averages, sums, options, d);
+        });
+        if (sumsWrap.wrapped()) row.note = wrappedSumNote;
+    }
 }
 
 std::span<const char* const> psAbbreviationKey() { return abbreviationKey; }

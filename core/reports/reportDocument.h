@@ -136,6 +136,11 @@ struct tableRow {
     std::vector<std::string> flags;
     // A row that is a game: who it is (the Date ... PA columns).
     std::optional<gameIdentity> game;
+    // What the printout has no room to say of the row (a sum that wrapped
+    // around): json writes it as "note" in the row, csv and tsv in a last
+    // column Note that a table has when any of its rows has a note. Empty:
+    // none.
+    std::string note;
 
     // Fixed-width text layout: the label exactly as printed (cut and padded).
     std::string printedLabel;

@@ -70,6 +70,7 @@ tsgReportData gatherTSGReport(tsgOptionView options, const std::string& teamName
     d.games = std::move(f.gameRows);
     d.listedGames = static_cast<unsigned short>(f.listedGames);
     d.opntTotals = f.opntTotals;
+    d.opntTotalsWrapped = f.opntTotalsWrapped;
     d.opntGames = static_cast<unsigned short>(f.listedGames);
     d.rating = std::move(rating);
     return d;
@@ -114,10 +115,12 @@ tsReportData gatherTSReport(tsOptionView options, const std::string& teamName, g
         row.label = record.name;
         row.games = record.nGames;
         record.getStatRec(row.stats);
+        row.wrapped = record.wrapped;
         d.players.push_back(std::move(row));
     });
     d.listedGames = static_cast<unsigned short>(f.listedGames);
     d.opntTotals = f.opntTotals;
+    d.opntTotalsWrapped = f.opntTotalsWrapped;
     d.opntGames = static_cast<unsigned short>(f.listedGames);
     d.rating = std::move(rating);
     return d;

@@ -2,6 +2,7 @@
 // any text is written, so the writers are plain functions of their input.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ struct reportRow {
     std::string label;
     statVector stats{};
     unsigned short games = 0;
+    // A sum behind the line passed 65535 and wrapped around, as the
+    // program's 16-bit sums do: the printed figures are not what the games
+    // add up to (the data formats say so in a note).
+    bool wrapped = false;
     // A game row of a season report: the game's date-opponent string, its
     // schedule and its final score (what a page's chart and the data
     // formats' identity columns show beside the table).
@@ -37,3 +42,49 @@ inline unsigned short sum16(unsigned a, unsigned b) { return static_cast<unsigne
 inline void addStats(statVector& sums, const statVector& stats) {
     for (std::size_t k = 0; k < sums.size(); ++k) sums[k] = sum16(sums[k], stats[k]);
 }
+
+// The sums addStats makes, kept wide beside them: whether one of them, or a
+// figure a table makes of them in 16 bits (points, rebounds, shots of both
+// kinds), passed 65535 and wrapped.
+class wrapCheck {
+public:
+    // Adds a line; `wrapped`: its own figures had wrapped already.
+    void add(const statVector& stats, bool wrapped = false) {
+        wrapped_ = wrapped_ || wrapped;
+        for (std::size_t k = 0; k < sums_.size(); ++k) sums_[k] += stats[k];
+    }
+    bool wrapped() const {
+        constexpr unsigned long long most = 0xFFFF;
+        for (const unsigned long long v : sums_)
+            if (v > most) return true;
+        const auto at = [&](int k) { return sums_[static_cast<std::size_t>(k)]; };
+        return wrapped_ || 3 * at(pl3ptMade) + 2 * at(pl2ptMade) + at(plFtMade) > most ||
+               at(pl3ptMade) + at(pl2ptMade) > most || at(pl3ptAtt) + at(pl2ptAtt) > most ||
+               at(plOffReb) + at(plDefReb) > most;
+    }
+    // The same for one line of its own.
+    static bool of(const statVector& stats, bool wrapped = false) {
+        wrapCheck check;
+        check.add(stats, wrapped);
+        return check.wrapped();
+    }
+
+private:
+    std::array<unsigned long long, statRecSize> sums_{};
+    bool wrapped_ = false;
+};
+
+// The same for opponent values (points and rebounds made of them too).
+inline bool opntWrapped(const std::array<unsigned long long, opntRecSize>& sums) {
+    constexpr unsigned long long most = 0xFFFF;
+    for (const unsigned long long v : sums)
+        if (v > most) return true;
+    const auto at = [&](int k) { return sums[static_cast<std::size_t>(k)]; };
+    return 3 * at(op3ptMade) + 2 * at(op2ptMade) + at(opFtMade) > most ||
+           at(op3ptMade) + at(op2ptMade) > most || at(op3ptAtt) + at(op2ptAtt) > most ||
+           at(opOffReb) + at(opDefReb) > most;
+}
+
+// What the data formats say of a row whose figures wrapped.
+inline constexpr const char* wrappedSumNote =
+    "a sum of this row passed 65535 and wrapped around (16-bit arithmetic)";

@@ -1,5 +1,6 @@
 #include "core/reports/seasonFigures.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -13,12 +14,24 @@ seasonFigures gatherSeasonFigures(gameFileMgr& gfm, const schedList& games,
     seasonPass pass(gfm);
     if (choice.seasonTotals) pass.getScrRec(f.scores, f.winLoss);
     f.listedGames = pass.getNGames(games);
-    if (choice.opponents) pass.getOpntTotals(games, f.opntTotals);
+    if (choice.opponents) {
+        pass.getOpntTotals(games, f.opntTotals);
+        // The same sums wide, game by game as the pass took them.
+        std::array<unsigned long long, opntRecSize> wide{};
+        games.forEach([&](const std::string& dateOpnt) {
+            if (const gameFile* g = pass.findGame(dateOpnt))
+                for (std::size_t k = 0; k < wide.size(); ++k) wide[k] += g->opntRec.opntRec[k];
+        });
+        f.opntTotalsWrapped = opntWrapped(wide);
+    }
     if (choice.gameRows)
         games.forEach([&](const std::string& dateOpnt) {
             reportRow row;
             if (!pass.getGameTotals(dateOpnt, row.label, row.stats)) return;
             const gameFile& g = *pass.findGame(dateOpnt);
+            wrapCheck players;
+            g.getPlayerRecList()->forEach([&](const playerRecord& r) { players.add(r.statRec); });
+            row.wrapped = players.wrapped();
             row.dateOpnt = dateOpnt;
             row.schedule = g.schedItem;
             row.teamFinal = g.getTeamScore();

@@ -19,6 +19,7 @@ struct seasonFigures {
     winLossVector winLoss{};          // over all the team's games
     int listedGames = 0;              // strings of the list that name a game
     opntVector opntTotals{};          // summed over those games
+    bool opntTotalsWrapped = false;   // a sum of them (or their points, rebounds) wrapped
     std::vector<reportRow> gameRows;  // listed games with data entered: opponent and player sums
 };
 

@@ -253,14 +253,19 @@ void addTGTable(reportDocument& doc, tgOptionView options, const tgReportData& d
                                                               tgOpt::firstColumn, tgLayout::columns());
     if (elements.empty()) return;
     statVector totals{};
+    wrapCheck totalsWrap;
     for (const reportRow& player : d.players) {
         reportTable::addRow(doc, "player", reportTable::labelText(player.label, 16), player.label, elements,
                             [&](int e) { return playerCell(e, player.stats, false, d.rating); });
         addStats(totals, player.stats);
+        totalsWrap.add(player.stats);
     }
-    if (options[tgOpt::teamTotals])
-        reportTable::addRow(doc, "team-totals", reportTable::labelText(d.teamName, 16), d.teamName, elements,
-                            [&](int e) { return playerCell(e, totals, true, d.rating); });
+    if (options[tgOpt::teamTotals]) {
+        tableRow& row =
+            reportTable::addRow(doc, "team-totals", reportTable::labelText(d.teamName, 16), d.teamName,
+                                elements, [&](int e) { return playerCell(e, totals, true, d.rating); });
+        if (totalsWrap.wrapped()) row.note = wrappedSumNote;
+    }
     if (options[tgOpt::opntTotals])
         reportTable::addRow(doc, "opponent", reportTable::labelText(d.opponent, 16), d.opponent, elements,
                             [&](int e) { return opponentCell(e, d.opnt); });

@@ -219,31 +219,41 @@ void addTSGTable(reportDocument& doc, tsgOptionView options, const tsgReportData
     if (elements.empty()) return;
     doc.gameRows = true;
     statVector totals{};
+    wrapCheck totalsWrap;
+    const auto noteIf = [](tableRow& row, bool wrapped) {
+        if (wrapped) row.note = wrappedSumNote;
+    };
     for (const reportRow& game : d.games) {
         tableRow& row =
             reportTable::addRow(doc, "game", reportTable::labelText(game.label, 17), game.label, elements,
                                 [&](int e) { return teamCell(e, rowKind::game, game.stats, 0, options, d); });
         if (game.schedule) row.game = gameIdentityOf(*game.schedule, game.teamFinal, game.opntFinal);
+        noteIf(row, wrapCheck::of(game.stats, game.wrapped));
         addStats(totals, game.stats);
+        totalsWrap.add(game.stats, game.wrapped);
     }
     // The team averages divide by the game rows, or by the listed games
     // when no game of the list has data.
     const unsigned short divisor =
         d.games.empty() ? d.listedGames : static_cast<unsigned short>(d.games.size());
     if (options[tsgOpt::teamTotals])
-        reportTable::addRow(doc, "team-totals", "    Team Totals  ", elements, [&](int e) {
-            return teamCell(e, rowKind::teamTotals, totals, divisor, options, d);
-        });
+        noteIf(reportTable::addRow(
+                   doc, "team-totals", "    Team Totals  ", elements,
+                   [&](int e) { return teamCell(e, rowKind::teamTotals, totals, divisor, options, d); }),
+               totalsWrap.wrapped());
     if (options[tsgOpt::teamAvgs])
-        reportTable::addRow(doc, "team-averages", "    Team Averages", elements, [&](int e) {
-            return teamCell(e, rowKind::teamAverages, totals, divisor, options, d);
-        });
+        noteIf(reportTable::addRow(
+                   doc, "team-averages", "    Team Averages", elements,
+                   [&](int e) { return teamCell(e, rowKind::teamAverages, totals, divisor, options, d); }),
+               totalsWrap.wrapped());
     if (options[tsgOpt::opntTotals])
-        reportTable::addRow(doc, "opponent-totals", "Opponent Totals  ", elements,
-                            [&](int e) { return opntCell(e, rowKind::opntTotals, options, d); });
+        noteIf(reportTable::addRow(doc, "opponent-totals", "Opponent Totals  ", elements,
+                                   [&](int e) { return opntCell(e, rowKind::opntTotals, options, d); }),
+               d.opntTotalsWrapped);
     if (options[tsgOpt::opntAvgs])
-        reportTable::addRow(doc, "opponent-averages", "Opponent Averages", elements,
-                            [&](int e) { return opntCell(e, rowKind::opntAverages, options, d); });
+        noteIf(reportTable::addRow(doc, "opponent-averages", "Opponent Averages", elements,
+                                   [&](int e) { return opntCell(e, rowKind::opntAverages, options, d); }),
+               d.opntTotalsWrapped);
 }
 
 std::span<const char* const> tsgAbbreviationKey() { return abbreviationKey; }

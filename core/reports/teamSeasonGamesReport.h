@@ -21,6 +21,7 @@ struct tsgReportData {
     std::vector<reportRow> games;    // the listed games with data entered; label: opponent
     unsigned short listedGames = 0;  // games of the list the team has
     opntVector opntTotals{};         // summed over the games of the list
+    bool opntTotalsWrapped = false;  // a sum of them (or their points, rebounds) wrapped
     unsigned short opntGames = 0;    // games of the list summed into opntTotals
     ratingFunction rating;
 };

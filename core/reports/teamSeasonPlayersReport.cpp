@@ -286,13 +286,19 @@ void addTSTable(reportDocument& doc, tsOptionView options, const tsReportData& d
                                                               tsOpt::colGames, tspLayout::columns());
     if (elements.empty()) return;
     statVector sums{};
+    wrapCheck sumsWrap;
     for (const reportRow& player : d.players) {
-        reportTable::addRow(doc, "player", reportTable::labelText(player.label, 17), player.label, elements,
-                            [&](int e) { return playerLineCell(e, player.stats, player.games, d); });
+        tableRow& row = reportTable::addRow(
+            doc, "player", reportTable::labelText(player.label, 17), player.label, elements,
+            [&](int e) { return playerLineCell(e, player.stats, player.games, d); });
+        if (wrapCheck::of(player.stats, player.wrapped)) row.note = wrappedSumNote;
         addStats(sums, player.stats);
+        sumsWrap.add(player.stats, player.wrapped);
     }
     const auto side = [&](const char* kind, const char* label, lineInput in) {
-        reportTable::addRow(doc, kind, label, elements, [&](int e) { return sideCell(e, in, options, d); });
+        tableRow& row = reportTable::addRow(doc, kind, label, elements,
+                                            [&](int e) { return sideCell(e, in, options, d); });
+        if (in.teamSums != nullptr ? sumsWrap.wrapped() : d.opntTotalsWrapped) row.note = wrappedSumNote;
     };
     if (options[tsOpt::showTeamTotals])
         side("team-totals", "    Team Totals  ", {lineKind::teamTotals, &sums, nullptr, d.listedGames});

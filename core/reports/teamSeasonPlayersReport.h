@@ -22,6 +22,7 @@ struct tsReportData {
     std::vector<reportRow> players;
     unsigned short listedGames = 0;  // N: games of the list the team has
     opntVector opntTotals{};         // O: summed over the games of the list
+    bool opntTotalsWrapped = false;  // a sum of them (or their points, rebounds) wrapped
     unsigned short opntGames = 0;    // M: games summed into O
     ratingFunction rating;
 };

@@ -10,9 +10,12 @@
 //   HOOPTALLY_UPDATE_EXPORT_GOLDEN=1 build/tests/test_cli --gtest_filter='ExportFormatsTest.*'
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/fileBytes.h"
@@ -268,6 +271,104 @@ TEST(ExportSiteNamesTest, PagesOfTheSameNameAreNumbered) {
     EXPECT_NE(fileBytes(scratch.path() / "out" / "players" / "lee-jo-2.html").find("Player name:  Lée, Jo"),
               std::string::npos);
     endSession();
+}
+
+// Sums wrap at 65536, as the program's 16-bit sums always have; the printed
+// figure is then not what the games add up to, and the data formats say so
+// in a note on the row. Adams makes 20,000 two-point shots a game (a file
+// beyond what the dialogs take): 40,000 in the season, 80,000 points, which
+// the printout shows as 14,464.
+class WrappedSumsTest : public ::testing::Test {
+protected:
+    WrappedSumsTest() {
+        fs::current_path(scratch.path());
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
+        const playerName adams("Adams", "Tom");
+        const playerName baker("Baker", "Al");
+        addFixtureTeam("Giants", {{"Adams", "Tom"}, {"Baker", "Al"}});
+        for (const char* date : {"1/5/26", "1/12/26"})
+            addFixtureGame(
+                date, "Lincoln", date[3] == '5', catConference, 60, 55,
+                {{adams, playerValues({4, 0, 0, 30000, 20000})}, {baker, playerValues({4, 2, 1})}});
+        startSession(scratch.path() / "none" / "HTSTAT.RPT");
+    }
+    ~WrappedSumsTest() override { endSession(); }
+
+    toolResult run(std::vector<std::string> args) { return runTool(args, scratch.path()); }
+
+    ScratchDir scratch;
+};
+
+const std::string wrapNote = "a sum of this row passed 65535 and wrapped around (16-bit arithmetic)";
+
+// The records of a csv text, without their line ends.
+std::vector<std::string> splitRecords(const std::string& csv) {
+    std::vector<std::string> records;
+    for (std::size_t at = 0, end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2)
+        records.push_back(csv.substr(at, end - at));
+    return records;
+}
+
+TEST_F(WrappedSumsTest, TheDataFormatsNoteEveryRowWhoseSumWrapped) {
+    // kind, label, whether the row has the note
+    using rowNotes = std::vector<std::tuple<std::string, std::string, bool>>;
+    const struct {
+        std::vector<std::string> args;
+        rowNotes rows;
+    } cases[] = {
+        {{"season-players", "Giants"},
+         {{"player", "Adams, Tom", true},
+          {"player", "Baker, Al", false},
+          {"team-totals", "Team Totals", true},
+          {"team-averages", "Team Averages", true},
+          {"opponent-totals", "Opponent Totals", false},
+          {"opponent-averages", "Opponent Averages", false}}},
+        {{"season-games", "Giants"},
+         {{"game", "Lincoln", false},
+          {"game", "Lincoln", false},
+          {"team-totals", "Team Totals", true},
+          {"team-averages", "Team Averages", true},
+          {"opponent-totals", "Opponent Totals", false},
+          {"opponent-averages", "Opponent Averages", false}}},
+        {{"player-season", "Giants", "Adams, Tom"},
+         {{"game", "Lincoln", false},
+          {"game", "Lincoln", false},
+          {"totals", "Totals:", true},
+          {"averages", "Averages:", true}}},
+        {{"career", "Adams, Tom", "--season", ".=Giants"},
+         {{"season", "2026", true}, {"career", "Career", true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::vector<std::string> json = c.args;
+        json.insert(json.begin(), {"--format", "json"});
+        const toolResult r = run(json);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const nlohmann::json doc = nlohmann::json::parse(r.out);
+        rowNotes seen;
+        for (const auto& row : doc["rows"]) {
+            seen.emplace_back(row["kind"], row["label"], row.contains("note"));
+            if (row.contains("note")) {
+                EXPECT_EQ(row["note"], wrapNote);
+            }
+        }
+        EXPECT_EQ(seen, c.rows);
+
+        // csv: a last column Note, empty where nothing wrapped.
+        std::vector<std::string> csv = c.args;
+        csv.insert(csv.begin(), {"--format", "csv"});
+        const std::string out = run(csv).out;
+        const std::vector<std::string> records = splitRecords(out);
+        ASSERT_EQ(records.size(), c.rows.size() + 1);
+        EXPECT_EQ(records[0].substr(records[0].size() - 5), ",Note");
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const std::string ending = std::get<2>(c.rows[i]) ? "," + wrapNote : ",";
+            EXPECT_EQ(records[i + 1].substr(records[i + 1].size() - ending.size()), ending) << records[i + 1];
+        }
+    }
+    // The printed cell shows the wrapped figure, as the printout does.
+    const toolResult players = run({"--format", "json", "season-players", "Giants"});
+    EXPECT_EQ(nlohmann::json::parse(players.out)["rows"][0]["values"]["points"], 14464);
 }
 
 }  // namespace
