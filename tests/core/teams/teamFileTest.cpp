@@ -1,11 +1,15 @@
 #include "core/teams/teamFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/faultyFileOps.h"
 #include "tests/support/fileBytes.h"
@@ -388,6 +392,26 @@ TEST_F(TeamFileTest, AFileChangedOnDiskSinceItWasReadIsReadAgainAndTheChangeMade
     EXPECT_EQ(notices.take(currentTeamFile->setTeamName("Hawks")), 0);
     EXPECT_EQ(fileBytes("TEAM001.HTT"), crlfLines({"Hawks", "Baker", "Al", "1 1"}));
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Baker, Al"}));
+    EXPECT_TRUE(notices.notices().empty());
+}
+
+TEST_F(TeamFileTest, AnEditInPlaceThatPutsTheModificationTimeBackIsNotWrittenOver) {
+    // Same size, same inode, the time put back (touch -r): only the change
+    // time tells, and without it the next save wrote the edit away.
+    openEagles();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // file times move in steps
+    struct stat before {};
+    ASSERT_EQ(::stat("TEAM001.HTT", &before), 0);
+    {
+        std::fstream f("TEAM001.HTT", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(std::string("Eagles\r\nAdam").size()));
+        f.put('z');
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "TEAM001.HTT", times, 0), 0);
+    EXPECT_TRUE(notices.take(currentTeamFile->addPlayer(std::make_unique<playerName>("Dunn", "Max"))));
+    EXPECT_EQ(fileBytes("TEAM001.HTT"),
+              crlfLines({"Eagles", "Adamz", "Tom", "1 0", "Baker", "Al", "1 1", "Dunn", "Max", "1 0"}));
     EXPECT_TRUE(notices.notices().empty());
 }
 
