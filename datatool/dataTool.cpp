@@ -167,11 +167,13 @@ private:
     std::unique_ptr<season> claimedSeason() {
         if (!directoryExists(dir())) return nullptr;
         auto data = std::make_unique<season>(dir());
-        if (data->claim() == claimResult::busy) {
+        // A directory that cannot be locked is refused as a busy one: the
+        // tool could not keep a copy of the program out while it writes.
+        if (data->claim() != claimResult::held) {
             std::error_code ec;
             const std::filesystem::path shown = std::filesystem::absolute(dir(), ec);
             err_ << "hooptally-data: " << (ec ? dir() : shown.lexically_normal()).string() << ": "
-                 << dirBusyMessage << '\n';
+                 << data->lock().refusal() << '\n';
             status_ = dataToolRefused;
             return nullptr;
         }

@@ -432,8 +432,8 @@ int importSeason(const std::filesystem::path& dir, const std::string& document, 
     };
     if (holdsData()) return dataToolRefused;
     season target(dir);
-    if (target.claim() == claimResult::busy) {
-        err << "hooptally-data: " << dir.string() << ": " << dirBusyMessage << '\n';
+    if (target.claim() != claimResult::held) {
+        err << "hooptally-data: " << dir.string() << ": " << target.lock().refusal() << '\n';
         return dataToolRefused;
     }
     // Another copy may have written there before the claim held.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -46,7 +47,8 @@ dataToolResult runBuiltTool(const std::vector<std::string>& args) {
 
 // True while another process holds the directory's lock.
 bool lockedByAnother(const fs::path& dir) {
-    const int fd = ::open((dir / dirLockFileName).c_str(), O_RDONLY);
+    // The lock is on the directory itself.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
@@ -102,6 +104,42 @@ TEST_F(LockTest, ASecondDataToolIsRefusedWithTheProgramsMessage) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fileBytes("first-err.txt");
     EXPECT_EQ(fileBytes("first-out.txt"), "add player \"Baker, Al\"\n");
     EXPECT_EQ(fileBytes("season/TEAM001.HTT"), crlfLines({"Eagles", "Baker", "Al", "1 0"}));
+}
+
+TEST_F(LockTest, ADirectoryThatCannotBeLockedIsRefusedWithTheReason) {
+    // Written into and entered, but not opened: no lock can be had, and the
+    // tool ran unlocked beside a copy of the program.
+    fs::permissions(scratch.path(), fs::perms::all);
+    fs::create_directory("season");
+    ASSERT_EQ(runBuiltTool({"--dir", "season", "new-team", "Eagles"}).status, 0);
+    ASSERT_EQ(runBuiltTool({"--dir", "season", "export", "--out", "season.json"}).status, 0);
+    fs::create_directory("closed");
+    fs::create_directory("empty");
+    for (const char* dir : {"closed", "empty"})
+        fs::permissions(dir, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write |
+                                 fs::perms::others_exec);
+    // Root opens any directory: the tool runs as another user then.
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const auto run = [&](const std::string& args) {
+        const std::string command =
+            asUser + "'" + std::string(HOOPTALLY_DATA_TOOL) + "' " + args + " </dev/null >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        return dataToolResult{WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes("out.txt"),
+                              fileBytes("err.txt")};
+    };
+    const std::string why =
+        ": This directory cannot be locked against other copies of the program (Permission denied).  Choose "
+        "another directory.\n";
+    const dataToolResult added = run("--dir closed new-team Hawks");
+    EXPECT_EQ(added.status, 1);
+    EXPECT_EQ(added.err, "hooptally-data: " + fs::absolute("closed").lexically_normal().string() + why);
+    const dataToolResult imported = run("--dir empty import-season season.json");
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.err, "hooptally-data: empty" + why);
+    for (const char* dir : {"closed", "empty"}) {
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_TRUE(fs::is_empty(dir)) << dir;
+    }
 }
 
 }  // namespace
