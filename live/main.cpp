@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
     const std::string here = std::filesystem::current_path(error).string();
     season s(".");
     // A second copy of either program on the directory would write over this
-    // one's changes: it stops before it shows anything.
-    if (s.claim() == claimResult::busy) {
-        std::cerr << "hooptally-live: " << here << ": " << dirBusyMessage << '\n';
+    // one's changes: it stops before it shows anything, and so does a copy
+    // that cannot lock the directory at all (it could not tell a second one).
+    if (s.claim() != claimResult::held) {
+        std::cerr << "hooptally-live: " << here << ": " << s.lock().refusal() << '\n';
         return 1;
     }
     if (!args.team.empty()) {

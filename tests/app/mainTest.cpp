@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/support/driverProcess.h"
 #include "tests/support/fileBytes.h"
@@ -42,15 +43,19 @@ TEST_F(MainTest, ACopyThatCannotLockItsDirectorySaysWhyAndStopsBeforeItShowsAnyt
                       std::filesystem::perms::others_write | std::filesystem::perms::others_exec);
     // Root opens any directory: the program runs as another user then.
     const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    const std::string command = "cd closed && " + asUser + "'" + std::string(HOOPTALLY_PROGRAM) +
-                                "' </dev/null >../out.txt 2>../err.txt";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(fileBytes("out.txt"), "");
-    EXPECT_EQ(fileBytes("err.txt"), "hooptally: " + (scratch.path() / "closed").string() +
-                                        ": This directory cannot be locked against other copies of the "
-                                        "program (Permission denied).  Choose another directory.\n");
+    for (const auto& [name, program] :
+         {std::pair{"hooptally", HOOPTALLY_PROGRAM}, std::pair{"hooptally-live", HOOPTALLY_LIVE_PROGRAM}}) {
+        SCOPED_TRACE(name);
+        const std::string command =
+            "cd closed && " + asUser + "'" + std::string(program) + "' </dev/null >../out.txt 2>../err.txt";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(fileBytes("out.txt"), "");
+        EXPECT_EQ(fileBytes("err.txt"), std::string(name) + ": " + (scratch.path() / "closed").string() +
+                                            ": This directory cannot be locked against other copies of the "
+                                            "program (Permission denied).  Choose another directory.\n");
+    }
     std::filesystem::permissions("closed", std::filesystem::perms::owner_all);
     EXPECT_EQ(fileBytes("closed/TEAM001.HTT"), "Eagles\r\n");
 }
