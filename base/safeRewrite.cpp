@@ -65,16 +65,24 @@ std::string temporaryFileName() {
     return name;
 }
 
-void removeLeftoverTemporaryFiles(const std::filesystem::path& dir) {
+namespace {
+
+void removeTemporaryFiles(const std::filesystem::path& dir, bool legacyToo) {
     FileOps& ops = fileOps();
     std::vector<DirEntry> entries;
     if (!ops.listDir(dir, entries)) return;
     for (const DirEntry& e : entries) {
         const long pid = pidInTemporaryName(e.name);
-        if (sameNameIgnoringCase(e.name, legacyTempName) || (pid > 0 && !processRuns(pid)))
+        if ((legacyToo && sameNameIgnoringCase(e.name, legacyTempName)) || (pid > 0 && !processRuns(pid)))
             ops.remove(dir / e.name);
     }
 }
+
+}  // namespace
+
+void removeLeftoverTemporaryFiles(const std::filesystem::path& dir) { removeTemporaryFiles(dir, true); }
+
+void removeDeadTemporaryFiles(const std::filesystem::path& dir) { removeTemporaryFiles(dir, false); }
 
 RewriteResult safeRewrite(const std::filesystem::path& target, std::string_view content,
                           const rewriteOptions& options) {

@@ -63,3 +63,9 @@ std::string temporaryFileName();
 // process holds the directory, so that no other copy of the program can be
 // saving there.
 void removeLeftoverTemporaryFiles(const std::filesystem::path& dir);
+
+// Removes from `dir` every temporary file of a process that no longer runs,
+// and nothing else: for a folder that is no data directory (a site's), where
+// a legacyTempName is none of ours and the temporary files of a copy still
+// running are left to it.
+void removeDeadTemporaryFiles(const std::filesystem::path& dir);

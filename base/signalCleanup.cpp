@@ -84,3 +84,24 @@ void endGroupsOnSignal() {
     for (volatile sig_atomic_t& g : groups)
         if (g != 0) ::kill(-static_cast<pid_t>(g), SIGKILL);
 }
+
+namespace {
+
+void endBySignal(int sig) {
+    removeFilesOnSignal();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+}  // namespace
+
+void removeFilesOnEndingSignals() {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = endBySignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(sig, &action, nullptr);
+    }
+}

@@ -43,3 +43,9 @@ private:
 // Ends every registered process group: SIGTERM first (a spooler client may
 // withdraw its job), SIGKILL a moment later. Async-signal-safe.
 void endGroupsOnSignal();
+
+// For a program with no terminal of its own to restore (the report tool):
+// SIGINT, SIGTERM and SIGHUP remove every registered file and then end the
+// program by that same signal, as it would have ended without the handler.
+// A signal ignored when the program started (nohup) stays ignored.
+void removeFilesOnEndingSignals();
