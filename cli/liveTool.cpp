@@ -30,8 +30,8 @@ int toolRun::playByPlay(const toolArgs& args, std::ostream& report) {
     return writeTable(table, args, report);
 }
 
-std::vector<sitePage> toolRun::playByPlayPages() {
-    std::vector<sitePage> pages;
+std::vector<siteMorePage> toolRun::playByPlayPages() {
+    std::vector<siteMorePage> pages;
     TNSCollection<dateFileEntry>& entries = gfm()->getDFList();
     for (int i = 0; i < entries.getCount(); ++i) {
         std::unique_ptr<gameFile> game = gfm()->openGame(i);
@@ -47,9 +47,9 @@ std::vector<sitePage> toolRun::playByPlayPages() {
         const scheduleItem& item = game->schedItem;
         char date[40];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
-        pages.push_back({"games/" + pageName(std::string(date) + ' ' + item.opponent) + "-play-by-play.html",
-                         playByPlayPage(team().teamName, item, log),
-                         "Play-by-play: " + compactDateOpnt(item.getDateOpntStr())});
+        pages.push_back(playByPlayPage(
+            "games/" + pageName(std::string(date) + ' ' + item.opponent) + "-play-by-play.html",
+            team().teamName, item, log));
     }
     return pages;
 }

@@ -17,6 +17,7 @@
 #include "cli/toolArgs.h"
 #include "cli/toolRun.h"
 #include "core/analytics/analyticsSite.h"
+#include "core/analytics/career.h"
 #include "core/analytics/seasonDatabase.h"
 #include "core/analytics/seasonGames.h"
 #include "core/export/exportWriters.h"
@@ -340,9 +341,9 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
 int toolRun::site(const std::filesystem::path& dir) {
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
-    std::vector<sitePage> more = analyticsSitePages(team().teamName, games, rosterNames(false));
-    for (sitePage& page : playByPlayPages()) more.push_back(std::move(page));
-    const std::vector<sitePage> pages = buildSite(settings(), team(), *gfm(), more);
+    std::vector<siteMorePage> more = analyticsSitePages(team().teamName, games, rosterNames(false));
+    for (siteMorePage& page : playByPlayPages()) more.push_back(std::move(page));
+    const std::vector<sitePage> pages = buildSite(settings(), team(), *gfm(), seasonYears(games), more);
     if (storageFailed_) return toolFailed;
     std::string error;
     if (!writeSite(dir, pages, error)) return fail(error);

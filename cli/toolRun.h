@@ -91,7 +91,7 @@ private:
     // A game recorded live (cli/liveTool.cpp).
     int playByPlay(const toolArgs& args, std::ostream& report);
     // Each game of the opened team with an event log, as the site's page.
-    std::vector<sitePage> playByPlayPages();
+    std::vector<siteMorePage> playByPlayPages();
 
     // Every game of the opened team, each file read once; false when a file
     // could not be read (reported).

@@ -14,6 +14,7 @@ reportDocument analyticsPageDocument(const analyticsTable& table) {
     // A list of names is all Row; the page shows them as a column.
     if (doc.columns.empty()) {
         doc.columns.push_back(tableColumn::texts("name", "Name"));
+        doc.rowHeader = "No.";
         int number = 0;
         for (tableRow& row : doc.rows) {
             row.cells = {tableCell::ofText(row.label)};

@@ -122,6 +122,7 @@ std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games) {
 analyticsTable auditTable(const std::string& team, const std::vector<auditFinding>& findings) {
     analyticsTable t;
     t.doc.report = "audit";
+    t.doc.rowHeader = "No.";
     t.doc.reportName = "Audit";
     t.doc.team = team;
     t.doc.title = "Audit";

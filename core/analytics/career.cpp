@@ -59,6 +59,7 @@ analyticsTable careerTable(const std::string& player, const std::vector<careerLi
                            const ratingRecord& weights) {
     analyticsTable t;
     t.doc.report = "career";
+    t.doc.rowHeader = "Season";
     t.doc.reportName = "Career";
     t.doc.title = "Career: " + player;
     t.doc.player = player;

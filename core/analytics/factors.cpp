@@ -76,6 +76,7 @@ analyticsTable factorsTable(const std::string& team, const std::string& title,
                             const std::vector<factorsLine>& lines) {
     analyticsTable t;
     t.doc.report = "factors";
+    t.doc.rowHeader = "Game";
     t.doc.reportName = "Four Factors";
     t.doc.team = team;
     t.doc.title = title;

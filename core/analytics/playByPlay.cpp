@@ -239,27 +239,18 @@ std::string flowChartSvg(const std::string& team, const std::string& opponent,
     return svg.str();
 }
 
-std::string playByPlayPage(const std::string& team, const scheduleItem& game, const gameLog& log) {
-    const analyticsTable flow = flowTable(team, game, log);
-    const analyticsTable plays = playByPlayTable(team, game, log);
-    const reportDocument flowDoc = analyticsPageDocument(flow);
-    const reportDocument playsDoc = analyticsPageDocument(plays);
-    htmlPage page;
-    page.title = team + " — Play-by-Play: " + compactDateOpnt(game.getDateOpntStr());
-    page.nav = {htmlLink{"../index.html", team}};
-    page.documents = {&flowDoc, &playsDoc};
-    std::ostringstream html;
-    writeHtmlPage(html, page);
-    std::string text = html.str();
+siteMorePage playByPlayPage(const std::string& path, const std::string& team, const scheduleItem& game,
+                            const gameLog& log) {
+    siteMorePage page;
+    page.path = path;
+    page.linkText = "Play-by-play: " + compactDateOpnt(game.getDateOpntStr());
+    // A page of one game: linked from the index, not from every header.
+    page.inHeader = false;
+    page.documents = {analyticsPageDocument(flowTable(team, game, log)),
+                      analyticsPageDocument(playByPlayTable(team, game, log))};
     // The chart goes between the flow and the play-by-play.
-    const std::string chart = flowChartSvg(team, game.opponent, log.events);
-    const std::size_t second =
-        text.find("<section class=\"report\"", text.find("<section class=\"report\"") + 1);
-    if (second != std::string::npos)
-        text.insert(second, chart);
-    else if (const std::size_t end = text.rfind("</main>"); end != std::string::npos)
-        text.insert(end, chart);
-    return text;
+    page.afterDocument = {flowChartSvg(team, game.opponent, log.events)};
+    return page;
 }
 
 std::string liveLogFinding(const seasonGame& game) {

@@ -11,6 +11,7 @@
 #include "base/opResult.h"
 #include "core/analytics/analyticsTable.h"
 #include "core/analytics/seasonGames.h"
+#include "core/export/seasonSite.h"
 #include "core/games/scheduleItem.h"
 #include "core/live/liveBox.h"
 #include "core/live/liveEvent.h"
@@ -42,9 +43,11 @@ analyticsTable flowTable(const std::string& team, const scheduleItem& game, cons
 std::string flowChartSvg(const std::string& team, const std::string& opponent,
                          const std::vector<liveEvent>& events);
 
-// The site's page of a game recorded live: the flow, the chart and the
-// play-by-play, with a link back to the index.
-std::string playByPlayPage(const std::string& team, const scheduleItem& game, const gameLog& log);
+// The site's page `path` of a game recorded live: the flow, the chart and
+// the play-by-play; the site gives it its header and links it from the
+// index.
+siteMorePage playByPlayPage(const std::string& path, const std::string& team, const scheduleItem& game,
+                            const gameLog& log);
 
 // The audit's finding for a game whose stored values differ from its log
 // (or whose log cannot be read); empty when they agree or it has no log.

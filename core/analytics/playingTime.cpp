@@ -17,6 +17,7 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
                                 std::optional<int> minimum) {
     analyticsTable t;
     t.doc.report = "quarters";
+    t.doc.rowHeader = "Player";
     t.doc.reportName = "Quarters Played";
     t.doc.team = team;
     t.doc.title = title;

@@ -80,6 +80,7 @@ analyticsTable ratingTable(const std::string& team, const std::string& title, co
                            const std::vector<ratingLine>& lines) {
     analyticsTable t;
     t.doc.report = "rating";
+    t.doc.rowHeader = "Player";
     t.doc.reportName = "Rating Terms";
     t.doc.team = team;
     t.doc.title = title;

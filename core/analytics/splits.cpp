@@ -98,6 +98,7 @@ analyticsTable splitsTable(const std::string& team, const std::vector<splitLine>
                            const std::optional<std::string>& player) {
     analyticsTable t;
     t.doc.report = "splits";
+    t.doc.rowHeader = "Split";
     t.doc.reportName = "Splits";
     t.doc.team = team;
     t.doc.title = player ? "Splits: " + *player : "Splits";

@@ -133,26 +133,40 @@ void addTGCharts(reportDocument& doc, const tgReportData& d) {
     statVector t{};
     for (const reportRow& player : d.players) addStats(t, player.stats);
     const opntVector& o = d.opnt;
-    chartSpec against;
-    against.id = "team-against-opponent";
-    against.title = "Team against opponent";
-    against.scalePerCategory = true;
-    against.categories = {"Tot Pts", "2&3 %", "3pt %", "FT %", "Off Reb", "Tot Reb", "Trn ovr", "Foul"};
-    against.series = {
-        {d.teamName,
-         {count(playerPoints(t)),
-          real(percentRoundedToSingle(sum16(t[pl3ptMade], t[pl2ptMade]), sum16(t[pl3ptAtt], t[pl2ptAtt]))),
-          real(percentRoundedToSingle(t[pl3ptMade], t[pl3ptAtt])),
-          real(percentRoundedToSingle(t[plFtMade], t[plFtAtt])), count(t[plOffReb]),
-          count(sum16(t[plOffReb], t[plDefReb])), count(t[plTurnovers]), count(t[plFouls])}},
-        {d.opponent,
-         {count(opponentPoints(o)),
-          real(percentRoundedToSingle(sum16(o[op3ptMade], o[op2ptMade]), sum16(o[op3ptAtt], o[op2ptAtt]))),
-          real(percentRoundedToSingle(o[op3ptMade], o[op3ptAtt])),
-          real(percentRoundedToSingle(o[opFtMade], o[opFtAtt])), count(o[opOffReb]),
-          count(sum16(o[opOffReb], o[opDefReb])), count(o[opTurnovers]), count(o[opFouls])}},
+    // The team against its opponent in three charts, one unit each: points
+    // and counts on one scale would draw 8 rebounds as long as 52 points.
+    const auto against = [&](const char* id, const char* title) {
+        chartSpec chart;
+        chart.id = id;
+        chart.title = title;
+        chart.series = {{d.teamName, {}}, {d.opponent, {}}};
+        return chart;
     };
-    doc.charts.push_back(std::move(against));
+    const auto add = [](chartSpec& chart, const char* category, chartValue team, chartValue opponent) {
+        chart.categories.push_back(category);
+        chart.series[0].values.push_back(std::move(team));
+        chart.series[1].values.push_back(std::move(opponent));
+    };
+    chartSpec points = against("team-against-opponent-points", "Points: team against opponent");
+    add(points, "Tot Pts", count(playerPoints(t)), count(opponentPoints(o)));
+    doc.charts.push_back(std::move(points));
+    chartSpec shooting = against("team-against-opponent-shooting", "Shooting: team against opponent");
+    shooting.scaleMax = 100;
+    add(shooting, "2&3 %",
+        real(percentRoundedToSingle(sum16(t[pl3ptMade], t[pl2ptMade]), sum16(t[pl3ptAtt], t[pl2ptAtt]))),
+        real(percentRoundedToSingle(sum16(o[op3ptMade], o[op2ptMade]), sum16(o[op3ptAtt], o[op2ptAtt]))));
+    add(shooting, "3pt %", real(percentRoundedToSingle(t[pl3ptMade], t[pl3ptAtt])),
+        real(percentRoundedToSingle(o[op3ptMade], o[op3ptAtt])));
+    add(shooting, "FT %", real(percentRoundedToSingle(t[plFtMade], t[plFtAtt])),
+        real(percentRoundedToSingle(o[opFtMade], o[opFtAtt])));
+    doc.charts.push_back(std::move(shooting));
+    chartSpec counts =
+        against("team-against-opponent-counts", "Rebounds, turnovers and fouls: team against opponent");
+    add(counts, "Off Reb", count(t[plOffReb]), count(o[opOffReb]));
+    add(counts, "Tot Reb", count(sum16(t[plOffReb], t[plDefReb])), count(sum16(o[opOffReb], o[opDefReb])));
+    add(counts, "Trn ovr", count(t[plTurnovers]), count(o[opTurnovers]));
+    add(counts, "Foul", count(t[plFouls]), count(o[opFouls]));
+    doc.charts.push_back(std::move(counts));
 
     if (!d.players.empty()) {
         chartSpec byPlayer;
@@ -177,6 +191,7 @@ reportDocument tgDocument(tgOptionView options, const tgReportData& d) {
     doc.game = gameInfo{d.isoDate, d.longDate, d.opponent, d.home, categoryKey(d.category)};
     addTGHeading(doc, options, d);
     addTGTable(doc, options, d);
+    doc.rowHeader = "Player";
     if (options[tgOpt::abbrKey]) doc.abbreviations = reportTable::abbreviationPairs(tgAbbreviationKey());
     addTGCharts(doc, d);
     return doc;
@@ -196,6 +211,7 @@ reportDocument tsgDocument(tsgOptionView options, const tsgReportData& d) {
                      d.winLoss, options[tsgOpt::teamQtrScores] != 0, options[tsgOpt::opntQtrScores] != 0,
                      d.seasonScores);
     addTSGTable(doc, options, d);
+    doc.rowHeader = "Opponent";
     if (options[tsgOpt::abbrKey]) doc.abbreviations = reportTable::abbreviationPairs(tsgAbbreviationKey());
 
     if (doc.rows.empty() || d.games.empty()) return doc;
@@ -237,6 +253,7 @@ reportDocument psDocument(psOptionView options, const psReportData& d) {
     if (options[psOpt::hdPlayerName])
         doc.headingLines.push_back(trimBlanks("Player name:  " + d.displayForm));
     addPSTable(doc, options, d);
+    doc.rowHeader = "Opponent";
     if (options[psOpt::showAbbrKey]) doc.abbreviations = reportTable::abbreviationPairs(psAbbreviationKey());
 
     if (doc.rows.empty()) return doc;
@@ -266,6 +283,7 @@ reportDocument tsDocument(tsOptionView options, const tsReportData& d) {
                      d.winLoss, options[tsOpt::hdTeamQtrScores] != 0, options[tsOpt::hdOpntQtrScores] != 0,
                      d.seasonScores);
     addTSTable(doc, options, d);
+    doc.rowHeader = "Player";
     if (options[tsOpt::showAbbrKey]) doc.abbreviations = reportTable::abbreviationPairs(tsAbbreviationKey());
 
     if (doc.rows.empty() || d.players.empty()) return doc;

@@ -5,8 +5,10 @@
 //
 // Charts (ids as the pages carry them in data-chart):
 //   team-game       quarter-scores (team and opponent by quarter and
-//                   overtime), team-against-opponent (the totals row against
-//                   the opponent row), points-by-player
+//                   overtime), the totals row against the opponent row in
+//                   one chart per unit: team-against-opponent-points,
+//                   -shooting (percentages) and -counts (rebounds,
+//                   turnovers, fouls), points-by-player
 //   season-games    points-by-game (final scores for and against, games told
 //                   apart as won, lost or tied), shooting-by-game
 //   player-season   points-by-game, shooting-by-game

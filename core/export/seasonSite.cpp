@@ -1,5 +1,6 @@
 #include "core/export/seasonSite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "base/fileOps.h"
 #include "base/safeRewrite.h"
+#include "base/signalCleanup.h"
 #include "base/text.h"
 #include "core/export/htmlWriter.h"
 #include "core/export/reportDocuments.h"
@@ -50,44 +52,6 @@ private:
     std::set<std::string> used_;
 };
 
-std::string pageHtml(const htmlPage& page) {
-    std::ostringstream os;
-    writeHtmlPage(os, page);
-    return os.str();
-}
-
-struct gamePage {
-    std::string path;
-    std::string text;  // "Jan 5 Lincoln HOME"
-    std::unique_ptr<gameFile> game;
-};
-
-struct playerPage {
-    std::string path;
-    std::string name;  // "Last, First"
-    std::unique_ptr<playerGSList> rows;
-};
-
-// Writes `html` into a temporary file of its own beside `target` and renames
-// it over `target`: the page is there whole or not at all, and the old page
-// stays until the new one is complete. A site folder is not a data
-// directory: no lock file is put in it and nothing else there is touched.
-bool replacePage(const std::filesystem::path& target, std::string_view html) {
-    FileOps& ops = fileOps();
-    const std::filesystem::path temp = target.parent_path() / temporaryFileName();
-    std::unique_ptr<WriteFile> file = ops.createNew(temp, 0666);
-    if (!file) return false;
-    bool complete = ops.write(*file, html) && ops.flush(*file) && ops.fsyncFile(*file);
-    complete = ops.close(*file) && complete;
-    file.reset();
-    if (!complete || !ops.rename(temp, target)) {
-        ops.remove(temp);
-        return false;
-    }
-    ops.fsyncDir(target.parent_path());
-    return true;
-}
-
 }  // namespace
 
 std::string pageName(std::string_view text) {
@@ -114,9 +78,59 @@ std::string pageName(std::string_view text) {
     return name.empty() ? "page" : name;
 }
 
-htmlLink siteIndexLink(const std::string& teamName) { return {"index.html", teamName + ": season"}; }
-
 namespace {
+
+std::string pageHtml(const htmlPage& page) {
+    std::ostringstream os;
+    writeHtmlPage(os, page);
+    return os.str();
+}
+
+struct gamePage {
+    std::string path;
+    std::string text;  // "Jan 5 Lincoln HOME"
+    std::string dateOpnt;
+    std::unique_ptr<gameFile> game;
+};
+
+struct playerPage {
+    std::string path;
+    std::string name;  // "Last, First"
+    std::unique_ptr<playerGSList> rows;
+    // The date-opponent string of the game of each row, in row order.
+    std::vector<std::string> games;
+};
+
+// Writes `html` into a temporary file of its own beside `target` and renames
+// it over `target`: the page is there whole or not at all, and the old page
+// stays until the new one is complete. The new page keeps the old one's
+// permissions (a page kept private stays so). A site folder is not a data
+// directory: no lock file is put in it and nothing else there is touched.
+bool replacePage(const std::filesystem::path& target, std::string_view html) {
+    FileOps& ops = fileOps();
+    FileInfo old;
+    if (!ops.fileInfo(target, old)) return false;
+    // A page that is a symbolic link is replaced by the page, never written
+    // through.
+    const bool keepMode = old.stamp.exists && old.regularFile && !old.link;
+    const std::filesystem::path temp = target.parent_path() / temporaryFileName();
+    // Ended by a signal halfway (Ctrl-C, a closed terminal), the run leaves
+    // no temporary file either. Registered before the file is made, so that
+    // no moment is left between the two; the name is this process's own.
+    const removedOnSignal onSignal(temp);
+    std::unique_ptr<WriteFile> file = ops.createNew(temp, keepMode ? 0600 : 0666);
+    if (!file) return false;
+    bool complete = !keepMode || ops.setMode(*file, old.mode, old.owner, old.group);
+    complete = complete && ops.write(*file, html) && ops.flush(*file) && ops.fsyncFile(*file);
+    complete = ops.close(*file) && complete;
+    file.reset();
+    if (!complete || !ops.rename(temp, target)) {
+        ops.remove(temp);
+        return false;
+    }
+    ops.fsyncDir(target.parent_path());
+    return true;
+}
 
 // What every page of one site is made from.
 struct siteSource {
@@ -125,7 +139,13 @@ struct siteSource {
     gameFileMgr& gfm;
     ratingFunction rating;
     schedList allGames;  // every game, in date order
+    std::string season;
 };
+
+// ", 2025-26 season", or nothing without a dated game.
+std::string seasonText(const siteSource& src) {
+    return src.season.empty() ? "" : ", " + src.season + " season";
+}
 
 // The games with statistics, in date order, each with its page's name.
 std::vector<gamePage> siteGames(siteSource& src, pageNames& names) {
@@ -144,15 +164,16 @@ std::vector<gamePage> siteGames(siteSource& src, pageNames& names) {
             char date[32];
             std::snprintf(date, sizeof date, "%04d-%02d-%02d", item.fullYearOf(), item.month, item.day);
             const std::string base = std::string(date) + "-" + pageName(item.opponent);
-            games.push_back({names.take("games/", base), compactDateOpnt(dateOpnt), std::move(game)});
+            games.push_back(
+                {names.take("games/", base), compactDateOpnt(dateOpnt), dateOpnt, std::move(game)});
             break;
         }
     }
     return games;
 }
 
-// The roster players with statistics in any game, each with its page's name
-// and its game rows.
+// The roster players with statistics in any game, each with its page's name,
+// its game rows and the game of each row.
 std::vector<playerPage> sitePlayers(siteSource& src, const TStringCollection& roster, pageNames& names) {
     std::vector<playerPage> players;
     // One pass for all players: each game is made from its text once.
@@ -164,6 +185,13 @@ std::vector<playerPage> sitePlayers(siteSource& src, const TStringCollection& ro
         page.rows = std::make_unique<playerGSList>();
         pass.getPlGSList(name, src.allGames, *page.rows);
         if (page.rows->getCount() == 0) return;
+        // The games the rows came from, by the rule of the rows.
+        src.allGames.forEach([&](const std::string& dateOpnt) {
+            const gameFile* game = pass.findGame(dateOpnt);
+            if (game == nullptr || game->stale) return;
+            const playerRecord* record = game->getPlayerRec(name);
+            if (record && record->statRec[plQuarters] != 0) page.games.push_back(dateOpnt);
+        });
         page.name = name;
         page.path = names.take("players/", pageName(name));
         players.push_back(std::move(page));
@@ -171,14 +199,73 @@ std::vector<playerPage> sitePlayers(siteSource& src, const TStringCollection& ro
     return players;
 }
 
-// The index: both season reports over every game and every player, and the
-// links to every other page.
+// The first page of each date-opponent string.
+std::map<std::string, std::string> gamePaths(const std::vector<gamePage>& games) {
+    std::map<std::string, std::string> paths;
+    for (const gamePage& g : games) paths.insert({g.dateOpnt, g.path});
+    return paths;
+}
+
+std::map<std::string, std::string> playerPaths(const std::vector<playerPage>& players) {
+    std::map<std::string, std::string> paths;
+    for (const playerPage& p : players) paths[p.name] = p.path;
+    return paths;
+}
+
+// The index's links to its own lists and the analysis pages, for a page
+// `up` ("" or "../") below the site's folder; the link to `current` is
+// marked as the page's own.
+htmlSiteHeader siteHeader(const siteSource& src, bool games, bool players,
+                          const std::vector<siteMorePage>& more, const std::string& up,
+                          const std::string& current) {
+    htmlSiteHeader header;
+    header.team = src.team.teamName;
+    if (!src.season.empty()) header.season = src.season + " season";
+    const auto add = [&](const std::string& path, const std::string& text) {
+        const std::string file = path.substr(0, path.find('#'));
+        header.links.push_back({up + path, text, "", file == current && path.find('#') == std::string::npos});
+    };
+    add("index.html", "Season");
+    if (games) add("index.html#games", "Games");
+    if (players) add("index.html#players", "Players");
+    for (const siteMorePage& page : more)
+        if (page.inHeader) add(page.path, page.linkText);
+    return header;
+}
+
+// A page one folder down links its neighbours in the same folder.
+std::string sibling(const std::string& path) { return path.substr(path.find('/') + 1); }
+
+// The rows of `kind` labelled by their game and linked to its page; the
+// charts that named those rows by their label name them so too. `games`
+// holds the date-opponent string of each such row, in row order.
+void labelGameRows(reportDocument& doc, const std::string& kind, const std::vector<std::string>& games,
+                   const std::map<std::string, std::string>& paths, const std::string& up) {
+    std::vector<std::string> before, after;
+    std::size_t k = 0;
+    for (tableRow& row : doc.rows) {
+        if (row.kind != kind || k >= games.size()) continue;
+        before.push_back(row.label);
+        row.label = compactDateOpnt(games[k]);
+        after.push_back(row.label);
+        if (const auto found = paths.find(games[k]); found != paths.end()) row.link = up + found->second;
+        ++k;
+    }
+    doc.rowHeader = "Game";
+    for (chartSpec& chart : doc.charts)
+        if (chart.categories == before) chart.categories = after;
+}
+
+// The index: the table of contents, then both season reports over every
+// game and every player, their rows linked to the pages.
 sitePage indexPage(siteSource& src, const TStringCollection& roster, const std::vector<gamePage>& games,
-                   const std::vector<playerPage>& players, const std::vector<sitePage>& more) {
-    std::map<std::string, std::string> playerPaths;
-    for (const playerPage& p : players) playerPaths[p.name] = p.path;
+                   const std::vector<playerPage>& players, const std::vector<siteMorePage>& more) {
+    const std::map<std::string, std::string> toPlayer = playerPaths(players);
     htmlPage index;
     index.title = src.team.teamName;
+    index.description = src.team.teamName + seasonText(src) +
+                        ": every game and player, the season reports and the season's analysis.";
+    index.site = siteHeader(src, !games.empty(), !players.empty(), more, "", "index.html");
     reportDocument seasonGames;
     reportDocument seasonPlayers;
     if (src.allGames.getCount() == 0) {
@@ -187,8 +274,12 @@ sitePage indexPage(siteSource& src, const TStringCollection& roster, const std::
         tsgOptionVector tsg{};
         src.settings.tsgRpt.getTSGReport(tsg);
         tsg[tsgOpt::gameSet] = gamesAll;
-        seasonGames =
-            tsgDocument(tsg, gatherTSGReport(tsg, src.team.teamName, src.gfm, src.allGames, src.rating));
+        const tsgReportData tsgData =
+            gatherTSGReport(tsg, src.team.teamName, src.gfm, src.allGames, src.rating);
+        seasonGames = tsgDocument(tsg, tsgData);
+        std::vector<std::string> rowGames;
+        for (const reportRow& game : tsgData.games) rowGames.push_back(game.dateOpnt);
+        labelGameRows(seasonGames, "game", rowGames, gamePaths(games), "");
         tsOptionVector ts{};
         src.settings.tsRpt.getTSReport(ts);
         ts[tsOpt::gameSet] = gamesAll;
@@ -200,31 +291,29 @@ sitePage indexPage(siteSource& src, const TStringCollection& roster, const std::
             // The row's label may be cut; the roster order is the row order.
             const std::size_t i = static_cast<std::size_t>(&row - seasonPlayers.rows.data());
             if (i < static_cast<std::size_t>(roster.getCount())) {
-                const auto found = playerPaths.find(*roster.at(static_cast<int>(i)));
-                if (found != playerPaths.end()) row.link = found->second;
+                const auto found = toPlayer.find(*roster.at(static_cast<int>(i)));
+                if (found != toPlayer.end()) row.link = found->second;
             }
         }
         index.documents = {&seasonGames, &seasonPlayers};
     }
-    htmlLinkList gameLinks{"Games", {}};
+    htmlLinkList gameLinks{"Games", {}, "games"};
     for (const gamePage& g : games) gameLinks.links.push_back({g.path, g.text});
-    htmlLinkList playerLinks{"Players", {}};
+    htmlLinkList playerLinks{"Players", {}, "players"};
     for (const playerPage& p : players) playerLinks.links.push_back({p.path, p.name});
     if (!gameLinks.links.empty()) index.linkLists.push_back(gameLinks);
     if (!playerLinks.links.empty()) index.linkLists.push_back(playerLinks);
-    htmlLinkList analysisLinks{"Season analysis", {}};
-    for (const sitePage& page : more) analysisLinks.links.push_back({page.path, page.linkText});
+    htmlLinkList analysisLinks{"Season analysis", {}, "analysis"};
+    for (const siteMorePage& page : more) analysisLinks.links.push_back({page.path, page.linkText});
     if (!analysisLinks.links.empty()) index.linkLists.push_back(analysisLinks);
     return {"index.html", pageHtml(index)};
 }
 
-// The link back to the index from a page one folder down.
-std::vector<htmlLink> homeLink(const std::string& teamName) {
-    return {{"../" + siteIndexLink(teamName).href, siteIndexLink(teamName).text}};
-}
-
-// A team game report (all players) per game, each linking its neighbours.
-void addGamePages(siteSource& src, const std::vector<gamePage>& games, std::vector<sitePage>& pages) {
+// A team game report (all players) per game, each linking its neighbours
+// and its players' pages.
+void addGamePages(siteSource& src, const std::vector<gamePage>& games, const std::vector<playerPage>& players,
+                  const std::vector<siteMorePage>& more, std::vector<sitePage>& pages) {
+    const std::map<std::string, std::string> toPlayer = playerPaths(players);
     tgOptionVector tg{};
     src.settings.gmRpt.getGameReport(tg);
     tg[tgOpt::players] = tgPlayersAll;
@@ -233,41 +322,83 @@ void addGamePages(siteSource& src, const std::vector<gamePage>& games, std::vect
         std::vector<const playerRecord*> records;
         const playerRecordList* list = game.getPlayerRecList();
         for (int r = 0; list && r < list->getCount(); ++r) records.push_back(list->at(r));
-        const reportDocument doc =
-            tgDocument(tg, gatherTGReport(tg, src.team.teamName, game, src.gfm, records, src.rating));
+        const tgReportData data = gatherTGReport(tg, src.team.teamName, game, src.gfm, records, src.rating);
+        reportDocument doc = tgDocument(tg, data);
+        // A player row per record, in record order: its name links the
+        // player's page.
+        std::size_t k = 0;
+        for (tableRow& row : doc.rows) {
+            if (row.kind != "player" || k >= data.players.size()) continue;
+            if (const auto found = toPlayer.find(data.players[k++].label); found != toPlayer.end())
+                row.link = "../" + found->second;
+        }
         htmlPage page;
         page.title = games[i].text + " \u2014 " + src.team.teamName;
-        page.nav = homeLink(src.team.teamName);
-        // Pages are one folder down: a neighbour is in the same folder.
-        const auto sibling = [](const std::string& path) { return path.substr(path.find('/') + 1); };
-        if (i > 0) page.nav.push_back({sibling(games[i - 1].path), "Previous game"});
-        if (i + 1 < games.size()) page.nav.push_back({sibling(games[i + 1].path), "Next game"});
+        page.description = doc.reportName + " of " + src.team.teamName + ": " + games[i].text +
+                           (doc.title ? ", " + *doc.title : "") + ".";
+        page.site = siteHeader(src, true, !players.empty(), more, "../", "");
+        page.navLabel = "Games";
+        if (i > 0)
+            page.nav.push_back({sibling(games[i - 1].path), "Previous game: " + games[i - 1].text, "prev"});
+        if (i + 1 < games.size())
+            page.nav.push_back({sibling(games[i + 1].path), "Next game: " + games[i + 1].text, "next"});
         page.documents = {&doc};
         pages.push_back({games[i].path, pageHtml(page)});
     }
 }
 
-// A player season report (all games) per player.
-void addPlayerPages(siteSource& src, const std::vector<playerPage>& players, std::vector<sitePage>& pages) {
+// A player season report (all games) per player, headed by the player's
+// name, its rows dated and linked to their games, each page linking its
+// neighbours.
+void addPlayerPages(siteSource& src, const std::vector<gamePage>& games,
+                    const std::vector<playerPage>& players, const std::vector<siteMorePage>& more,
+                    std::vector<sitePage>& pages) {
+    const std::map<std::string, std::string> toGame = gamePaths(games);
     psOptionVector ps{};
     src.settings.psRpt.getPSReport(ps);
     ps[psOpt::gameSet] = gamesAll;
-    for (const playerPage& p : players) {
-        const reportDocument doc =
-            psDocument(ps, gatherPSReport(src.team.teamName, p.name, *p.rows, src.rating));
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const playerPage& p = players[i];
+        reportDocument doc = psDocument(ps, gatherPSReport(src.team.teamName, p.name, *p.rows, src.rating));
+        labelGameRows(doc, "game", p.games, toGame, "../");
         htmlPage page;
         page.title = p.name + " \u2014 " + src.team.teamName;
-        page.nav = homeLink(src.team.teamName);
+        page.heading = p.name;
+        page.description = doc.reportName + " of " + p.name + ", " + src.team.teamName + seasonText(src) +
+                           ": each game played, with the season totals and averages.";
+        page.site = siteHeader(src, !games.empty(), true, more, "../", "");
+        page.navLabel = "Players";
+        if (i > 0)
+            page.nav.push_back(
+                {sibling(players[i - 1].path), "Previous player: " + players[i - 1].name, "prev"});
+        if (i + 1 < players.size())
+            page.nav.push_back({sibling(players[i + 1].path), "Next player: " + players[i + 1].name, "next"});
         page.documents = {&doc};
         pages.push_back({p.path, pageHtml(page)});
+    }
+}
+
+// An analysis page in the site's folder.
+void addMorePages(siteSource& src, bool games, bool players, const std::vector<siteMorePage>& more,
+                  std::vector<sitePage>& pages) {
+    for (const siteMorePage& m : more) {
+        htmlPage page;
+        page.title = src.team.teamName + " \u2014 " + m.linkText;
+        // A page one folder down reaches the others one folder up.
+        const std::string up = m.path.find('/') == std::string::npos ? "" : "../";
+        page.site = siteHeader(src, games, players, more, up, m.path);
+        page.afterDocument = m.afterDocument;
+        page.description = m.linkText + " of " + src.team.teamName + seasonText(src) + ".";
+        for (const reportDocument& doc : m.documents) page.documents.push_back(&doc);
+        pages.push_back({m.path, pageHtml(page)});
     }
 }
 
 }  // namespace
 
 std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team, gameFileMgr& gfm,
-                                const std::vector<sitePage>& more) {
-    siteSource src{settings, team, gfm, ratingWith(settings.rteRec), {}};
+                                const std::string& season, const std::vector<siteMorePage>& more) {
+    siteSource src{settings, team, gfm, ratingWith(settings.rteRec), {}, season};
     gfm.getDateOpntStrings(src.allGames);
     pageNames names;
     const std::vector<gamePage> games = siteGames(src, names);
@@ -277,38 +408,81 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
 
     std::vector<sitePage> pages;
     pages.push_back(indexPage(src, roster, games, players, more));
-    addGamePages(src, games, pages);
-    addPlayerPages(src, players, pages);
-    pages.insert(pages.end(), more.begin(), more.end());
+    addGamePages(src, games, players, more, pages);
+    addPlayerPages(src, games, players, more, pages);
+    addMorePages(src, !games.empty(), !players.empty(), more, pages);
     return pages;
 }
 
-bool writeSite(const std::filesystem::path& dir, const std::vector<sitePage>& pages, std::string& error) {
-    namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+// Looks at every place the pages go before one is written: the site's
+// folder and each sub-folder a folder or missing (a sub-folder that is a
+// symbolic link would put the pages elsewhere), no page a folder. The
+// folders to make, in order, into `missing`.
+bool checkDestinations(const fs::path& dir, const std::vector<sitePage>& pages,
+                       std::vector<fs::path>& missing, std::string& error) {
     std::error_code ec;
-    const auto folder = [&](const fs::path& path) {
-        const fs::file_status status = fs::status(path, ec);
-        if (fs::exists(status)) {
-            if (fs::is_directory(status)) return true;
-            error = path.string() + " is not a directory";
-            return false;
-        }
-        if (!fs::create_directories(path, ec)) {
-            error = "cannot create the directory " + path.string() + ": " + ec.message();
-            return false;
-        }
-        return true;
-    };
-    if (!folder(dir)) return false;
-    std::set<fs::path> made;
+    // The site's folder is the user's to choose: a link to a folder is
+    // followed.
+    const fs::file_status top = fs::status(dir, ec);
+    if (fs::exists(top) && !fs::is_directory(top)) {
+        error = dir.string() + " is not a directory";
+        return false;
+    }
+    if (!fs::exists(top)) missing.push_back(dir);
+    std::set<fs::path> looked;
     for (const sitePage& page : pages) {
+        fs::path folder = dir;
+        for (const fs::path& part : fs::path(page.path).parent_path()) {
+            folder /= part;
+            if (!looked.insert(folder).second) continue;
+            const fs::file_status status = fs::symlink_status(folder, ec);
+            if (fs::is_symlink(status)) {
+                error = folder.string() + " is a symbolic link";
+                return false;
+            }
+            if (fs::exists(status) && !fs::is_directory(status)) {
+                error = folder.string() + " is not a directory";
+                return false;
+            }
+            if (!fs::exists(status)) missing.push_back(folder);
+        }
         const fs::path target = dir / page.path;
-        const fs::path parent = target.parent_path();
-        if (made.insert(parent).second && !folder(parent)) return false;
-        if (fs::is_directory(target, ec)) {
+        if (fs::is_directory(fs::symlink_status(target, ec))) {
             error = target.string() + " is a directory";
             return false;
         }
+    }
+    // Outer folders first.
+    std::sort(missing.begin(), missing.end());
+    return true;
+}
+
+}  // namespace
+
+bool writeSite(const fs::path& siteDir, const std::vector<sitePage>& pages, std::string& error) {
+    // "site/" is "site": the folder, not an empty name in it.
+    fs::path dir = siteDir.lexically_normal();
+    if (dir.filename().empty() && dir.has_parent_path() && dir != dir.root_path()) dir = dir.parent_path();
+    std::vector<fs::path> missing;
+    if (!checkDestinations(dir, pages, missing, error)) return false;
+    std::error_code ec;
+    for (const fs::path& folder : missing) {
+        if (!fs::create_directories(folder, ec) && ec) {
+            error = "cannot create the directory " + folder.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    // What a run that was killed left: its temporary files, never another
+    // file of these folders.
+    std::set<fs::path> folders = {dir};
+    for (const sitePage& page : pages) folders.insert((dir / page.path).parent_path());
+    for (const fs::path& folder : folders) removeDeadTemporaryFiles(folder);
+    for (const sitePage& page : pages) {
+        const fs::path target = dir / page.path;
         if (!replacePage(target, page.html)) {
             error = "cannot write " + target.string();
             return false;

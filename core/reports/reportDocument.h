@@ -194,10 +194,9 @@ struct chartSpec {
     // Optional, one per category: a word that sets the category apart
     // ("win", "loss", "tie"); shown beside its label and used as a class.
     std::vector<std::string> categoryTags;
+    // Figures of one unit (points, counts or percentages), so that one
+    // scale draws them all.
     std::vector<chartSeries> series;
-    // The bars of each category scaled to that category's largest value
-    // (for figures of different units side by side); else one scale.
-    bool scalePerCategory = false;
     // A fixed top of the scale (100 for percentages); 0: the largest value.
     double scaleMax = 0;
 };
@@ -224,6 +223,9 @@ struct reportDocument {
     // The table's rows are games: the data formats carry the identity
     // columns (empty on its other rows), whether or not a game row is shown.
     bool gameRows = false;
+    // What the rows are, as the html page heads the first column ("Player",
+    // "Game", "Opponent", "Finding"); the data formats keep Row. Empty: Row.
+    std::string rowHeader;
 
     // The abbreviation key when shown: abbreviation and meaning, in the
     // printed reading order.

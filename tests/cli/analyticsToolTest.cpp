@@ -395,8 +395,8 @@ TEST_F(AnalyticsToolTest, TheHtmlPageEscapesEveryTextFromADataFile) {
 }
 
 // The index links the audit, factors, splits and playing time pages, each
-// in the site's folder with a link back; a team without statistics has no
-// factors page, and a clean one says so on its audit page.
+// in the site's folder with the site's header; a team without statistics
+// has no factors page, and a clean one says so on its audit page.
 TEST_F(AnalyticsToolTest, TheSiteAddsTheAnalyticsPagesToItsIndex) {
     const std::filesystem::path site = scratch.path() / "site";
     ASSERT_EQ(run({"site", "Eagles", "--out", site.string()}).status, 0);
@@ -408,7 +408,12 @@ TEST_F(AnalyticsToolTest, TheSiteAddsTheAnalyticsPagesToItsIndex) {
         EXPECT_NE(index.find(link), std::string::npos);
     }
     const std::string audit = fileBytes(site / "audit.html");
-    EXPECT_NE(audit.find("<a href=\"index.html\">Eagles: season</a>"), std::string::npos);
+    EXPECT_NE(audit.find("<nav aria-label=\"Site\"><ul><li><a href=\"index.html\">Season</a></li>"),
+              std::string::npos);
+    EXPECT_NE(audit.find("<li><a href=\"audit.html\" aria-current=\"page\">Audit</a></li>"),
+              std::string::npos);
+    EXPECT_NE(audit.find("<thead><tr><th scope=\"col\">Game</th><th scope=\"col\" class=\"n\">Findings</th>"),
+              std::string::npos);
     EXPECT_NE(audit.find("player points add up to 29, final is 60"), std::string::npos);
     EXPECT_NE(audit.find("Games Checked"), std::string::npos);
     EXPECT_NE(fileBytes(site / "factors.html").find("Jan 5 Lincoln HOME"), std::string::npos);

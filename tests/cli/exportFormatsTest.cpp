@@ -200,28 +200,73 @@ TEST_F(ExportFormatsTest, TheSiteIsAPagePerGameAndPlayerWithStatisticsLinkedFrom
                                      "games/2026-01-12-lincoln.html", "index.html", "players",
                                      "players/nunez-jose.html", "players/o-hara-liam.html",
                                      "playing-time.html", "splits.html"}));
-    // Every link is relative and names a page of the site; the index links
-    // every other page.
+    // Every link is relative and names a page of the site (and an anchor
+    // of it); the index links every page.
     std::set<fs::path> linked;
     for (const auto& [page, href] : links(site)) {
         SCOPED_TRACE(page.string() + " -> " + href);
         EXPECT_EQ(href.find(':'), std::string::npos);
         EXPECT_NE(href.front(), '/');
-        const fs::path target = fs::weakly_canonical(page.parent_path() / href);
+        const auto hash = href.find('#');
+        const fs::path target = fs::weakly_canonical(page.parent_path() / href.substr(0, hash));
         EXPECT_TRUE(fs::is_regular_file(target));
+        if (hash != std::string::npos) {
+            EXPECT_NE(fileBytes(target).find(" id=\"" + href.substr(hash + 1) + "\""), std::string::npos);
+        }
         if (page.filename() == "index.html") linked.insert(target);
     }
-    EXPECT_EQ(linked.size(), 8u);
-    // Each page is the report the tool writes as html, with the site's links.
+    EXPECT_EQ(linked.size(), 9u);
+    // Each page is the report the tool writes as html, with the site's
+    // header, its neighbours and links to the pages its rows name.
     const std::string game = fileBytes(site / "games" / "2026-01-05-b-x.html");
     EXPECT_NE(game.find("<h1>Bell &quot;Eagles&quot;, Sainte-Zoé 60 -- &lt;b&gt;&amp;&quot;x&quot; 55</h1>"),
               std::string::npos);
-    EXPECT_NE(game.find("<nav><a href=\"../index.html\">"), std::string::npos);
-    EXPECT_NE(game.find("<a href=\"2026-01-12-lincoln.html\">Next game</a>"), std::string::npos);
+    EXPECT_NE(
+        game.find("<header class=\"site\">\n<p>Bell &quot;Eagles&quot;, Sainte-Zoé<span class=\"season\">"
+                  "2026 season</span></p>\n<nav aria-label=\"Site\"><ul><li><a href=\"../index.html\">Season"
+                  "</a></li><li><a href=\"../index.html#games\">Games</a></li><li><a href=\"../index.html#"
+                  "players\">Players</a></li><li><a href=\"../audit.html\">Audit</a></li><li><a href=\"../"
+                  "factors.html\">Four Factors</a></li><li><a href=\"../splits.html\">Splits</a></li><li><a "
+                  "href=\"../playing-time.html\">Quarters Played</a></li></ul></nav>\n</header>\n"),
+        std::string::npos);
+    EXPECT_NE(
+        game.find("<nav class=\"pager\" aria-label=\"Games\"><ul><li><a href=\"2026-01-12-lincoln.html\" "
+                  "rel=\"next\">Next game: Jan 12 Lincoln AWAY</a></li></ul></nav>"),
+        std::string::npos);
+    EXPECT_NE(game.find("<thead><tr><th scope=\"col\">Player</th>"), std::string::npos);
+    EXPECT_NE(game.find("<th scope=\"row\"><a href=\"../players/nunez-jose.html\">Núñez, José</a></th>"),
+              std::string::npos);
+    EXPECT_NE(
+        game.find("<th scope=\"row\"><a href=\"../players/o-hara-liam.html\">O&quot;Hara, Liam</a></th>"),
+        std::string::npos);
     const std::string index = fileBytes(site / "index.html");
     EXPECT_NE(index.find("<th scope=\"row\"><a href=\"players/nunez-jose.html\">Núñez, José</a></th>"),
               std::string::npos);
     EXPECT_NE(index.find("<li><a href=\"games/2026-01-12-lincoln.html\">Jan 12 Lincoln AWAY</a></li>"),
+              std::string::npos);
+    EXPECT_NE(index.find(
+                  "<th scope=\"row\"><a href=\"games/2026-01-12-lincoln.html\">Jan 12 Lincoln AWAY</a></th>"),
+              std::string::npos);
+    // The lists come first, before the reports.
+    EXPECT_LT(index.find("<section class=\"links\" id=\"games\">"), index.find("<section class=\"report\""));
+    const std::string player = fileBytes(site / "players" / "nunez-jose.html");
+    EXPECT_NE(
+        player.find("<main>\n<h1>Núñez, José</h1>\n<nav class=\"pager\" aria-label=\"Players\"><ul><li>"
+                    "<a href=\"o-hara-liam.html\" rel=\"next\">Next player: O&quot;Hara, Liam</a></li></ul>"
+                    "</nav>\n"),
+        std::string::npos);
+    EXPECT_NE(player.find("<h2>Player Season Report</h2>"), std::string::npos);
+    EXPECT_NE(player.find("<thead><tr><th scope=\"col\">Game</th>"), std::string::npos);
+    EXPECT_NE(
+        player.find("<th scope=\"row\"><a href=\"../games/2026-01-05-b-x.html\">Jan 5 &lt;b&gt;&amp;&quot;x"
+                    "&quot; HOME</a></th>"),
+        std::string::npos);
+    EXPECT_NE(
+        player.find("<th scope=\"row\"><a href=\"../games/2026-01-12-lincoln.html\">Jan 12 Lincoln AWAY</a>"
+                    "</th>"),
+        std::string::npos);
+    EXPECT_NE(fileBytes(site / "players" / "o-hara-liam.html")
+                  .find("<a href=\"nunez-jose.html\" rel=\"prev\">Previous player: Núñez, José</a>"),
               std::string::npos);
 }
 

@@ -196,7 +196,8 @@ def expected_counts(tool, sample, team, kind, name):
     if kind == "games":
         game = tool_json(tool, sample, ["team-game", team, name])
         players = sum(1 for r in game["rows"] if r["kind"] == "player")
-        return len(game["rows"]), {"quarter-scores": 10, "team-against-opponent": 16,
+        return len(game["rows"]), {"quarter-scores": 10, "team-against-opponent-points": 2,
+                                   "team-against-opponent-shooting": 6, "team-against-opponent-counts": 8,
                                    "points-by-player": players}
     if kind in ANALYTICS_PAGES:
         args, chart, per_row = ANALYTICS_PAGES[kind]

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/export/htmlWriter.h"
 
@@ -120,7 +121,14 @@ TEST(HtmlWriterTest, ChartsDrawABarAndItsNumberForEveryValue) {
     EXPECT_EQ(count(html, "<rect class=\"bar "), 4u);
     EXPECT_EQ(count(html, "<rect class=\"band win\""), 1u);
     EXPECT_EQ(count(html, "<rect class=\"band loss\""), 1u);
-    EXPECT_NE(html.find("<text class=\"value\" x=\"83.00%\" dx=\"4\" y=\"57\">61</text>"), std::string::npos);
+    // The second category starts 52 pixels down (its label's line, two bars
+    // and the gap); its second bar, the longest, fills the room for bars.
+    EXPECT_NE(
+        html.find("<text class=\"label\" x=\"2\" y=\"64\">Baker, Al<tspan class=\"tag\"> L</tspan></text>"),
+        std::string::npos);
+    EXPECT_NE(html.find("<rect class=\"bar s1\" x=\"0\" y=\"82\" width=\"82.00%\" height=\"12\">"),
+              std::string::npos);
+    EXPECT_NE(html.find("<text class=\"value\" x=\"82.00%\" dx=\"4\" y=\"93\">61</text>"), std::string::npos);
     EXPECT_NE(html.find("<title>Baker, Al, Against: 61</title>"), std::string::npos);
     EXPECT_NE(html.find("role=\"img\" aria-labelledby=\"chart-0-t\"><title id=\"chart-0-t\">Points by " +
                         hostileEscaped + "</title>"),
@@ -147,13 +155,13 @@ TEST(HtmlWriterTest, ALongChartIsCutIntoFiguresThatFitAPage) {
     chart.series = {series, against};
     doc.charts.push_back(chart);
     const std::string html = page(doc);
-    // 34 pixels a game: 17 games fit 600 pixels, so three parts.
-    EXPECT_EQ(count(html, "<figure class=\"chart\" data-chart=\"points-by-game\">"), 3u);
-    EXPECT_NE(html.find("<figcaption>Points (1\u201313 of 40)</figcaption>"), std::string::npos);
-    EXPECT_NE(html.find("<figcaption>Points (27\u201340 of 40)</figcaption>"), std::string::npos);
+    // 52 pixels a game: 11 games fit 600 pixels, so four parts.
+    EXPECT_EQ(count(html, "<figure class=\"chart\" data-chart=\"points-by-game\">"), 4u);
+    EXPECT_NE(html.find("<figcaption>Points (1\u201310 of 40)</figcaption>"), std::string::npos);
+    EXPECT_NE(html.find("<figcaption>Points (31\u201340 of 40)</figcaption>"), std::string::npos);
     EXPECT_EQ(count(html, "<rect class=\"bar "), 80u);
     // One scale over the parts: game 40 has the longest bar, game 20 half of it.
-    EXPECT_NE(html.find("<title>Game 20, Points for: 20</title></rect><text class=\"value\" x=\"59.00%\""),
+    EXPECT_NE(html.find("<title>Game 20, Points for: 20</title></rect><text class=\"value\" x=\"41.00%\""),
               std::string::npos);
 }
 
@@ -162,26 +170,196 @@ TEST(HtmlWriterTest, PagesOfSeveralDocumentsWithLinks) {
     games.report = "season-games";
     games.reportName = "Team Season Games Report";
     games.team = "Eagles";
+    games.rowHeader = "Game";
     games.columns = {tableColumn::numbers("points", "Tot Pts")};
-    games.addRow("game", "Lincoln").link = "games/2026-01-05-lincoln.html";
+    games.addRow("game", "Jan 5 Lincoln HOME").link = "games/2026-01-05-lincoln.html";
     reportDocument players = games;
     players.report = "season-players";
     htmlPage p;
     p.title = "Eagles";
-    p.nav = {{"index.html", "Season"}};
+    p.site = htmlSiteHeader{
+        "Eagles", "2025-26 season", {{"index.html", "Season", "", true}, {"audit.html", "Audit"}}};
+    p.nav = {{"a.html", "Previous game: Jan 1 X HOME", "prev"}};
+    p.navLabel = "Games";
     p.documents = {&games, &players};
-    p.linkLists = {{"Games", {{"games/a.html", "Jan 5 Lincoln HOME"}}}};
+    p.linkLists = {{"Games", {{"games/a.html", "Jan 5 Lincoln HOME"}}, "games"}};
     std::ostringstream os;
     writeHtmlPage(os, p);
     const std::string html = os.str();
-    EXPECT_NE(html.find("<nav><a href=\"index.html\">Season</a></nav>"), std::string::npos);
-    EXPECT_NE(html.find("<h1>Eagles</h1>"), std::string::npos);
+    EXPECT_NE(
+        html.find(
+            "<body>\n<header class=\"site\">\n<p>Eagles<span class=\"season\">2025-26 season</span></p>\n"
+            "<nav aria-label=\"Site\"><ul><li><a href=\"index.html\" aria-current=\"page\">Season</a></li>"
+            "<li><a href=\"audit.html\">Audit</a></li></ul></nav>\n</header>\n<main>\n<h1>Eagles</h1>\n"
+            "<nav class=\"pager\" aria-label=\"Games\"><ul><li><a href=\"a.html\" rel=\"prev\">Previous "
+            "game: Jan 1 X HOME</a></li></ul></nav>\n"),
+        std::string::npos);
     EXPECT_EQ(count(html, "<h2>Team Season Games Report</h2>"), 2u);
-    EXPECT_NE(html.find("<th scope=\"row\"><a href=\"games/2026-01-05-lincoln.html\">Lincoln</a></th>"),
+    EXPECT_NE(html.find("<th scope=\"col\">Game</th>"), std::string::npos);
+    EXPECT_NE(
+        html.find("<th scope=\"row\"><a href=\"games/2026-01-05-lincoln.html\">Jan 5 Lincoln HOME</a></th>"),
+        std::string::npos);
+    // The table of contents comes before the reports.
+    const auto contents = html.find(
+        "<nav class=\"contents\" aria-label=\"Contents\">\n<section class=\"links\" id=\"games\">\n"
+        "<h2>Games</h2>\n<ul class=\"links\">\n<li><a href=\"games/a.html\">Jan 5 Lincoln HOME</a></li>");
+    EXPECT_NE(contents, std::string::npos);
+    EXPECT_LT(contents, html.find("<section class=\"report\""));
+}
+
+// The levels of the page's headings, in order.
+std::vector<int> headingLevels(const std::string& html) {
+    std::vector<int> levels;
+    for (auto at = html.find("<h"); at != std::string::npos; at = html.find("<h", at + 2))
+        if (at + 2 < html.size() && html[at + 2] >= '1' && html[at + 2] <= '6')
+            levels.push_back(html[at + 2] - '0');
+    return levels;
+}
+
+TEST(HtmlWriterTest, HeadingsGoDownOneLevelAtATime) {
+    const reportDocument doc = hostileDocument();
+    htmlPage headed;
+    headed.title = "Adams, Tom";
+    headed.heading = "Adams, Tom";
+    headed.documents = {&doc};
+    htmlPage several;
+    several.title = "Eagles";
+    several.documents = {&doc, &doc};
+    several.linkLists = {{"Games", {{"a.html", "A"}}}};
+    const struct {
+        const char* name;
+        std::string html;
+        std::vector<int> levels;
+    } cases[] = {
+        {"one report", page(doc), {1, 2}},
+        {"a page heading above a report",
+         [&] {
+             std::ostringstream os;
+             writeHtmlPage(os, headed);
+             return os.str();
+         }(),
+         {1, 2, 3}},
+        {"several reports with contents",
+         [&] {
+             std::ostringstream os;
+             writeHtmlPage(os, several);
+             return os.str();
+         }(),
+         {1, 2, 2, 3, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(headingLevels(c.html), c.levels);
+    }
+    EXPECT_NE(page(doc).find("<h2>Abbreviation Key</h2>"), std::string::npos);
+}
+
+TEST(HtmlWriterTest, EveryTableBoxIsAFocusableLabelledRegionThatSaysItScrolls) {
+    reportDocument doc = hostileDocument();
+    doc.rowHeader = "Player";
+    for (int c = 0; c < 10; ++c)
+        doc.columns.push_back(tableColumn::numbers('c' + std::to_string(c), "Column"));
+    const std::string html = page(doc);
+    EXPECT_EQ(count(html, "role=\"region\""), 3u);
+    EXPECT_EQ(count(html, "tabindex=\"0\""), 3u);
+    EXPECT_NE(html.find("<div class=\"box\" id=\"box-0\" role=\"region\" aria-label=\"Record, Game Report\" "
+                        "tabindex=\"0\"><table class=\"small record\">"),
               std::string::npos);
-    EXPECT_NE(html.find("<h2>Games</h2>\n<ul class=\"links\">\n<li><a href=\"games/a.html\">Jan 5 Lincoln "
-                        "HOME</a></li>"),
+    EXPECT_NE(html.find("aria-label=\"Quarter/Half Scores, Game Report\""), std::string::npos);
+    EXPECT_NE(html.find("aria-label=\"Statistics, Game Report\""), std::string::npos);
+    EXPECT_NE(html.find("<thead><tr><th scope=\"col\">Player</th>"), std::string::npos);
+    // The wide table says that it scrolls until the page is as wide as the
+    // table; the narrow record table never does. (In print it comes in
+    // blocks: its box is "split".)
+    EXPECT_NE(
+        html.find("<p class=\"hint\" id=\"box-2-hint\">Scroll the table sideways for more columns.</p>\n"
+                  "<div class=\"box split\" id=\"box-2\""),
+        std::string::npos);
+    EXPECT_EQ(html.find("box-0-hint"), std::string::npos);
+    // 9 pixels a character and 16 around each cell: 88 for the labels and
+    // for the text column, 79 for Tot Pts, 70 for each other column, and
+    // the page's padding.
+    const auto rule = html.find("@media (min-width:987px){#box-2-hint{display:none}}\n");
+    ASSERT_NE(rule, std::string::npos);
+    EXPECT_LT(rule, html.find("</style>"));
+    EXPECT_NE(html.find("<meta name=\"description\" content=\"Game Report: " + hostileEscaped +
+                        " 54 -- Lincoln 48, "
+                        "January 5, 2026\">"),
               std::string::npos);
+}
+
+TEST(HtmlWriterTest, AWideTableIsPrintedInBlocksThatRepeatTheRowNames) {
+    reportDocument doc;
+    doc.report = "team-game";
+    doc.rowHeader = "Player";
+    doc.columns = {tableColumn::printed("points", 5, "  Tot", "  Pts", 0),
+                   tableColumn::printed("assists", 5, "     ", "  Ast", 1),
+                   tableColumn::printed("steals", 5, "     ", "  Stl", 1)};
+    doc.addRow("player", "Adams, Tom").cells = {tableCell::ofCount(12), tableCell::ofCount(3),
+                                                tableCell::ofCount(1)};
+    const std::string html = page(doc);
+    EXPECT_NE(html.find("<div class=\"box split\""), std::string::npos);
+    EXPECT_NE(
+        html.find(
+            "<div class=\"print-copy\">\n<table class=\"print-block\">\n<caption>Statistics, columns "
+            "1\u20131 of 3</caption>\n<thead><tr><th scope=\"col\">Player</th><th scope=\"col\" "
+            "class=\"n\">Tot Pts</th></tr></thead>\n<tbody>\n<tr class=\"player\"><th scope=\"row\">"
+            "Adams, Tom</th><td class=\"n\">12</td></tr>\n</tbody>\n</table>\n<table class=\"print-block\">"
+            "\n<caption>Statistics, columns 2\u20133 of 3</caption>\n<thead><tr><th scope=\"col\">Player</th>"
+            "<th scope=\"col\" class=\"n\">Ast</th><th scope=\"col\" class=\"n\">Stl</th></tr></thead>\n"
+            "<tbody>\n<tr class=\"player\"><th scope=\"row\">Adams, Tom</th><td class=\"n\">3</td>"
+            "<td class=\"n\">1</td></tr>\n</tbody>\n</table>\n</div>\n"),
+        std::string::npos);
+    // One block: the table prints as it is.
+    doc.columns.resize(1);
+    EXPECT_EQ(page(doc).find("class=\"print-block\""), std::string::npos);
+}
+
+TEST(HtmlWriterTest, ATableWithoutItsOwnLayoutIsSplitWhereTheTextWouldSplitIt) {
+    // Row labels of 20 columns; each column one blank wider than its widest
+    // header line or cell.
+    const auto table = [](int columns, const std::string& label, const std::string& cell) {
+        reportDocument doc;
+        for (int c = 0; c < columns; ++c) doc.columns.push_back(tableColumn::numbers("k", label));
+        doc.addRow("split", "Nonconference games")
+            .cells.assign(static_cast<std::size_t>(columns), tableCell::ofText(cell));
+        return doc;
+    };
+    const struct {
+        const char* name;
+        reportDocument doc;
+        std::vector<std::size_t> blockSizes;
+    } cases[] = {
+        {"all fit", table(12, "PF/G", "54.3"), {12}},
+        {"five-wide columns: twelve to a block", table(13, "PF/G", "54.3"), {12, 1}},
+        {"a two-line header is as wide as its longer line", table(20, "Opp eFG%", "41.0"), {12, 8}},
+        {"a wide cell", table(3, "G", "a finding of forty characters, give or take"), {1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> sizes;
+        for (const auto& block : printBlocks(c.doc)) sizes.push_back(block.size());
+        EXPECT_EQ(sizes, c.blockSizes);
+    }
+}
+
+TEST(HtmlWriterTest, TheKeyNamesEveryColumnAndQuarterTermShownAndNothingElse) {
+    reportDocument doc;
+    doc.quarters = {{"Eagles", {}}};
+    doc.columns = {tableColumn::numbers("quarters", "Qtr"), tableColumn::numbers("points", "Tot Pts"),
+                   tableColumn::numbers("assists", "Ast"), tableColumn::numbers("points_against", "Pts Agn")};
+    doc.abbreviations = {{"Ast", "Assists"}, {"Stl", "Steals"}, {"OT", "Overtime"}, {"1st H", "First half"}};
+    const std::vector<std::pair<std::string, std::string>> key = {{"1st H", "First half"},
+                                                                  {"OT", "Overtime"},
+                                                                  {"2nd H", "Second half"},
+                                                                  {"Qtr", "Quarters played"},
+                                                                  {"Tot Pts", "Total points"},
+                                                                  {"Ast", "Assists"},
+                                                                  {"Pts Agn", "Points scored against"}};
+    EXPECT_EQ(htmlAbbreviationKey(doc), key);
+    // Not shown: no key at all.
+    doc.abbreviations.clear();
+    EXPECT_TRUE(htmlAbbreviationKey(doc).empty());
 }
 
 }  // namespace
