@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/fileOps.h"
+#include "cli/nameHints.h"
 #include "cli/reportTool.h"
 #include "cli/toolRun.h"
 #include "core/analytics/analyticsHtml.h"
@@ -73,7 +74,9 @@ bool toolRun::chooseGames(const toolArgs& args, unsigned short gameSet, const st
     for (const std::string& name : args.games) {
         const std::string compact = compactDateOpnt(name);
         if (std::none_of(all.begin(), all.end(), [&](const seasonGame& g) { return g.label == compact; })) {
-            fail("unknown game \"" + name + "\"");
+            std::vector<std::string> names;
+            for (const seasonGame& g : all) names.push_back(g.label);
+            unknownName(nameKind::game, name, names);
             return false;
         }
         wanted.insert(compact);
@@ -98,7 +101,7 @@ std::vector<std::string> toolRun::rosterNames(bool byteOrder) const {
 bool toolRun::knownPlayers(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (team().findPlayer(std::string_view(name)) == nullptr) {
-            fail("unknown player \"" + name + "\"");
+            unknownName(nameKind::player, name, rosterNames(false));
             return false;
         }
     }
@@ -263,6 +266,7 @@ int toolRun::career(const toolArgs& args, std::ostream& report) {
             continue;
         }
         taken.emplace_back(real, season);
+        dirWord_ = " --dir " + shellWord(season.dir);
         if (const int opened = openTeam(season.team); opened != toolReportWritten) return opened;
         std::vector<seasonGame> games;
         if (!readGames(games)) return toolFailed;

@@ -14,7 +14,13 @@ int toolRun::playByPlay(const toolArgs& args, std::ostream& report) {
     int found = -1;
     for (int i = 0; i < entries.getCount() && found < 0; ++i)
         if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(args.game)) found = i;
-    if (found < 0) return fail("unknown game \"" + args.game + "\"");
+    if (found < 0) {
+        std::vector<std::string> names;
+        schedList games;
+        gfm()->getDateOpntStrings(games);
+        games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
+        return unknownName(nameKind::game, args.game, names);
+    }
     const opResult selected = season_->selectGame(found);
     tell(selected);
     if (storageFailed_ || !selected.ok()) return toolFailed;

@@ -14,6 +14,7 @@
 #include "base/notice.h"
 #include "base/storageResult.h"
 #include "base/text.h"
+#include "cli/nameHints.h"
 #include "cli/toolArgs.h"
 #include "cli/toolRun.h"
 #include "core/analytics/analyticsSite.h"
@@ -105,6 +106,26 @@ int toolRun::badArgument(const std::string& message) {
     return toolFailed;
 }
 
+int toolRun::unknownName(nameKind kind, const std::string& name, const std::vector<std::string>& names) {
+    const char* what = kind == nameKind::team ? "team" : kind == nameKind::game ? "game" : "player";
+    err_ << "hooptally-report: " << unknownNameText(what, name, names) << '\n';
+    const std::string list = "hooptally-report" + dirWord_ + " list ";
+    switch (kind) {
+        case nameKind::team:
+            err_ << "To list the teams: " << list << "teams\n";
+            break;
+        case nameKind::game:
+            err_ << "Games are named by date, opponent and HOME or AWAY; to list them: " << list << "games "
+                 << shellWord(team().teamName) << '\n';
+            break;
+        case nameKind::player:
+            err_ << "Players are named \"Last, First\"; to list them: " << list << "players "
+                 << shellWord(team().teamName) << '\n';
+            break;
+    }
+    return toolFailed;
+}
+
 int toolRun::writeOut(std::string_view text) {
     out_ << text;
     out_.flush();
@@ -176,7 +197,9 @@ int toolRun::openTeam(const std::string& team) {
         // The team may be in a file that cannot be read: that file is named.
         if (!teams.unreadableFiles.empty())
             return fail(unreadableTeamFiles(teams) + " (looking for the team \"" + team + "\")");
-        return fail("unknown team \"" + team + "\"");
+        std::vector<std::string> names;
+        for (int i = 0; i < files->getCount(); ++i) names.push_back(files->at(i)->name);
+        return unknownName(nameKind::team, team, names);
     }
     const opResult opened = season_->selectTeamFile(found->fileName);
     tell(opened);
@@ -208,7 +231,9 @@ bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& 
             if (compactDateOpnt(*games.at(i)) == compactDateOpnt(name)) known = true;
         }
         if (!known) {
-            fail("unknown game \"" + name + "\"");
+            std::vector<std::string> names;
+            games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
+            unknownName(nameKind::game, name, names);
             return false;
         }
         wanted.insert(compactDateOpnt(name));
@@ -225,7 +250,13 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
     for (int i = 0; i < entries.getCount() && found < 0; ++i) {
         if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(args.game)) found = i;
     }
-    if (found < 0) return fail("unknown game \"" + args.game + "\"");
+    if (found < 0) {
+        std::vector<std::string> names;
+        schedList games;
+        gfm()->getDateOpntStrings(games);
+        games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
+        return unknownName(nameKind::game, args.game, names);
+    }
     const opResult selected = season_->selectGame(found);
     tell(selected);
     if (storageFailed_ || !selected.ok()) return toolFailed;
@@ -250,7 +281,11 @@ int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
             return badArgument("the settings choose selected players: name them with --player");
         std::set<std::string> wanted;
         for (const std::string& name : args.playerNames) {
-            if (records->findPlayerRec(name) == nullptr) return fail("unknown player \"" + name + "\"");
+            if (records->findPlayerRec(name) == nullptr) {
+                std::vector<std::string> names;
+                for (int i = 0; i < records->getCount(); ++i) names.push_back(records->at(i)->name->fullName);
+                return unknownName(nameKind::player, name, names);
+            }
             wanted.insert(name);
         }
         for (int i = 0; i < records->getCount(); ++i) {
@@ -299,7 +334,7 @@ int toolRun::seasonPlayers(const toolArgs& args, std::ostream& report) {
             return badArgument("the settings choose selected players: name them with --player");
         for (const std::string& name : args.playerNames) {
             int index = 0;
-            if (!roster.search(name, index)) return fail("unknown player \"" + name + "\"");
+            if (!roster.search(name, index)) return unknownName(nameKind::player, name, rosterNames(false));
             names.insert(name);
         }
     }
@@ -316,7 +351,8 @@ int toolRun::playerSeason(const toolArgs& args, std::ostream& report) {
     team().getPlayerNames(roster);
     if (roster.getCount() == 0) return nothingToReport(reportNotice::noPlayersForTeam);
     int index = 0;
-    if (!roster.search(args.player, index)) return fail("unknown player \"" + args.player + "\"");
+    if (!roster.search(args.player, index))
+        return unknownName(nameKind::player, args.player, rosterNames(false));
     // The player's records in the game files say whether there are
     // statistics: the team file's mark can be behind them.
     const playerName* entry = team().findPlayer(std::string_view(args.player));
@@ -390,6 +426,7 @@ int toolRun::run(const std::vector<std::string>& argList) {
     // The settings are found from the directory the tool was started in.
     if (!loadSettings(*args)) return toolFailed;
     startDir_ = currentDirectory();
+    if (args->dir) dirWord_ = " --dir " + shellWord(*args->dir);
     if (args->dir) {
         std::error_code ec;
         std::filesystem::current_path(*args->dir, ec);

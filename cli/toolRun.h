@@ -39,6 +39,10 @@ private:
     int badArgument(const std::string& message);
     int writeOut(std::string_view text);
     int nothingToReport(const char* notice);
+    // `unknown WHAT "NAME"` with the names of `names` it may have been meant
+    // for, then how the names are made and the command that lists them.
+    enum class nameKind { team, game, player };
+    int unknownName(nameKind kind, const std::string& name, const std::vector<std::string>& names);
 
     bool loadSettings(const toolArgs& args);
     void startSeason();
@@ -118,4 +122,7 @@ private:
     // report.
     std::filesystem::path settingsPath_;
     std::unique_ptr<season> season_;
+    // " --dir DIR" as the user gave it, for a command that the tool
+    // suggests.
+    std::string dirWord_;
 };

@@ -159,25 +159,40 @@ TEST_F(AnalyticsToolTest, BadArgumentsAreRefusedWithExitTwo) {
 
 TEST_F(AnalyticsToolTest, UnknownNamesGiveExitTwoAndNothingOnStandardOutput) {
     const auto fail = [](std::string message) { return "hooptally-report: " + message + "\n"; };
+    const std::string list = "hooptally-report --dir " + data.string() + " list ";
+    const auto team = [&](const std::string& message, const std::string& dir) {
+        return fail(message) + "To list the teams: hooptally-report --dir " + dir + " list teams\n";
+    };
+    const auto game = [&](const std::string& message) {
+        return fail(message) + "Games are named by date, opponent and HOME or AWAY; to list them: " + list +
+               "games Eagles\n";
+    };
+    const auto player = [&](const std::string& message) {
+        return fail(message) + "Players are named \"Last, First\"; to list them: " + list +
+               "players Eagles\n";
+    };
     expectFailures({
-        {"unknown team", {"splits", "Falcons"}, 2, fail("unknown team \"Falcons\"")},
-        {"unknown team to list", {"list", "players", "Falcons"}, 2, fail("unknown team \"Falcons\"")},
+        {"unknown team", {"splits", "Falcons"}, 2, team("unknown team \"Falcons\"", data.string())},
+        {"unknown team to list",
+         {"list", "players", "Falcons"},
+         2,
+         team("unknown team \"Falcons\"", data.string())},
         {"unknown player for splits",
          {"--player", "Adams,Tom", "splits", "Eagles"},
          2,
-         fail("unknown player \"Adams,Tom\"")},
+         player("unknown player \"Adams,Tom\"; did you mean \"Adams, Tom\"?")},
         {"unknown player for rating",
          {"--player", "Dunn, Lee", "rating", "Eagles"},
          2,
-         fail("unknown player \"Dunn, Lee\"")},
+         player("unknown player \"Dunn, Lee\"")},
         {"unknown game",
          {"--game", "Jan 6 Lincoln HOME", "factors", "Eagles"},
          2,
-         fail("unknown game \"Jan 6 Lincoln HOME\"")},
+         game("unknown game \"Jan 6 Lincoln HOME\"; did you mean \"Jan 5 Lincoln HOME\"?")},
         {"a game outside the set",
          {"--game", "Jan 7 Lincoln AWAY", "quarters", "Eagles"},
          2,
-         fail("unknown game \"Jan 7 Lincoln AWAY\"")},
+         game("unknown game \"Jan 7 Lincoln AWAY\"")},
     });
     expectFailures(
         {
@@ -188,7 +203,7 @@ TEST_F(AnalyticsToolTest, UnknownNamesGiveExitTwoAndNothingOnStandardOutput) {
             {"unknown team of a season",
              {"--season", "juniors=Eagles", "career", "Adams, Tom"},
              2,
-             fail("unknown team \"Eagles\"")},
+             team("unknown team \"Eagles\"; did you mean \"Eagles JV\"?", "juniors")},
             {"a player in no season",
              {"--season", "data=Hawks", "career", "Adams, Tom"},
              2,

@@ -150,7 +150,10 @@ TEST_F(ExportFormatsTest, BadFormatOrOutIsRefusedWithExitTwo) {
         {"folder inside a file",
          {"site", team, "--out", (file / "site").string()},
          "hooptally-report: cannot create the directory " + (file / "site").string() + ": Not a directory\n"},
-        {"unknown team", {"site", "Hawks", "--out", "site"}, "hooptally-report: unknown team \"Hawks\"\n"},
+        {"unknown team",
+         {"site", "Hawks", "--out", "site"},
+         "hooptally-report: unknown team \"Hawks\"\nTo list the teams: hooptally-report --dir " +
+             data.string() + " list teams\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -135,7 +135,10 @@ TEST_F(LiveToolTest, AGameWithoutALogHasNothingToShow) {
     EXPECT_EQ(r.out, "");
     r = tool({"pbp", "Eagles", "Jan 6 Lincoln HOME"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "hooptally-report: unknown game \"Jan 6 Lincoln HOME\"\n");
+    EXPECT_EQ(r.err,
+              "hooptally-report: unknown game \"Jan 6 Lincoln HOME\"; did you mean \"Jan 5 Lincoln HOME\"?\n"
+              "Games are named by date, opponent and HOME or AWAY; to list them: hooptally-report list games "
+              "Eagles\n");
     r = tool({"pbp", "Eagles"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "hooptally-report: too few arguments for pbp\nTry 'hooptally-report --help'.\n");

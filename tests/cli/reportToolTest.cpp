@@ -122,32 +122,56 @@ TEST_F(ReportToolTest, BadArgumentsAreRefusedWithExitTwo) {
 }
 
 TEST_F(ReportToolTest, UnknownNamesAndUnreadableFilesGiveExitTwo) {
+    // Each unknown name goes on with the names it may have been meant for
+    // and the command that lists them all (with the --dir given).
+    const std::string list = "hooptally-report --dir " + data.string() + " list ";
+    const auto team = [&](const std::string& message) {
+        return "hooptally-report: " + message + "\nTo list the teams: " + list + "teams\n";
+    };
+    const auto game = [&](const std::string& message) {
+        return "hooptally-report: " + message +
+               "\nGames are named by date, opponent and HOME or AWAY; to list them: " + list +
+               "games Eagles\n";
+    };
+    const auto player = [&](const std::string& message) {
+        return "hooptally-report: " + message + "\nPlayers are named \"Last, First\"; to list them: " + list +
+               "players Eagles\n";
+    };
     const std::vector<toolFailure> cases = {
-        {"unknown team", {"season-games", "Falcons"}, 2, "hooptally-report: unknown team \"Falcons\"\n"},
+        {"unknown team", {"season-games", "Falcons"}, 2, team("unknown team \"Falcons\"")},
         {"team name in another case",
          {"season-games", "eagles"},
          2,
-         "hooptally-report: unknown team \"eagles\"\n"},
+         team("unknown team \"eagles\"; did you mean \"Eagles\"?")},
+        {"a letter short", {"season-games", "owl"}, 2, team("unknown team \"owl\"; did you mean \"Owls\"?")},
         {"unknown game",
          {"team-game", "Eagles", "Jan 6 Lincoln HOME"},
          2,
-         "hooptally-report: unknown game \"Jan 6 Lincoln HOME\"\n"},
+         game("unknown game \"Jan 6 Lincoln HOME\"; did you mean \"Jan 5 Lincoln HOME\"?")},
+        {"a game without HOME or AWAY",
+         {"team-game", "Eagles", "Jan 5 Lincoln"},
+         2,
+         game("unknown game \"Jan 5 Lincoln\"; did you mean \"Jan 5 Lincoln HOME\"?")},
         {"game of another set",
          {"--game", "Jan 5 Lincoln AWAY", "season-games", "Eagles"},
          2,
-         "hooptally-report: unknown game \"Jan 5 Lincoln AWAY\"\n"},
+         game("unknown game \"Jan 5 Lincoln AWAY\"; did you mean \"Jan 5 Lincoln HOME\"?")},
         {"player not in the game",
          {"--player", "Dunn, Lee", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
          2,
-         "hooptally-report: unknown player \"Dunn, Lee\"\n"},
+         player("unknown player \"Dunn, Lee\"")},
+        {"a player's record of the game, mistyped",
+         {"--player", "Cole,Ed", "team-game", "Eagles", "Jan 5 Lincoln HOME"},
+         2,
+         player("unknown player \"Cole,Ed\"; did you mean \"Cole, Ed\"?")},
         {"player not on the roster",
          {"--player", "Adams,Tom", "season-players", "Eagles"},
          2,
-         "hooptally-report: unknown player \"Adams,Tom\"\n"},
+         player("unknown player \"Adams,Tom\"; did you mean \"Adams, Tom\"?")},
         {"player season for a stranger",
          {"player-season", "Eagles", "Tom Adams"},
          2,
-         "hooptally-report: unknown player \"Tom Adams\"\n"},
+         player("unknown player \"Tom Adams\"; did you mean \"Adams, Tom\"?")},
         {"missing settings file",
          {"--settings", "nowhere.rpt", "season-games", "Eagles"},
          2,
