@@ -53,7 +53,7 @@ class Browser:
 
         args = [program, "--headless=new", "--remote-debugging-pipe", "--user-data-dir=" + profile,
                 "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--hide-scrollbars",
-                "--mute-audio", "--disable-background-networking", "--disable-extensions",
+                "--mute-audio", "--disable-background-networking", "--disable-extensions", "--disable-quic",
                 "--disable-component-update", "--disable-sync", "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # the sandbox refuses to run as root
