@@ -16,8 +16,9 @@
 
 namespace {
 
-// Phone first: the table box scrolls sideways on its own, charts stretch to
-// the width, their text keeps its size. Every link is at least 24 pixels
+// Phone first: the table box scrolls sideways on its own (on a phone the
+// row names wrap, so that the figures beside them get the room), charts
+// stretch to the width, their text keeps its size. Every link is at least 24 pixels
 // high. Print: no navigation and no hint, a table wider than the page as
 // its print copy, in a smaller type; no chart, small table or row cut by a
 // page end.
@@ -76,7 +77,7 @@ dl.key dd{margin:0}
 ul.links{columns:14rem;padding-left:1.2rem;margin:.25rem 0 1rem}
 ul.links a{display:inline-block;min-height:24px;padding:.15rem 0}
 @media (min-width:48rem){dl.key{grid-template-columns:max-content 1fr max-content 1fr}}
-@media (max-width:30rem){body{padding:.5rem;font-size:15px}th,td{padding:.15rem .3rem}}
+@media (max-width:30rem){body{padding:.5rem;font-size:15px}th,td{padding:.15rem .3rem}table.stats tbody th{white-space:normal;min-width:10.5rem}}
 @media print{
 @page{margin:12mm}
 body{padding:0;font-size:10pt}
