@@ -378,18 +378,33 @@ void addPlayerPages(siteSource& src, const std::vector<gamePage>& games,
     }
 }
 
-// An analysis page in the site's folder.
-void addMorePages(siteSource& src, bool games, bool players, const std::vector<siteMorePage>& more,
-                  std::vector<sitePage>& pages) {
+// An analysis page; its rows of a game or a player with a page link that
+// page.
+void addMorePages(siteSource& src, const std::vector<gamePage>& games, const std::vector<playerPage>& players,
+                  const std::vector<siteMorePage>& more, std::vector<sitePage>& pages) {
+    std::map<std::string, std::string> toGame;
+    for (const gamePage& g : games) toGame.insert({g.text, g.path});
+    const std::map<std::string, std::string> toPlayer = playerPaths(players);
     for (const siteMorePage& m : more) {
-        htmlPage page;
-        page.title = src.team.teamName + " \u2014 " + m.linkText;
         // A page one folder down reaches the others one folder up.
         const std::string up = m.path.find('/') == std::string::npos ? "" : "../";
-        page.site = siteHeader(src, games, players, more, up, m.path);
+        std::vector<reportDocument> documents = m.documents;
+        for (reportDocument& doc : documents) {
+            for (tableRow& row : doc.rows) {
+                const std::map<std::string, std::string>* paths = row.kind == "game"     ? &toGame
+                                                                  : row.kind == "player" ? &toPlayer
+                                                                                         : nullptr;
+                if (paths == nullptr) continue;
+                if (const auto found = paths->find(row.label); found != paths->end())
+                    row.link = up + found->second;
+            }
+        }
+        htmlPage page;
+        page.title = src.team.teamName + " \u2014 " + m.linkText;
+        page.site = siteHeader(src, !games.empty(), !players.empty(), more, up, m.path);
         page.afterDocument = m.afterDocument;
         page.description = m.linkText + " of " + src.team.teamName + seasonText(src) + ".";
-        for (const reportDocument& doc : m.documents) page.documents.push_back(&doc);
+        for (const reportDocument& doc : documents) page.documents.push_back(&doc);
         pages.push_back({m.path, pageHtml(page)});
     }
 }
@@ -410,7 +425,7 @@ std::vector<sitePage> buildSite(const reportMgr& settings, const teamFile& team,
     pages.push_back(indexPage(src, roster, games, players, more));
     addGamePages(src, games, players, more, pages);
     addPlayerPages(src, games, players, more, pages);
-    addMorePages(src, !games.empty(), !players.empty(), more, pages);
+    addMorePages(src, games, players, more, pages);
     return pages;
 }
 

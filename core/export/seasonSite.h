@@ -11,7 +11,8 @@
 //                         statistics (all games), headed by the player's
 //                         name, each game row dated and a link to its page
 //   more pages            made elsewhere (the analytics: audit, factors,
-//                         splits, playing time), linked from the index
+//                         splits, playing time), linked from the index, their
+//                         rows of a game or a player linked to its page
 //
 // Every page has the same header: the team, its season and the links to the
 // index, its lists of games and players and every analysis page. Game and

@@ -431,8 +431,16 @@ TEST_F(AnalyticsToolTest, TheSiteAddsTheAnalyticsPagesToItsIndex) {
               std::string::npos);
     EXPECT_NE(audit.find("player points add up to 29, final is 60"), std::string::npos);
     EXPECT_NE(audit.find("Games Checked"), std::string::npos);
-    EXPECT_NE(fileBytes(site / "factors.html").find("Jan 5 Lincoln HOME"), std::string::npos);
-    EXPECT_NE(fileBytes(site / "playing-time.html").find("Cole, Ed"), std::string::npos);
+    // A row of a game or a player with a page links that page.
+    const std::string lincoln =
+        "<th scope=\"row\"><a href=\"games/2026-01-05-lincoln.html\">Jan 5 Lincoln HOME</a></th>";
+    EXPECT_NE(audit.find(lincoln), std::string::npos);
+    EXPECT_NE(fileBytes(site / "factors.html").find(lincoln), std::string::npos);
+    const std::string playingTime = fileBytes(site / "playing-time.html");
+    EXPECT_NE(playingTime.find("<th scope=\"row\"><a href=\"players/adams-tom.html\">Adams, Tom</a></th>"),
+              std::string::npos);
+    // Cole has no statistics, so no page.
+    EXPECT_NE(playingTime.find("<th scope=\"row\">Cole, Ed</th>"), std::string::npos);
 
     const std::filesystem::path owls = scratch.path() / "owls";
     ASSERT_EQ(run({"site", "Owls", "--out", owls.string()}).status, 0);
