@@ -62,10 +62,9 @@ command=$(line README.md '$ hooptally-report splits "Alderwick Comets"')
 plant README.md '    All           15 11 4 53.3' '    All           15 11 4 53.4' >/dev/null
 expect "with a wrong figure in the README" "README.md:$command"
 
-# The shown exit status of the audit.
+# The shown exit status of the audit (the README shows others too).
 fresh
-at=$(line README.md '$ echo $?')
-plant README.md $'    $ echo $?\n    1\n' $'    $ echo $?\n    0\n' >/dev/null
+at=$(plant README.md $'    $ echo $?\n    1\n' $'    $ echo $?\n    0\n')
 expect "with a wrong exit status in the README" "README.md:$at"
 
 # A manual page's command that the tool refuses.
