@@ -103,7 +103,10 @@ TEST_F(DataFormatsTest, NoTextOutputRunsAsAFormulaOrReachesTheTerminalAsAControl
     // Standard error quotes names too.
     const toolResult unknown = run({"player-season", "Eagles", "Zed\x1b[2J, Al"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "hooptally-report: unknown player \"Zed" + replacement + "[2J, Al\"\n");
+    EXPECT_EQ(unknown.err,
+              "hooptally-report: unknown player \"Zed" + replacement +
+                  "[2J, Al\"\nPlayers are named \"Last, First\"; to list them: hooptally-report --dir " +
+                  data.string() + " list players Eagles\n");
 }
 
 TEST_F(DataFormatsTest, TheWorkbookIsAZipOfItsOwnAndLeavesNoTemporaryFile) {
@@ -239,7 +242,8 @@ TEST_F(DataFormatsTest, TheDatabaseReplacesAFileWholeOrNotAtAll) {
             {"an unknown team",
              {"database", "Owls", "--out", file.string()},
              2,
-             "hooptally-report: unknown team \"Owls\"\n"},
+             "hooptally-report: unknown team \"Owls\"\nTo list the teams: hooptally-report --dir " +
+                 data.string() + " list teams\n"},
             {"a format",
              {"--format", "csv", "database", "--out", file.string()},
              2,
