@@ -119,8 +119,9 @@ def goes_on_after_the_message(term):
 
 # --- a printer command that never ends -----------------------------------
 
-# A duration no other process is likely to sleep for, to find the command by.
-NEVER = "86399.25"
+# A duration no other process is likely to sleep for, to find the command by:
+# this run's own, so that a run of the test beside it is never taken for it.
+NEVER = "86399.%06d" % (os.getpid() % 1000000)
 
 
 def sleepers():
