@@ -78,7 +78,9 @@ def main():
         term.keys("M-t")
         term.wait_text("Change Dir...")
         term.keys("s")
-        rows = term.wait_text("Select team:")
+        # The dialog's frame can be on the screen before its list: wait for both.
+        rows = term.wait_for(lambda rows: any("Select team:" in r for r in rows) and
+                             any("Eagles" in r for r in rows), "Team > Select listing Eagles")
         check(any("Eagles" in r for r in rows), "Team > Select lists Eagles")
         term.keys("Enter")
         term.wait_for(lambda rows: "Team: Eagles" in rows[-1], "the team indicator to read Eagles")
@@ -87,9 +89,11 @@ def main():
         term.keys("M-p")
         term.wait_text("Edit Name...")
         term.keys("r")
-        rows = term.wait_text("Select player:")
+        names = ("Adams, Tom", "Baker, Al", "Núñez, José")
+        rows = term.wait_for(lambda rows: any("Select player:" in r for r in rows) and
+                             all(any(n in r for r in rows) for n in names), "the roster listed")
         screen = "\n".join(rows)
-        for name in ("Adams, Tom", "Baker, Al", "Núñez, José"):
+        for name in names:
             check(name in screen, "the roster lists %r:\n%s" % (name, screen))
         term.keys("Escape")
         term.wait_gone("Select player:")
@@ -98,7 +102,8 @@ def main():
         term.keys("M-g")
         term.wait_text("Edit...")
         term.keys("s")
-        rows = term.wait_text("Select game:")
+        rows = term.wait_for(lambda rows: any("Select game:" in r for r in rows) and
+                             len([r for r in rows if "HOME" in r or "AWAY" in r]) >= 2, "the games listed")
         listed = [r for r in rows if "HOME" in r or "AWAY" in r]
         check(len(listed) == 2 and "Jan  5  Lincoln" in listed[0] and "Jan  9  Central" in listed[1],
               "Game > Select lists both games in date order: %r" % listed)
