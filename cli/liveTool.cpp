@@ -10,20 +10,7 @@
 #include "core/export/seasonSite.h"
 
 int toolRun::playByPlay(const toolArgs& args, std::ostream& report) {
-    TNSCollection<dateFileEntry>& entries = gfm()->getDFList();
-    int found = -1;
-    for (int i = 0; i < entries.getCount() && found < 0; ++i)
-        if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(args.game)) found = i;
-    if (found < 0) {
-        std::vector<std::string> names;
-        schedList games;
-        gfm()->getDateOpntStrings(games);
-        games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
-        return unknownName(nameKind::game, args.game, names);
-    }
-    const opResult selected = season_->selectGame(found);
-    tell(selected);
-    if (storageFailed_ || !selected.ok()) return toolFailed;
+    if (const int selected = selectNamedGame(args.game); selected != toolReportWritten) return selected;
     const gameFile& game = *season_->game();
     gameLog log;
     const opResult read = readGameLog(game.fileName, game.schedItem, rosterNames(false), log);

@@ -244,22 +244,27 @@ bool toolRun::gameList(const toolArgs& args, unsigned short gameSet, schedList& 
     return true;
 }
 
-int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
+int toolRun::selectNamedGame(const std::string& name) {
     TNSCollection<dateFileEntry>& entries = gfm()->getDFList();
     int found = -1;
     for (int i = 0; i < entries.getCount() && found < 0; ++i) {
-        if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(args.game)) found = i;
+        if (compactDateOpnt(entries.at(i)->dateOpnt) == compactDateOpnt(name)) found = i;
     }
     if (found < 0) {
         std::vector<std::string> names;
         schedList games;
         gfm()->getDateOpntStrings(games);
         games.forEach([&](const std::string& dateOpnt) { names.push_back(compactDateOpnt(dateOpnt)); });
-        return unknownName(nameKind::game, args.game, names);
+        return unknownName(nameKind::game, name, names);
     }
     const opResult selected = season_->selectGame(found);
     tell(selected);
     if (storageFailed_ || !selected.ok()) return toolFailed;
+    return toolReportWritten;
+}
+
+int toolRun::teamGame(const toolArgs& args, std::ostream& report) {
+    if (const int selected = selectNamedGame(args.game); selected != toolReportWritten) return selected;
     const gameFile& game = *season_->game();
     if (!game.dataEntered()) return nothingToReport(reportNotice::noStatsForGame);
 

@@ -66,6 +66,10 @@ private:
     // False after a failure (reported).
     bool gameList(const toolArgs& args, unsigned short gameSet, schedList& chosen);
 
+    // Makes the game of `name` (its compact date-opponent text) the season's
+    // selected game: toolReportWritten, or the failure already reported (an
+    // unknown game with the closest names, a file that cannot be read).
+    int selectNamedGame(const std::string& name);
     int teamGame(const toolArgs& args, std::ostream& report);
     int seasonGames(const toolArgs& args, std::ostream& report);
     int seasonPlayers(const toolArgs& args, std::ostream& report);
