@@ -107,8 +107,9 @@ std::vector<knownColumn> identityColumns(bool games) {
 }  // namespace
 
 std::vector<std::string> statColumnNames(int element) {
-    const columnLayout::columnSpec& spec = tgLayout::columns()[reportColumnOf(element) - tgOpt::firstColumn];
-    const std::string label = columnLabel(spec.header1, spec.header2);
+    const columnLayout::columnSpec& column =
+        tgLayout::columns()[reportColumnOf(element) - tgOpt::firstColumn];
+    const std::string label = columnLabel(column.header1, column.header2);
     std::vector<std::string> names = {label};
     const std::string_view key = reportColumnKey(label);
     if (!key.empty()) {
