@@ -204,7 +204,7 @@ int toolRun::openTeam(const std::string& team) {
     const opResult opened = season_->selectTeamFile(found->fileName);
     tell(opened);
     if (!opened.ok() || storageFailed_) return toolFailed;
-    return storageFailed_ ? toolFailed : toolReportWritten;
+    return toolReportWritten;
 }
 
 unsigned short toolRun::chosenGameSet(const toolArgs& args, unsigned short stored) {

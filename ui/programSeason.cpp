@@ -37,8 +37,6 @@ season& programSeason() {
     return *running();
 }
 
-bool programSeasonExists() { return running() != nullptr; }
-
 void startSession() { startSession(reportMgr::defaultPath()); }
 
 void startSession(const std::filesystem::path& settingsPath) {

@@ -23,7 +23,6 @@ extern programPlace<gameFile> currentGameFile;
 
 // The season of the running program; using it outside a session throws.
 season& programSeason();
-bool programSeasonExists();
 
 // Starts the season of the current directory in start-up order: no team,
 // the settings (HTSTAT.RPT of the current directory, the built-in defaults

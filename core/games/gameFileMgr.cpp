@@ -187,16 +187,11 @@ opResult gameFileMgr::addGame(const scheduleItem& item) {
     }
     if (made == RewriteResult::exists) return opResult::refused(numbersMessage, listDir(), mfError);
     if (made != RewriteResult::done) return opResult::failed(addFailedMessage, path);
-    if (selectedGame != nullptr) {
-        *selectedGame = std::make_unique<gameFile>(path);
-        if ((*selectedGame)->stale) {
-            const opResult unreadable = (*selectedGame)->lastRead;
-            listsStale = true;
-            return opResult::done().also(unreadable.as(opResult::outcome::done));
-        }
-    }
     listsStale = true;
-    return opResult::done();
+    if (selectedGame == nullptr) return opResult::done();
+    // The game is added even when it cannot be read back; the reading says so.
+    *selectedGame = std::make_unique<gameFile>(path);
+    return (*selectedGame)->lastRead.as(opResult::outcome::done);
 }
 
 opResult gameFileMgr::removeGames() {
