@@ -160,3 +160,33 @@ RewriteResult safeRewrite(const std::filesystem::path& target, std::string_view 
     ops.fsyncDir(dir);
     return RewriteResult::done;
 }
+
+bool replaceWholeFile(const std::filesystem::path& target, std::string_view content, bool replaceLinks) {
+    FileOps& ops = fileOps();
+    FileInfo info;
+    // Without knowing what the name is (a link, a directory) nothing is
+    // replaced.
+    if (!ops.fileInfo(target, info)) return false;
+    const bool throughLink = info.link && !replaceLinks;
+    if (throughLink && !info.stamp.exists) return false;
+    const bool exists = info.stamp.exists && !(info.link && replaceLinks);
+    if (exists && !info.regularFile) return false;
+    const std::filesystem::path place = throughLink ? info.where : target;
+    const std::filesystem::path dir = place.has_parent_path() ? place.parent_path() : ".";
+    const std::filesystem::path temp = dir / temporaryFileName();
+    // Registered before the file is made, so that no moment is left between
+    // the two; the name is this process's own.
+    const removedOnSignal onSignal(temp);
+    std::unique_ptr<WriteFile> file = ops.createNew(temp, exists ? 0600 : 0666);
+    if (!file) return false;
+    bool complete = !exists || ops.setMode(*file, info.mode, info.owner, info.group);
+    complete = complete && ops.write(*file, content) && ops.flush(*file) && ops.fsyncFile(*file);
+    complete = ops.close(*file) && complete;
+    file.reset();
+    if (!complete || !ops.rename(temp, place)) {
+        ops.remove(temp);
+        return false;
+    }
+    ops.fsyncDir(dir);
+    return true;
+}

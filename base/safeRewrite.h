@@ -50,6 +50,21 @@ struct rewriteOptions {
 RewriteResult safeRewrite(const std::filesystem::path& target, std::string_view content,
                           const rewriteOptions& options = {});
 
+// A file the user names that is no data file (a report file, a site page, a
+// database): `content` goes into a temporary file of its own beside it,
+// flushed and forced to the disk, which is renamed over it only once
+// complete, so it is there whole or as it was. The new file keeps the old
+// one's permissions (and owner and group where this user may give them).
+// No lock is taken and nothing else in the directory is touched: the
+// directory is the user's. A name that is a symbolic link stays one, the
+// file it leads to being replaced (never a link that leads nowhere), or with
+// `replaceLinks` the link itself is replaced by the file. Only an ordinary
+// file is replaced, never a FIFO, a device or a directory of that name. A
+// signal that ends the program halfway leaves no temporary file. False on
+// any failure, the file then as it was.
+bool replaceWholeFile(const std::filesystem::path& target, std::string_view content,
+                      bool replaceLinks = false);
+
 // The one temporary name of earlier versions, shared by every save: a file
 // of that name is only ever removed, never opened.
 inline constexpr const char* legacyTempName = "TEMP.$$$";

@@ -9,7 +9,6 @@
 
 #include "base/fileOps.h"
 #include "base/safeRewrite.h"
-#include "base/signalCleanup.h"
 #include "core/analytics/ratingTerms.h"
 #include "core/export/dataLibraries.h"
 #include "core/export/exportWriters.h"
@@ -446,36 +445,6 @@ private:
     sqlite3* db_;
 };
 
-// Writes `bytes` into a temporary file of its own beside the file `target`
-// leads to and renames it over that file: the database is there whole or
-// not at all, the old one stays until the new one is complete, and the new
-// one keeps the old one's permissions. The folder is the user's, not a data
-// directory: no lock file is put there.
-bool replaceWhole(const std::filesystem::path& target, std::string_view bytes) {
-    FileOps& ops = fileOps();
-    FileInfo info;
-    // Without knowing what the name is (a link, a directory) nothing is
-    // replaced.
-    if (!ops.fileInfo(target, info)) return false;
-    const bool exists = info.stamp.exists;
-    if (exists && !info.regularFile) return false;
-    const std::filesystem::path place = exists ? info.where : target;
-    const std::filesystem::path temp = place.parent_path() / temporaryFileName();
-    const removedOnSignal removed(temp);
-    std::unique_ptr<WriteFile> file = ops.createNew(temp, exists ? info.mode : 0666);
-    if (!file) return false;
-    bool complete = (!exists || ops.setMode(*file, info.mode, info.owner, info.group)) &&
-                    ops.write(*file, bytes) && ops.flush(*file) && ops.fsyncFile(*file);
-    complete = ops.close(*file) && complete;
-    file.reset();
-    if (!complete || !ops.rename(temp, place)) {
-        ops.remove(temp);
-        return false;
-    }
-    ops.fsyncDir(place.parent_path());
-    return true;
-}
-
 }  // namespace
 
 bool writeSeasonDatabase(const std::filesystem::path& target, const std::vector<databaseTeam>& teams,
@@ -503,7 +472,7 @@ bool writeSeasonDatabase(const std::filesystem::path& target, const std::vector<
         return false;
     }
     const std::unique_ptr<unsigned char, void (*)(void*)> freer(bytes, lib->sqlite3_free);
-    if (!replaceWhole(
+    if (!replaceWholeFile(
             target, std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)))) {
         error = "cannot write the database " + target.string();
         return false;

@@ -135,44 +135,12 @@ bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     return written && closed;
 }
 
-// Puts `bytes` in place of the user's file `to`: written into a temporary
-// file of its own beside it and renamed over it only once complete, so a
-// full disk leaves the old report as it was instead of a cut one. The new
-// file keeps the old one's permissions (and owner and group where this user
-// may give them); a name that is a link stays one, the file it leads to is
-// replaced. Only an ordinary file is replaced, never a FIFO, a device or a
-// directory of that name.
-bool replaceReportFile(const std::filesystem::path& to, std::string_view bytes) {
-    FileOps& ops = fileOps();
-    FileInfo info;
-    if (!ops.fileInfo(to, info) || (info.link && !info.stamp.exists)) return false;
-    if (info.stamp.exists && !info.regularFile) return false;
-    const std::filesystem::path finalFile = info.link ? info.where : to;
-    const std::filesystem::path dir = finalFile.has_parent_path() ? finalFile.parent_path() : ".";
-    const std::filesystem::path temp = dir / temporaryFileName();
-    std::unique_ptr<WriteFile> file = ops.createNew(temp, info.stamp.exists ? 0600 : 0666);
-    if (!file) return false;
-    // Ended by a signal halfway (the terminal closed), the program leaves no
-    // temporary file either.
-    const removedOnSignal onSignal(temp);
-    bool complete = !info.stamp.exists || ops.setMode(*file, info.mode, info.owner, info.group);
-    complete = complete && ops.write(*file, bytes) && ops.flush(*file) && ops.fsyncFile(*file);
-    const bool closed = ops.close(*file);
-    file.reset();
-    if (!complete || !closed || !ops.rename(temp, finalFile)) {
-        ops.remove(temp);
-        return false;
-    }
-    ops.fsyncDir(dir);
-    return true;
-}
-
 // Byte-exact copy of the report into the user's file. A copy that could not
 // be written completely is reported too: the user would otherwise take a cut
 // report for a whole one.
 void copyReport(const std::filesystem::path& from, const std::string& to, noticeList& notices) {
     std::string bytes;
-    if (!fileOps().readFile(from, bytes) || !replaceReportFile(to, bytes)) notices.tell(fileCopyMessage, to);
+    if (!fileOps().readFile(from, bytes) || !replaceWholeFile(to, bytes)) notices.tell(fileCopyMessage, to);
 }
 
 using printerClock = std::chrono::steady_clock;

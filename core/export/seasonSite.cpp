@@ -10,7 +10,6 @@
 
 #include "base/fileOps.h"
 #include "base/safeRewrite.h"
-#include "base/signalCleanup.h"
 #include "base/text.h"
 #include "core/export/htmlWriter.h"
 #include "core/export/reportDocuments.h"
@@ -100,37 +99,6 @@ struct playerPage {
     // The date-opponent string of the game of each row, in row order.
     std::vector<std::string> games;
 };
-
-// Writes `html` into a temporary file of its own beside `target` and renames
-// it over `target`: the page is there whole or not at all, and the old page
-// stays until the new one is complete. The new page keeps the old one's
-// permissions (a page kept private stays so). A site folder is not a data
-// directory: no lock file is put in it and nothing else there is touched.
-bool replacePage(const std::filesystem::path& target, std::string_view html) {
-    FileOps& ops = fileOps();
-    FileInfo old;
-    if (!ops.fileInfo(target, old)) return false;
-    // A page that is a symbolic link is replaced by the page, never written
-    // through.
-    const bool keepMode = old.stamp.exists && old.regularFile && !old.link;
-    const std::filesystem::path temp = target.parent_path() / temporaryFileName();
-    // Ended by a signal halfway (Ctrl-C, a closed terminal), the run leaves
-    // no temporary file either. Registered before the file is made, so that
-    // no moment is left between the two; the name is this process's own.
-    const removedOnSignal onSignal(temp);
-    std::unique_ptr<WriteFile> file = ops.createNew(temp, keepMode ? 0600 : 0666);
-    if (!file) return false;
-    bool complete = !keepMode || ops.setMode(*file, old.mode, old.owner, old.group);
-    complete = complete && ops.write(*file, html) && ops.flush(*file) && ops.fsyncFile(*file);
-    complete = ops.close(*file) && complete;
-    file.reset();
-    if (!complete || !ops.rename(temp, target)) {
-        ops.remove(temp);
-        return false;
-    }
-    ops.fsyncDir(target.parent_path());
-    return true;
-}
 
 // What every page of one site is made from.
 struct siteSource {
@@ -498,7 +466,7 @@ bool writeSite(const fs::path& siteDir, const std::vector<sitePage>& pages, std:
     for (const fs::path& folder : folders) removeDeadTemporaryFiles(folder);
     for (const sitePage& page : pages) {
         const fs::path target = dir / page.path;
-        if (!replacePage(target, page.html)) {
+        if (!replaceWholeFile(target, page.html, true)) {
             error = "cannot write " + target.string();
             return false;
         }
