@@ -1,5 +1,6 @@
 #include "core/export/xlsxWriter.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -202,6 +203,11 @@ private:
 bool writeXlsx(std::ostream& os, const reportDocument& doc, std::string& error) {
     lib = xlsxFunctions(error);
     if (!lib) return false;
+    // The library deflates each part of the workbook with a fresh zlib
+    // state of about 270 KB and frees it again; glibc would hand that top
+    // of the heap back to the kernel every time and fault it in anew for
+    // the next part, a sixth of the workbook's cost. Keep up to 8 MB.
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     const temporaryWorkbookFile file;
     if (file.path().empty()) {
         error = "cannot make a temporary file for the workbook: " + file.error();
