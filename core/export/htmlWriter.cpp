@@ -4,8 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <map>
-#include <sstream>
+#include <ostream>
 
 #include "base/text.h"
 #include "core/reports/playerSeasonReport.h"
@@ -96,9 +97,32 @@ tr.sum th,tr.sum td{background:none}
 }
 )css";
 
+// Printable ASCII that stands for itself in a page (tab and newline too).
+bool passesAsIs(char c) {
+    switch (c) {
+        case '&':
+        case '<':
+        case '>':
+        case '"':
+        case '\'':
+            return false;
+        case '\t':
+        case '\n':
+            return true;
+        default:
+            return c >= 0x20 && c < 0x7F;
+    }
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Most of a page's text is plain: copied a run at a time.
+        std::size_t run = pos;
+        while (run < text.size() && passesAsIs(text[run])) ++run;
+        out.append(text, pos, run - pos);
+        pos = run;
+        if (pos == text.size()) break;
         const std::size_t start = pos;
         const char32_t cp = decodeUtf8(text, pos);
         switch (cp) {
@@ -129,6 +153,37 @@ void appendEscaped(std::string& out, std::string_view text) {
         }
     }
 }
+
+// A page as it is made, in one string written out at the end: a page is
+// thousands of short pieces, and a stream's insertion (a sentry each) cost
+// more than making the pieces.
+class pageText {
+public:
+    explicit pageText(std::size_t expected = 0) { text_.reserve(expected); }
+    pageText& operator<<(std::string_view piece) {
+        text_.append(piece);
+        return *this;
+    }
+    pageText& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
+    // A count (a char is a character, above).
+    template <std::integral Number>
+    pageText& operator<<(Number n) {
+        static_assert(!std::same_as<Number, bool>, "a flag is no count");
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        text_.append(digits, end);
+        return *this;
+    }
+    // `piece` with what a page must not hold as it is escaped.
+    void escaped(std::string_view piece) { appendEscaped(text_, piece); }
+    std::string_view view() const { return text_; }
+
+private:
+    std::string text_;
+};
 
 std::string headingOf(const reportDocument& doc) {
     if (!doc.headingLines.empty()) return doc.headingLines.front();
@@ -209,18 +264,19 @@ constexpr int phoneWidth = 320;  // the narrowest screen a page is laid out for
 
 class pageWriter {
 public:
-    explicit pageWriter(std::ostream& os) : os_(os) {}
+    explicit pageWriter(pageText& os) : os_(os) {}
 
-    void page(const htmlPage& page);
+    // The page's head here, its body and end in `body`.
+    void page(const htmlPage& page, pageText& body);
 
 private:
-    std::ostream& os_;
+    pageText& os_;
     int figureCount_ = 0;
     int boxCount_ = 0;
     // Per-page rules: from which width on a box's hint is hidden.
     std::string extraStyles_;
 
-    void text(std::string_view t) { os_ << htmlEscape(t); }
+    void text(std::string_view t) { os_.escaped(t); }
     void link(const htmlLink& l);
     void siteHeader(const htmlSiteHeader& site);
     void linkList(const htmlLinkList& list);
@@ -297,9 +353,8 @@ void pageWriter::linkList(const htmlLinkList& list) {
     os_ << "</ul>\n</section>\n";
 }
 
-void pageWriter::page(const htmlPage& page) {
-    std::ostream& head = os_;
-    std::ostringstream body;
+void pageWriter::page(const htmlPage& page, pageText& body) {
+    pageText& head = os_;
     // The body first: its boxes add the rules of their hints to the styles.
     {
         pageWriter inner(body);
@@ -338,7 +393,7 @@ void pageWriter::page(const htmlPage& page) {
             inner.document(*page.documents[i], h1.empty() ? 1 : 2, static_cast<int>(i));
             if (i < page.afterDocument.size()) body << page.afterDocument[i];
         }
-        body << "</main>\n";
+        body << "</main>\n</body>\n</html>\n";
         extraStyles_ = inner.extraStyles_;
     }
     head << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -346,8 +401,7 @@ void pageWriter::page(const htmlPage& page) {
     text(page.title);
     head << "</title>\n<meta name=\"description\" content=\"";
     text(describe(page));
-    head << "\">\n<style>" << styles << extraStyles_ << "</style>\n</head>\n<body>\n"
-         << body.view() << "</body>\n</html>\n";
+    head << "\">\n<style>" << styles << extraStyles_ << "</style>\n</head>\n<body>\n";
 }
 
 void pageWriter::document(const reportDocument& doc, int level, int index) {
@@ -466,13 +520,16 @@ void pageWriter::tableRows(const reportDocument& doc, const std::vector<std::siz
         }
         os_ << "</th>";
         for (const std::size_t i : columns) {
-            const tableCell cell = i < row.cells.size() ? row.cells[i] : tableCell::none();
-            std::string classes = doc.columns[i].numeric ? "n" : "";
-            if (!cell.mark.empty()) classes += (classes.empty() ? "mark-" : " mark-") + cell.mark;
+            static const tableCell none = tableCell::none();
+            const tableCell& cell = i < row.cells.size() ? row.cells[i] : none;
+            const bool numeric = doc.columns[i].numeric;
             os_ << "<td";
-            if (!classes.empty()) {
-                os_ << " class=\"";
-                text(classes);
+            if (numeric || !cell.mark.empty()) {
+                os_ << " class=\"" << (numeric ? "n" : "");
+                if (!cell.mark.empty()) {
+                    os_ << (numeric ? " mark-" : "mark-");
+                    text(cell.mark);
+                }
                 os_ << '"';
             }
             os_ << '>';
@@ -727,7 +784,14 @@ std::vector<std::vector<std::size_t>> printBlocks(const reportDocument& doc) {
     return blocks;
 }
 
-void writeHtmlPage(std::ostream& os, const htmlPage& page) { pageWriter(os).page(page); }
+void writeHtmlPage(std::ostream& os, const htmlPage& page) {
+    pageText head;
+    // A page of a full team's table with its print copy is some 80 KB.
+    pageText body(std::size_t{1} << 17);
+    pageWriter(head).page(page, body);
+    for (const pageText* part : {&head, &body})
+        os.write(part->view().data(), static_cast<std::streamsize>(part->view().size()));
+}
 
 void writeHtml(std::ostream& os, const reportDocument& doc) {
     htmlPage page;
