@@ -239,11 +239,17 @@ bool SystemFileOps::listDir(const std::filesystem::path& dir, std::vector<DirEnt
     DIR* d = ::opendir(where.c_str());
     if (!d) return false;
     while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
+        const std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
-        struct stat st {};
-        const bool regular = ::stat((where / name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-        entries.push_back({name, regular});
+        // The entry's type saves a stat of every file (a directory of a
+        // season holds hundreds); a link is followed, as a file name is,
+        // and a file system that does not tell the type is asked.
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        entries.push_back({std::string(name), regular});
     }
     ::closedir(d);
     return true;
