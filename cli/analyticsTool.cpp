@@ -267,6 +267,8 @@ int toolRun::career(const toolArgs& args, std::ostream& report) {
         }
         taken.emplace_back(real, season);
         dirWord_ = " --dir " + shellWord(season.dir);
+        // The season's lists are of the directory it was made in.
+        season_->teams().buildTeamLists();
         if (const int opened = openTeam(season.team); opened != toolReportWritten) return opened;
         std::vector<seasonGame> games;
         if (!readGames(games)) return toolFailed;
@@ -283,7 +285,7 @@ int toolRun::career(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::listTeams(const toolArgs& args, std::ostream& report) {
-    teamFileMgr teams;
+    teamFileMgr& teams = season_->teams();
     std::vector<std::string> names;
     teams.nameList()->forEach([&](const std::string& name) { names.push_back(name); });
     if (storageFailed_) return toolFailed;

@@ -187,7 +187,8 @@ std::string toolRun::unreadableGameFiles() {
 }
 
 int toolRun::openTeam(const std::string& team) {
-    teamFileMgr teams;
+    // The season's own lists: the directory is read once for the run.
+    teamFileMgr& teams = season_->teams();
     TNSCollection<teamNameFile>* files = teams.nameFileList();
     const teamNameFile* found = nullptr;
     for (int i = 0; i < files->getCount() && found == nullptr; ++i) {
@@ -394,7 +395,7 @@ int toolRun::site(const std::filesystem::path& dir) {
 int toolRun::database(const toolArgs& args, const std::filesystem::path& file) {
     std::vector<std::string> names = args.teams;
     if (names.empty()) {
-        teamFileMgr teams;
+        teamFileMgr& teams = season_->teams();
         teams.nameList()->forEach([&](const std::string& name) { names.push_back(name); });
         if (storageFailed_) return toolFailed;
         if (!teams.unreadableFiles.empty()) return fail(unreadableTeamFiles(teams));
