@@ -3,9 +3,8 @@
 # of the season players report) against `cat` of the same files, each as a
 # whole process, all in one run that takes turns between them (see
 # bench_process_times), and prints each one's ratio to cat.
-# Targets: the season players report at most 1.5 x cat, every analytics
-# subcommand at most 2 x cat. The CPU ratio is the steadier one on a busy
-# machine.
+# Target: each of them at most 1.25 x cat. The verdict goes by the CPU
+# ratio, the steadier one on a busy machine; exit status 1 when one is over.
 #
 #   bench/reportBench.sh [BUILD_DIR] [RUNS]
 #
@@ -51,5 +50,13 @@ echo "full team: ${#files[@]} files, $(cat "${files[@]}" | wc -c) bytes;" \
     :: list-teams="$tool" list teams \
     :: list-games="$tool" list games "$team" \
     :: list-players="$tool" list players "$team" \
-    :: factors-json="$tool" --format json factors "$team"
-echo "targets: season-players <= 1.50, every other <= 2.00 (cat = 1.00)"
+    :: factors-json="$tool" --format json factors "$team" |
+    tee times.txt
+awk 'NR > 2 {
+    verdict = $9 <= 1.25 ? "ok" : "OVER TARGET"
+    if ($9 > 1.25) over = 1
+    printf "%-14s cpu %.2f x cat: %s\n", $1, $9, verdict
+} END {
+    print "target: every report and analysis at most 1.25 x cat"
+    exit over
+}' times.txt
