@@ -14,6 +14,7 @@
 # time, the steadier figure on a busy machine; exit status 1 when a format
 # is over one of its targets.
 set -euo pipefail
+. "$(dirname "$0")/verdict.sh"
 
 build=$(realpath "${1:-build}")
 runs=${2:-200}
@@ -47,14 +48,7 @@ done
 "$times" "${args[@]}" |
     tee times.txt
 status=0
-awk 'NR > 2 {
-    verdict = $9 <= 1.2 ? "ok" : "OVER TARGET"
-    if ($9 > 1.2) over = 1
-    printf "%-5s cpu %.2f x text: %s\n", $1, $9, verdict
-} END {
-    print "target: every format at most 1.20 x the text"
-    exit over
-}' times.txt || status=1
+verdict times.txt 1.2 text "every format" || status=1
 
 # The workbook goes to standard output as the other formats do; the
 # database is written (and replaced, run after run) beside the data.
@@ -66,12 +60,5 @@ echo "database: $(wc -c <"$data/bench.sqlite") bytes"
     :: xlsx="$tool" --dir "$data" --format xlsx season-players "Bench Tigers" \
     :: database="$tool" --dir "$data" database --out "$data/bench.sqlite" |
     tee data-times.txt
-awk 'NR > 2 {
-    verdict = $9 <= 3 ? "ok" : "OVER TARGET"
-    if ($9 > 3) over = 1
-    printf "%-8s cpu %.2f x csv: %s\n", $1, $9, verdict
-} END {
-    print "target: xlsx and database at most 3.00 x the csv"
-    exit over
-}' data-times.txt || status=1
+verdict data-times.txt 3 csv "xlsx and database" || status=1
 exit $status

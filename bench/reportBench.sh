@@ -11,6 +11,7 @@
 # BUILD_DIR holds cli/hooptally-report, bench/bench_full_team and
 # bench/bench_process_times (default: build).
 set -euo pipefail
+. "$(dirname "$0")/verdict.sh"
 
 build=$(realpath "${1:-build}")
 runs=${2:-200}
@@ -52,11 +53,4 @@ echo "full team: ${#files[@]} files, $(cat "${files[@]}" | wc -c) bytes;" \
     :: list-players="$tool" list players "$team" \
     :: factors-json="$tool" --format json factors "$team" |
     tee times.txt
-awk 'NR > 2 {
-    verdict = $9 <= 1.25 ? "ok" : "OVER TARGET"
-    if ($9 > 1.25) over = 1
-    printf "%-14s cpu %.2f x cat: %s\n", $1, $9, verdict
-} END {
-    print "target: every report and analysis at most 1.25 x cat"
-    exit over
-}' times.txt
+verdict times.txt 1.25 cat "every report and analysis"
