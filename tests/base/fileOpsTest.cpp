@@ -66,14 +66,29 @@ TEST_F(FileOpsTest, ReadingGoesThroughTheSeam) {
 }
 
 TEST_F(FileOpsTest, ListingTellsOrdinaryFilesFromOtherEntries) {
-    writeBytes("TEAM001.HTT", "");
+    // Links are followed: to an ordinary file they are one, to anything
+    // else or nowhere they are not; so in a directory other than the
+    // current one.
     std::filesystem::create_directory("SUB");
-    std::filesystem::create_symlink("TEAM001.HTT", "LINK.HTT");
-    std::vector<DirEntry> entries;
-    ASSERT_TRUE(fileOps().listDir(".", entries));
-    std::map<std::string, bool> got;
-    for (const DirEntry& e : entries) got[e.name] = e.regularFile;
-    EXPECT_EQ(got, (std::map<std::string, bool>{{"LINK.HTT", true}, {"SUB", false}, {"TEAM001.HTT", true}}));
+    std::filesystem::create_directory("SUB/DIR");
+    for (const std::string dir : {".", "SUB"}) {
+        SCOPED_TRACE(dir);
+        writeBytes(dir + "/TEAM001.HTT", "");
+        std::filesystem::create_symlink("TEAM001.HTT", dir + "/LINK.HTT");
+        std::filesystem::create_symlink("MISSING.HTT", dir + "/DANGLING.HTT");
+        std::filesystem::create_symlink(dir == "." ? "SUB" : "DIR", dir + "/DIRLINK.HTT");
+        ASSERT_EQ(::mkfifo((dir + "/PIPE.HTT").c_str(), 0600), 0);
+        std::vector<DirEntry> entries;
+        ASSERT_TRUE(fileOps().listDir(dir, entries));
+        std::map<std::string, bool> got;
+        for (const DirEntry& e : entries) got[e.name] = e.regularFile;
+        EXPECT_EQ(got, (std::map<std::string, bool>{{"DANGLING.HTT", false},
+                                                    {"DIRLINK.HTT", false},
+                                                    {"LINK.HTT", true},
+                                                    {"PIPE.HTT", false},
+                                                    {dir == "." ? "SUB" : "DIR", false},
+                                                    {"TEAM001.HTT", true}}));
+    }
 }
 
 TEST_F(FileOpsTest, CurrentDirectoryIsTheScratchDirectory) {
