@@ -1,7 +1,6 @@
 #include "core/reports/reportFormat.h"
 
-#include "core/delivery/reportDelivery.h"
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -36,10 +35,14 @@ std::string formatTenths(float value) {
 }
 
 void writeRun(std::ostream& os, int count, char c) {
+    if (count <= 0) return;
+    // A run goes out a buffer at a time, not a character at a time.
+    char piece[128];
+    std::fill_n(piece, std::min(count, static_cast<int>(sizeof piece)), c);
     while (count > 0) {
-        const int piece = count < 65535 ? count : 65535;
-        writeChar(os, static_cast<unsigned short>(piece), c);
-        count -= piece;
+        const int n = std::min(count, static_cast<int>(sizeof piece));
+        os.write(piece, n);
+        count -= n;
     }
 }
 
@@ -49,6 +52,12 @@ void writeRight(std::ostream& os, std::string_view text, int width) {
     writeBlanks(os, width - displayWidth(text));
     os.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
+
+void appendRun(std::string& out, int count, char c) {
+    if (count > 0) out.append(static_cast<std::size_t>(count), c);
+}
+
+void appendBlanks(std::string& out, int count) { appendRun(out, count, ' '); }
 
 void writeReal(std::ostream& os, float value, int width) { writeRight(os, formatTenths(value), width); }
 
@@ -113,6 +122,12 @@ int columnsOf(char32_t cp) {
 int displayWidth(std::string_view text) {
     int columns = 0;
     for (std::size_t pos = 0; pos < text.size();) {
+        // An ASCII character, the bulk of any table, takes one column.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++columns;
+            ++pos;
+            continue;
+        }
         std::size_t length = 1;
         columns += columnsOf(decode(text, pos, length));
         pos += length;
@@ -125,7 +140,7 @@ std::string_view cutToWidth(std::string_view text, int columns) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t length = 1;
-        const int w = columnsOf(decode(text, pos, length));
+        const int w = static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : columnsOf(decode(text, pos, length));
         if (used + w > columns) break;
         used += w;
         pos += length;

@@ -28,6 +28,11 @@ void writeSigned(std::ostream& os, int value, int width);
 void writeRun(std::ostream& os, int count, char c);
 void writeBlanks(std::ostream& os, int count);
 
+// The same, appended to a text being built: a table is made in one string
+// and written at once, not a piece at a time.
+void appendRun(std::string& out, int count, char c);
+void appendBlanks(std::string& out, int count);
+
 // Display columns of UTF-8 text: combining marks take none, wide East Asian
 // characters two, every other code point (and every stray byte) one.
 int displayWidth(std::string_view text);

@@ -1,7 +1,6 @@
 #include "core/reports/textTable.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -16,46 +15,62 @@ bool columnMarked(const reportDocument& doc, std::size_t column) {
     return false;
 }
 
-std::string cellText(const tableRow& row, std::size_t column, bool marked) {
+// A cell as printed: its text, then the place a mark keeps (the '*' of a
+// marked cell, a blank after any other figure of a column with marks).
+// The two stay apart so that no cell is copied to be printed; the suffix
+// is ASCII, one column wide, and never joins the text's last character.
+struct printedCell {
+    std::string_view text;
+    std::string_view suffix;
+    int width() const { return reportFormat::displayWidth(text) + static_cast<int>(suffix.size()); }
+};
+
+printedCell cellText(const tableRow& row, std::size_t column, bool marked) {
     if (column >= row.cells.size()) return {};
     const tableCell& cell = row.cells[column];
-    if (!cell.mark.empty()) return cell.value + '*';
-    return marked && !cell.isBlank() ? cell.value + ' ' : cell.value;
+    if (!cell.mark.empty()) return {cell.value, "*"};
+    return {cell.value, marked && !cell.isBlank() ? " " : ""};
 }
 
-// One line of the table, collected so that a trimming style can cut its
-// trailing blanks before it is written.
+// The table's text, built in one string line by line: a trimming style
+// cuts a line's trailing blanks when it ends.
 class lineOut {
 public:
-    lineOut(std::ostream& os, const textTableStyle& style) : os_(os), style_(style) {}
-    std::ostream& line() { return style_.trimLines ? buffer_ : os_; }
+    lineOut(std::string& text, const textTableStyle& style)
+        : text_(text), style_(style), lineStart_(text.size()) {}
+    std::string& line() { return text_; }
+    // Text between the lines (the line ends that open a block).
+    void between(std::string_view text) {
+        text_ += text;
+        lineStart_ = text_.size();
+    }
     // Ends the line; `lineEnd` false leaves it open for what follows.
     void end(bool lineEnd = true) {
         if (style_.trimLines) {
-            std::string text = buffer_.str();
-            buffer_.str({});
-            text.erase(text.find_last_not_of(' ') + 1);
-            os_ << text;
+            std::size_t last = text_.size();
+            while (last > lineStart_ && text_[last - 1] == ' ') --last;
+            text_.resize(last);
         }
-        if (lineEnd) os_ << '\n';
+        if (lineEnd) text_ += '\n';
+        lineStart_ = text_.size();
     }
     // A header line: left out when it holds blanks only and the style trims.
     void endHead() {
-        if (style_.trimLines && buffer_.str().find_first_not_of(' ') == std::string::npos) {
-            buffer_.str({});
+        if (style_.trimLines && text_.find_first_not_of(' ', lineStart_) == std::string::npos) {
+            text_.resize(lineStart_);
             return;
         }
         end();
     }
     void rule(int width, char c, bool lineEnd = true) {
-        reportFormat::writeRun(line(), width, c);
+        reportFormat::appendRun(text_, width, c);
         end(lineEnd);
     }
 
 private:
-    std::ostream& os_;
+    std::string& text_;
     const textTableStyle& style_;
-    std::ostringstream buffer_;
+    std::size_t lineStart_;
 };
 
 }  // namespace
@@ -67,23 +82,31 @@ int textBlockCount(const reportDocument& doc) {
 }
 
 void writeTextTable(std::ostream& os, const reportDocument& doc, const textTableStyle& style) {
+    std::string text;
+    appendTextTable(text, doc, style);
+    os.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void appendTextTable(std::string& text, const reportDocument& doc, const textTableStyle& style) {
     const int blocks = textBlockCount(doc);
     std::vector<bool> marked(doc.columns.size());
     for (std::size_t c = 0; c < doc.columns.size(); ++c) marked[c] = columnMarked(doc, c);
-    lineOut out(os, style);
+    lineOut out(text, style);
     for (int b = 0; b < blocks; ++b) {
         int width = style.labelWidth;
         for (const tableColumn& column : doc.columns)
             if (column.block == b) width += style.columnGap + column.width;
-        os << style.blockStart;
+        // Every line of the block, rules and head included, at about its width.
+        text.reserve(text.size() + (doc.rows.size() + 8) * static_cast<std::size_t>(width + 1));
+        out.between(style.blockStart);
         if (style.head) {
             if (style.headRule) out.rule(width, '=');
             for (const std::string tableColumn::*header : {&tableColumn::header1, &tableColumn::header2}) {
-                reportFormat::writeBlanks(out.line(), style.labelWidth);
+                reportFormat::appendBlanks(out.line(), style.labelWidth);
                 for (const tableColumn& column : doc.columns) {
                     if (column.block != b) continue;
-                    reportFormat::writeBlanks(out.line(), style.columnGap);
-                    out.line() << column.*header;
+                    reportFormat::appendBlanks(out.line(), style.columnGap);
+                    out.line() += column.*header;
                 }
                 out.endHead();
             }
@@ -94,18 +117,17 @@ void writeTextTable(std::ostream& os, const reportDocument& doc, const textTable
             if ((r == style.bodyRows && style.bodyRule) ||
                 (style.kindRule && r > 0 && row.kind != doc.rows[r - 1].kind))
                 out.rule(width, '-');
-            out.line() << row.printedLabel;
+            out.line() += row.printedLabel;
             for (std::size_t c = 0; c < doc.columns.size(); ++c) {
                 const tableColumn& column = doc.columns[c];
                 if (column.block != b) continue;
-                reportFormat::writeBlanks(out.line(), style.columnGap);
-                const std::string text = cellText(row, c, marked[c]);
-                if (column.numeric) {
-                    reportFormat::writeRight(out.line(), text, column.width);
-                } else {
-                    out.line() << text;
-                    reportFormat::writeBlanks(out.line(), column.width - reportFormat::displayWidth(text));
-                }
+                reportFormat::appendBlanks(out.line(), style.columnGap);
+                const printedCell cell = cellText(row, c, marked[c]);
+                // Numbers stand at the right of the column, text at the left.
+                if (column.numeric) reportFormat::appendBlanks(out.line(), column.width - cell.width());
+                out.line() += cell.text;
+                out.line() += cell.suffix;
+                if (!column.numeric) reportFormat::appendBlanks(out.line(), column.width - cell.width());
             }
             out.end();
         }
@@ -126,8 +148,11 @@ void fitTextColumns(reportDocument& doc, textTableStyle& style, int lineWidth) {
         headerLines(column.label, first, second);
         column.width = std::max(displayWidth(first), displayWidth(second));
         const bool marked = columnMarked(doc, c);
-        for (const tableRow& row : doc.rows)
-            column.width = std::max(column.width, displayWidth(cellText(row, c, marked)));
+        for (const tableRow& row : doc.rows) {
+            const printedCell cell = cellText(row, c, marked);
+            column.width =
+                std::max(column.width, displayWidth(cell.text) + static_cast<int>(cell.suffix.size()));
+        }
         column.header1 = padLeft(first, column.width);
         column.header2 = padLeft(second, column.width);
     }
@@ -154,7 +179,8 @@ void headerLines(const std::string& label, std::string& first, std::string& seco
     int best = displayWidth(label);
     for (std::size_t i = 0; i < label.size(); ++i) {
         if (label[i] != ' ') continue;
-        const int longer = std::max(displayWidth(label.substr(0, i)), displayWidth(label.substr(i + 1)));
+        const std::string_view whole = label;
+        const int longer = std::max(displayWidth(whole.substr(0, i)), displayWidth(whole.substr(i + 1)));
         if (longer < best) {
             best = longer;
             first = label.substr(0, i);

@@ -48,6 +48,9 @@ struct textTableStyle {
 
 // The blocks in the order of tableColumn::block; nothing without columns.
 void writeTextTable(std::ostream& os, const reportDocument& doc, const textTableStyle& style);
+// The same appended to `text`: the table is built in one string and
+// written at once.
+void appendTextTable(std::string& text, const reportDocument& doc, const textTableStyle& style);
 
 // The number of blocks the document's columns are printed in.
 int textBlockCount(const reportDocument& doc);

@@ -112,6 +112,28 @@ TEST(TextTableTest, FittedColumnsGoOnInBlocksThatFitTheLine) {
                blanks(10) + "Pts", run(13, '-'), "Baker, Al  12", "Li, Bo", run(13, '-'), "Season     12"}));
 }
 
+// A cell's width is its text's display columns and the one of the place a
+// mark keeps after it, whatever the text's bytes: an accent, a wide
+// character, a sequence cut short.
+TEST(TextTableTest, MarkedCellsKeepTheirColumnsWithTextThatIsNotAscii) {
+    reportDocument doc;
+    doc.columns = {tableColumn::texts("game", "Game"), tableColumn::numbers("quarters", "Qtrs")};
+    doc.addRow("player", "Baker, Al").cells = {tableCell::ofText("Zürich"), tableCell::ofText("3")};
+    doc.addRow("player", "Li, Bo").cells = {tableCell::ofText("東京"), tableCell::ofText("12")};
+    doc.addRow("player", "Ng, Cy").cells = {tableCell::ofText("Cut\xC3"), tableCell::ofText("é")};
+    doc.rows[0].cells[1].mark = "below_min";
+    doc.rows[2].cells[1].mark = "below_min";
+    textTableStyle style;
+    style.columnGap = 1;
+    style.headRule = false;
+    style.bodyRule = false;
+    style.closingRule = false;
+    style.trimLines = true;
+    fitTextColumns(doc, style, 80);
+    EXPECT_EQ(text(doc, style), lines({"", blanks(12) + "Game Qtrs", run(21, '-'), "Baker, Al Zürich   3*",
+                                       "Li, Bo    東京    12", "Ng, Cy    Cut\xC3" + blanks(5) + "é*"}));
+}
+
 TEST(TextTableTest, AColumnNameIsSplitWhereItsLongerLineIsShortest) {
     const struct {
         const char* label;
