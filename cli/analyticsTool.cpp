@@ -63,26 +63,26 @@ bool toolRun::readGames(std::vector<seasonGame>& games) {
     return !storageFailed_;
 }
 
-bool toolRun::chooseGames(const toolArgs& args, unsigned short gameSet, const std::vector<seasonGame>& all,
-                          std::vector<seasonGame>& chosen) {
+bool toolRun::chooseGames(const toolArgs& args, unsigned short gameSet, std::vector<seasonGame>& games) {
+    // The games not chosen are dropped in place: each chosen one stays
+    // where it is, not copied.
     if (args.games.empty()) {
-        for (const seasonGame& g : all)
-            if (inGameSet(g, gameSet)) chosen.push_back(g);
+        std::erase_if(games, [&](const seasonGame& g) { return !inGameSet(g, gameSet); });
         return true;
     }
     std::set<std::string> wanted;
     for (const std::string& name : args.games) {
         const std::string compact = compactDateOpnt(name);
-        if (std::none_of(all.begin(), all.end(), [&](const seasonGame& g) { return g.label == compact; })) {
+        if (std::none_of(games.begin(), games.end(),
+                         [&](const seasonGame& g) { return g.label == compact; })) {
             std::vector<std::string> names;
-            for (const seasonGame& g : all) names.push_back(g.label);
+            for (const seasonGame& g : games) names.push_back(g.label);
             unknownName(nameKind::game, name, names);
             return false;
         }
         wanted.insert(compact);
     }
-    for (const seasonGame& g : all)
-        if (wanted.count(g.label) != 0) chosen.push_back(g);
+    std::erase_if(games, [&](const seasonGame& g) { return wanted.count(g.label) == 0; });
     return true;
 }
 
@@ -108,10 +108,10 @@ bool toolRun::knownPlayers(const std::vector<std::string>& names) {
     return true;
 }
 
-int toolRun::writeTable(const analyticsTable& table, const toolArgs& args, std::ostream& report) {
+int toolRun::writeTable(analyticsTable table, const toolArgs& args, std::ostream& report) {
     switch (args.format) {
         case exportFormat::text:
-            writeAnalyticsText(report, table);
+            writeAnalyticsText(report, std::move(table));
             break;
         case exportFormat::csv:
             writeCsv(report, table.doc);
@@ -164,10 +164,10 @@ int toolRun::audit(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::factors(const toolArgs& args, std::ostream& report) {
-    std::vector<seasonGame> all, chosen;
-    if (!readGames(all)) return toolFailed;
+    std::vector<seasonGame> chosen;
+    if (!readGames(chosen)) return toolFailed;
     const unsigned short gameSet = chosenGameSet(args, gamesAll);
-    if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
+    if (!chooseGames(args, gameSet, chosen)) return toolFailed;
     std::vector<std::string> leftOut;
     const std::vector<factorsLine> lines = computeFactors(chosen, &leftOut);
     for (const std::string& game : leftOut)
@@ -205,9 +205,9 @@ int toolRun::rating(const toolArgs& args, std::ostream& report) {
         for (const std::string& name : args.playerNames) sorted.insert(name);
         sorted.forEach([&](const std::string& name) { names.push_back(name); });
     }
-    std::vector<seasonGame> all, chosen;
-    if (!readGames(all)) return toolFailed;
-    if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
+    std::vector<seasonGame> chosen;
+    if (!readGames(chosen)) return toolFailed;
+    if (!chooseGames(args, gameSet, chosen)) return toolFailed;
     const std::vector<ratingLine> lines = ratingLines(chosen, names);
     if (lines.empty()) return nothingToReport(noPlayerWithStatistics);
     return writeTable(ratingTable(team().teamName, "Rating Terms: " + seasonHeading::gameSetName(gameSet),
@@ -216,10 +216,10 @@ int toolRun::rating(const toolArgs& args, std::ostream& report) {
 }
 
 int toolRun::quarters(const toolArgs& args, std::ostream& report) {
-    std::vector<seasonGame> all, chosen;
-    if (!readGames(all)) return toolFailed;
+    std::vector<seasonGame> chosen;
+    if (!readGames(chosen)) return toolFailed;
     const unsigned short gameSet = chosenGameSet(args, gamesAll);
-    if (!chooseGames(args, gameSet, all, chosen)) return toolFailed;
+    if (!chooseGames(args, gameSet, chosen)) return toolFailed;
     return writeTable(
         playingTimeTable(team().teamName, "Quarters Played: " + seasonHeading::gameSetName(gameSet),
                          rosterNames(false), chosen, args.minimum),

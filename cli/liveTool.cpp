@@ -3,6 +3,7 @@
 // play-by-play page for each game that has a log.
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 #include "cli/reportTool.h"
 #include "cli/toolRun.h"
@@ -17,10 +18,10 @@ int toolRun::playByPlay(const toolArgs& args, std::ostream& report) {
     if (read.isRefused()) return nothingToReport(read.reason().c_str());
     if (!read.ok()) return fail(read.reason());
     tell(read);
-    const analyticsTable table = args.report == toolReport::pbp
-                                     ? playByPlayTable(team().teamName, game.schedItem, log)
-                                     : flowTable(team().teamName, game.schedItem, log);
-    return writeTable(table, args, report);
+    analyticsTable table = args.report == toolReport::pbp
+                               ? playByPlayTable(team().teamName, game.schedItem, log)
+                               : flowTable(team().teamName, game.schedItem, log);
+    return writeTable(std::move(table), args, report);
 }
 
 std::vector<siteMorePage> toolRun::playByPlayPages() {

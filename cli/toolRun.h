@@ -104,17 +104,17 @@ private:
     // Every game of the opened team, each file read once; false when a file
     // could not be read (reported).
     bool readGames(std::vector<seasonGame>& games);
-    // The games of the game set, or of the --game names, from `all` (date
-    // order); false after an unknown game (reported).
-    bool chooseGames(const toolArgs& args, unsigned short gameSet, const std::vector<seasonGame>& all,
-                     std::vector<seasonGame>& chosen);
+    // Keeps of `games` (date order) those of the game set, or of the --game
+    // names; false after an unknown game (reported).
+    bool chooseGames(const toolArgs& args, unsigned short gameSet, std::vector<seasonGame>& games);
     // The roster's display forms: byte order (as the season players report
     // lists them) or roster order.
     std::vector<std::string> rosterNames(bool byteOrder) const;
     // True, or false after naming the first --player that is not on the
     // roster.
     bool knownPlayers(const std::vector<std::string>& names);
-    int writeTable(const analyticsTable& table, const toolArgs& args, std::ostream& report);
+    // Takes the table: the text lays it out in place.
+    int writeTable(analyticsTable table, const toolArgs& args, std::ostream& report);
 
     std::ostream& out_;
     std::ostream& err_;

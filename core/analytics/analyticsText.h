@@ -13,4 +13,5 @@
 
 inline constexpr int textLineWidth = 80;
 
-void writeAnalyticsText(std::ostream& os, const analyticsTable& table);
+// Takes its own table: the text lays its columns out in place.
+void writeAnalyticsText(std::ostream& os, analyticsTable table);
