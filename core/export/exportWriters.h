@@ -73,6 +73,12 @@ void writeTsv(std::ostream& os, const reportDocument& doc);
 // Text that is not valid UTF-8 has its bad bytes replaced (U+FFFD); a
 // control character is written escaped (\u001b).
 void writeJson(std::ostream& os, const reportDocument& doc);
+// The same document built as a tree of json values and dumped by the
+// library. writeJson writes the same bytes straight into one string, and
+// hands this a document with a key given twice in one object (two columns
+// of one key, a row flag named as a row member), where the tree keeps the
+// key's first place and its last value.
+void writeJsonTree(std::ostream& os, const reportDocument& doc);
 
 // The document in `format` (csv, tsv, json, xlsx, or html through
 // writeHtml). Text is not written here: each table has its own text layout

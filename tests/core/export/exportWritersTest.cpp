@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/export/exportWriters.h"
 #include "core/games/scheduleItem.h"
@@ -279,6 +280,73 @@ TEST(ExportWritersTest, JsonReplacesBytesThatAreNotUtf8) {
     doc.team = std::string("Bad\xff") + "Name";
     const nlohmann::json parsed = nlohmann::json::parse(written(writeJson, doc));
     EXPECT_EQ(parsed["team"], "Bad\xEF\xBF\xBDName");
+}
+
+// writeJson writes the text straight, the library's tree only for a key
+// given twice; both must give the same bytes for any document: every kind
+// of text (escapes, controls, bytes that are not UTF-8), numbers in and
+// out of the reports' one-decimal form, and keys met twice.
+TEST(ExportWritersTest, JsonStraightAndByTheTreeAreTheSameBytes) {
+    const auto document = [](const std::string& text) {
+        reportDocument doc = smallDocument(text);
+        doc.title = text;
+        doc.player = text;
+        doc.game = gameInfo{"2026-01-05", "January 5, 2026", text, true, "tournament"};
+        doc.records = {{text, "a", 1, 2}, {text, "b", 3, 4}, {text + " (2)", "c", 5, 6}};
+        doc.quarters = {{text, {1, 2, 3, 4, 5, 6, 7, 8}}, {text, {}}};
+        doc.columns.push_back(tableColumn::texts(text, text));
+        doc.rows[0].cells.push_back(tableCell::ofText(text));
+        doc.rows[0].flags = {text};
+        doc.rows[0].note = text;
+        doc.rows[1].cells[1].mark = text;
+        doc.rows[1].game = gameIdentityOf(scheduleItem("2/9/26", "Lincoln", false, catTournament), 3, 3);
+        return doc;
+    };
+    std::vector<reportDocument> docs;
+    for (const std::string text :
+         {"Baker, Al", "", "O\"Neil", "Back\\slash", "Sé", "Del\x7f", "Tab\tLine\nEnd\r\b\f", "Esc\x1b[31m",
+          "C1\xC2\x9B", "Bad\xff\xfeName", "Cut\xC3", "Over\xE0\x80\x80long", "\xED\xA0\x80surrogate",
+          "\xF4\x90\x80\x80", "\xF0\x9F\x8F\x80 ball", "=1+1"})
+        docs.push_back(document(text));
+    // The figures of a real cell, as formatTenths writes them and as a
+    // caller may hand them: the one-decimal form is written as it stands.
+    reportDocument numbers = smallDocument("Baker, Al");
+    numbers.rows.clear();
+    for (const char* real :
+         {"0.0",       "-0.0",       "26.3",       "-7.5",           "100.0",
+          "9999999.9", "-9999999.9", "10000000.0", "123456789012.5", "300000006012263202816.0",
+          "0.05",      "00.5",       "1e5",        "1.25",           ".5",
+          "5.",        "+1.0",       "inf",        "-nan",           "0x1p3",
+          "1.0 ",      "",           "abc"})
+        numbers.addRow("player", real).cells = {tableCell::ofCount(1), tableCell::ofRealText(real)};
+    for (const char* integer :
+         {"0", "-0", "007", "+5", "-12", "9223372036854775807", "9223372036854775808", "1.5", "", "x"}) {
+        tableRow& row = numbers.addRow("player", integer);
+        row.cells = {tableCell::ofCount(0), tableCell::none()};
+        row.cells[0].value = integer;
+    }
+    numbers.rows.back().cells.resize(1);  // a short row: its last cell is blank
+    docs.push_back(numbers);
+    // Keys met twice: two columns of one key, flags named as row members
+    // or as each other.
+    reportDocument twice = smallDocument("Baker, Al");
+    twice.columns.push_back(tableColumn::numbers("points", "Again"));
+    twice.rows[0].cells.push_back(tableCell::ofCount(99));
+    twice.rows[0].cells[2].mark = "second";
+    docs.push_back(twice);
+    for (const char* flag : {"kind", "values", "marks", "note", "date", "scoring"}) {
+        reportDocument flagged = smallDocument("Baker, Al");
+        flagged.rows[1].flags = {"scoring", flag};
+        flagged.rows[1].note = "a note";
+        flagged.rows[1].cells[0].mark = "below_min";
+        flagged.rows[1].game = gameIdentityOf(scheduleItem("2/9/26", "Lincoln", false, catTournament), 3, 1);
+        docs.push_back(flagged);
+    }
+    docs.push_back(reportDocument());
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(written(writeJson, docs[i]), written(writeJsonTree, docs[i]));
+    }
 }
 
 TEST(ExportWritersTest, FormatNames) {
