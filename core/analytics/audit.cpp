@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "base/text.h"
 #include "core/analytics/analyticsText.h"
@@ -79,6 +80,16 @@ void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
     if (const std::string log = g.damaged ? std::string() : liveLogFinding(g); !log.empty()) find(log);
 }
 
+// The display columns of the character at `pos`, moving `pos` past it, as
+// displayWidth counts them.
+int columnsAt(std::string_view text, std::size_t& pos) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+        ++pos;
+        return 1;
+    }
+    return displayWidth(decodeUtf8(text, pos));
+}
+
 // Breaks a line wider than the text width, preferably after the game or
 // the player ("GAME: NAME: TEXT"), else at a blank; the lines after the
 // first are indented so that they read as one finding.
@@ -88,23 +99,30 @@ void wrapLine(const std::string& line, std::vector<std::string>& out) {
         out.push_back(line);
         return;
     }
-    const std::string indent = "    ";
-    std::string rest = line;
-    std::string lead;
-    while (displayWidth(lead + rest) > textLineWidth) {
+    const std::string_view indent = "    ";
+    std::string_view rest = line;
+    std::string_view lead;
+    // The widths are counted once along the line: a blank ends any
+    // character, so the columns before a blank are those of the text up to
+    // it, and they only grow from one blank to the next.
+    while (static_cast<int>(lead.size()) + displayWidth(rest) > textLineWidth) {
         std::size_t colon = std::string::npos, blank = std::string::npos;
-        for (std::size_t i = 1; i < rest.size(); ++i) {
-            if (rest[i] != ' ' || displayWidth(lead + rest.substr(0, i)) > textLineWidth) continue;
-            blank = i;
-            if (rest[i - 1] == ':') colon = i;
+        int width = static_cast<int>(lead.size());  // of the lead and the text before `pos`
+        for (std::size_t pos = 0; pos < rest.size();) {
+            if (pos > 0 && rest[pos] == ' ') {
+                if (width > textLineWidth) break;
+                blank = pos;
+                if (rest[pos - 1] == ':') colon = pos;
+            }
+            width += columnsAt(rest, pos);
         }
         const std::size_t cut = colon != std::string::npos ? colon : blank;
         if (cut == std::string::npos) break;
-        out.push_back(lead + rest.substr(0, cut));
+        out.push_back(std::string(lead).append(rest.substr(0, cut)));
         rest = rest.substr(cut + 1);
         lead = indent;
     }
-    out.push_back(lead + rest);
+    out.push_back(std::string(lead).append(rest));
 }
 
 }  // namespace
@@ -128,6 +146,8 @@ analyticsTable auditTable(const std::string& team, const std::vector<auditFindin
     t.doc.title = "Audit";
     t.doc.columns = {tableColumn::texts("game", "Game"), tableColumn::texts("finding", "Finding")};
     t.plainText = true;
+    t.doc.rows.reserve(findings.size());
+    t.plainLines.reserve(findings.size());
     for (std::size_t i = 0; i < findings.size(); ++i) {
         tableRow& row = t.doc.addRow("finding", std::to_string(i + 1));
         row.cells = {tableCell::ofText(findings[i].game), tableCell::ofText(findings[i].text)};

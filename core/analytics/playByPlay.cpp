@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/fileOps.h"
 #include "base/text.h"
 #include "core/analytics/analyticsHtml.h"
 #include "core/export/htmlWriter.h"
@@ -255,6 +256,9 @@ siteMorePage playByPlayPage(const std::string& path, const std::string& team, co
 
 std::string liveLogFinding(const seasonGame& game) {
     if (game.file.empty()) return {};
+    // Most games have no event log: a look at its name says so, where
+    // opening it would try to read it and then look at the name anyway.
+    if (FileInfo info; fileOps().fileInfo(eventLogPath(game.file), info) && !info.stamp.exists) return {};
     std::vector<std::string> roster;
     for (const playerLine& p : game.players) roster.push_back(p.name);
     gameLog log;

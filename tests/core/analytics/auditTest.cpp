@@ -166,6 +166,43 @@ TEST(AuditTest, TheTableNumbersTheFindingsAndALongLineGoesOnIndented) {
               "Jan 5 Saint Bartholomew Preparatory HOME: only 4 players played\n");
 }
 
+// The text breaks a finding by display columns, not bytes, at the limit:
+// an accent takes a column of two bytes (or none, combining), a wide
+// character two columns of three bytes, a byte that is not UTF-8 one.
+TEST(AuditTest, ALongFindingBreaksByDisplayColumns) {
+    const std::string xs(73, 'x');
+    const std::vector<auditFinding> found = {
+        {"Jan 5 École Supérieure HOME", "Müller-Lüñé, Jürgén Émi: statistics with 0 quarters"},
+        {"Jan 5 École Supérieure HOME", "Müller-Lüñé, Jürgén Émil: statistics with 0 quarters"},
+        {"Jan 5 東京 HOME", "山田太郎山田太郎, 太郎: 2-point made 4 is more than attempts 22"},
+        {"Jan 5 東京 HOME", "山田太郎山田太郎, 太郎太: 2-point made 4 is more than attempts 2"},
+        {"Jan 5 Lincoln HOME",
+         "Rene\u0301e Ame\u0301lie Do\u0302me, Se\u0301bastien: statistics with 0 quarters"},
+        {"Jan 5 Lincoln\xFF HOME", xs + " \xFF\xFE"},
+        {"Jan 5 Lincoln\xFF HOME", xs + "x \xFF\xFE"},
+    };
+    std::ostringstream text;
+    writeAnalyticsText(text, auditTable("Eagles", found));
+    EXPECT_EQ(text.str(),
+              "Jan 5 École Supérieure HOME: Müller-Lüñé, Jürgén Émi: statistics with 0 quarters\n"
+              "Jan 5 École Supérieure HOME: Müller-Lüñé, Jürgén Émil:\n"
+              "    statistics with 0 quarters\n"
+              "Jan 5 東京 HOME: 山田太郎山田太郎, 太郎: 2-point made 4 is more than attempts 22\n"
+              "Jan 5 東京 HOME: 山田太郎山田太郎, 太郎太:\n"
+              "    2-point made 4 is more than attempts 2\n"
+              "Jan 5 Lincoln HOME: Rene\u0301e Ame\u0301lie Do\u0302me, Se\u0301bastien: statistics with 0 "
+              "quarters\n"
+              "Jan 5 Lincoln\xFF HOME:\n"
+              "    " +
+                  xs +
+                  " \xFF\xFE\n"
+                  "Jan 5 Lincoln\xFF HOME:\n"
+                  "    " +
+                  xs +
+                  "x\n"
+                  "    \xFF\xFE\n");
+}
+
 TEST(AuditTest, NoFindingSaysSo) {
     std::ostringstream text;
     writeAnalyticsText(text, auditTable("Eagles", auditSeason({cleanGame()})));
