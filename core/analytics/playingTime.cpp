@@ -38,13 +38,20 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
     }
     t.doc.columns.push_back(tableColumn::numbers("total", "Total"));
     t.doc.columns.push_back(tableColumn::numbers("average", "Avg"));
-    for (const std::string& name : roster) {
-        tableRow& row = t.doc.addRow("player", name);
+    // Each game's record of each player, game by game.
+    std::vector<std::vector<const playerLine*>> records;
+    records.reserve(shown.size());
+    playerFinder finder(roster);
+    for (const seasonGame* g : shown) records.push_back(finder.in(*g));
+    t.doc.rows.reserve(roster.size());
+    for (std::size_t r = 0; r < roster.size(); ++r) {
+        tableRow& row = t.doc.addRow("player", roster[r]);
+        row.cells.reserve(shown.size() + 2);
         double total = 0;
         int withRecord = 0;
         bool marked = false;
         for (std::size_t c = 0; c < shown.size(); ++c) {
-            const playerLine* p = shown[c]->findPlayer(name);
+            const playerLine* p = records[c][r];
             if (!p) {
                 row.cells.push_back(tableCell::none());
                 continue;

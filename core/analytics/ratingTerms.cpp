@@ -7,18 +7,21 @@
 
 std::vector<ratingLine> ratingLines(const std::vector<seasonGame>& games,
                                     const std::vector<std::string>& names) {
-    std::vector<ratingLine> lines;
-    for (const std::string& name : names) {
-        ratingLine line;
-        line.name = name;
-        for (const seasonGame& g : games) {
-            const playerLine* p = g.findPlayer(name);
+    std::vector<ratingLine> all(names.size());
+    for (std::size_t n = 0; n < names.size(); ++n) all[n].name = names[n];
+    playerFinder finder(names);
+    for (const seasonGame& g : games) {
+        const std::vector<const playerLine*>& records = finder.in(g);
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const playerLine* p = records[n];
             if (!p || p->stats[plQuarters] == 0) continue;
-            ++line.games;
-            addStats(line.sums, p->stats);
+            ++all[n].games;
+            addStats(all[n].sums, p->stats);
         }
-        if (line.games > 0) lines.push_back(std::move(line));
     }
+    std::vector<ratingLine> lines;
+    for (ratingLine& line : all)
+        if (line.games > 0) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -23,6 +23,21 @@ const playerLine* seasonGame::findPlayer(std::string_view displayName) const {
     return nullptr;
 }
 
+playerFinder::playerFinder(const std::vector<std::string>& names) : found_(names.size()) {
+    for (std::size_t i = 0; i < names.size(); ++i) places_[names[i]].push_back(i);
+}
+
+const std::vector<const playerLine*>& playerFinder::in(const seasonGame& game) {
+    std::fill(found_.begin(), found_.end(), nullptr);
+    for (const playerLine& p : game.players) {
+        const auto name = places_.find(p.name);
+        // The first record of a name is the one findPlayer gives.
+        if (name == places_.end() || found_[name->second.front()] != nullptr) continue;
+        for (const std::size_t place : name->second) found_[place] = &p;
+    }
+    return found_;
+}
+
 std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
     seasonPass pass(gfm);
     const TNSCollection<dateFileEntry>& entries = gfm.getDFList();
@@ -39,11 +54,15 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         g.file = entries.at(i)->path;
         g.scores = file.scores;
         g.opnt = file.opntRec.opntRec;
+        g.players.reserve(static_cast<std::size_t>(file.playerRecs->getCount()));
         file.playerRecs->forEach([&](const playerRecord& r) {
             g.players.push_back(playerLine{r.name->fullName, r.statRec});
         });
     }
-    std::stable_sort(games.begin(), games.end(),
-                     [](const seasonGame& a, const seasonGame& b) { return dateBefore(a.item, b.item); });
+    const auto before = [](const seasonGame& a, const seasonGame& b) { return dateBefore(a.item, b.item); };
+    // The team's list is nearly always in date order already: a stable
+    // sort would leave it as it is, only after moving every game.
+    if (!std::is_sorted(games.begin(), games.end(), before))
+        std::stable_sort(games.begin(), games.end(), before);
     return games;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/games/gameFileMgr.h"
@@ -41,6 +42,22 @@ struct seasonGame {
     bool lost() const { return scores[scTeamFinal] < scores[scOpntFinal]; }
     // The record with exactly this display form, or null.
     const playerLine* findPlayer(std::string_view displayName) const;
+};
+
+// The records of many names in one game after another: what
+// seasonGame::findPlayer finds for each name, with each game's records
+// looked up once instead of once per name. The names must outlive it.
+class playerFinder {
+public:
+    explicit playerFinder(const std::vector<std::string>& names);
+    // The record of each name in `game`, in the order of the names (null
+    // where the game has none); good until the next call.
+    const std::vector<const playerLine*>& in(const seasonGame& game);
+
+private:
+    // Each distinct name and the places it has among the names.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> places_;
+    std::vector<const playerLine*> found_;
 };
 
 // Every game of the team, in date order (dateBefore; games of one date in
