@@ -11,10 +11,18 @@ int& setYear() {
 
 int currentYear() {
     if (setYear() != 0) return setYear();
+    // Asked for every date a season's games hold: the year is worked out
+    // again only in another minute (a year, in any time zone, begins on
+    // the minute).
+    static std::time_t minute = -1;
+    static int year = 1970;
     const std::time_t now = std::time(nullptr);
+    if (now / 60 == minute) return year;
     std::tm local{};
     if (!localtime_r(&now, &local)) return 1970;
-    return local.tm_year + 1900;
+    minute = now / 60;
+    year = local.tm_year + 1900;
+    return year;
 }
 
 void setCurrentYear(int year) { setYear() = year; }
