@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/decimal.h"
+
 void sideCounts::add(const statVector& s) {
     threeAtt += s[pl3ptAtt];
     threeMade += s[pl3ptMade];
@@ -66,6 +68,6 @@ chartSpec cellChart(const reportDocument& doc, std::string id, std::string title
     return chart;
 }
 
-tableCell countCell(double count) { return tableCell::ofCount(std::llround(count)); }
+tableCell countCell(double count) { return tableCell::ofCount(roundToLong(count)); }
 
 tableCell tenthsCell(double value) { return tableCell::ofReal(static_cast<float>(value)); }

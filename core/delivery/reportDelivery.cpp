@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/decimal.h"
 #include "base/fileOps.h"
 #include "base/safeRewrite.h"
 #include "base/signalCleanup.h"
@@ -418,12 +419,10 @@ std::chrono::milliseconds printerTimeout() {
     if (setting == nullptr) return standard;
     const std::string_view text(setting);
     double seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || seconds <= 0)
-        return standard;
+    if (!parseDecimal(text, seconds) || !std::isfinite(seconds) || seconds <= 0) return standard;
     // A day is more than any printer needs and keeps the sum with the clock
     // far from overflowing.
-    return std::chrono::milliseconds(static_cast<long long>(std::ceil(std::min(seconds, 86400.0) * 1000)));
+    return std::chrono::milliseconds(static_cast<long long>(roundUp(std::min(seconds, 86400.0) * 1000)));
 }
 
 std::unique_ptr<printerPort> openConfiguredPrinter() {

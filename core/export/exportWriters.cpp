@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "base/decimal.h"
 #include "base/text.h"
 #include "core/export/htmlWriter.h"
 #include "core/export/xlsxWriter.h"
@@ -169,8 +170,7 @@ json cellValue(const tableCell& cell) {
         }
         case tableCell::real: {
             double d = 0;
-            const auto r = std::from_chars(first, last, d);
-            if (r.ec == std::errc() && r.ptr == last) return d;
+            if (parseDecimal(text, d)) return d;
             break;
         }
         case tableCell::text:
@@ -241,8 +241,7 @@ public:
             }
             case tableCell::real: {
                 double d = 0;
-                const auto r = std::from_chars(first, last, d);
-                if (r.ec != std::errc() || r.ptr != last) break;
+                if (!parseDecimal(text, d)) break;
                 // A figure with one decimal and at most seven digits before
                 // it, as the reports print them, is the text the library
                 // writes for its value (checked for every such text).

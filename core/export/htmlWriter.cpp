@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 
+#include "base/decimal.h"
 #include "base/text.h"
 #include "core/reports/playerSeasonReport.h"
 #include "core/reports/reportTable.h"
@@ -598,11 +599,7 @@ int groupHeight(std::size_t series) {
     return labelHeight + static_cast<int>(std::max<std::size_t>(series, 1)) * barHeight(series) + groupGap;
 }
 
-std::string percentText(double value) {
-    char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return std::string(buffer, r.ptr) + "%";
-}
+std::string percentText(double value) { return fixedText(value, 2) + "%"; }
 
 void pageWriter::chart(const chartSpec& c) {
     if (c.categories.empty() || c.series.empty()) return;

@@ -5,19 +5,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/decimal.h"
+
 namespace reportFormat {
 
 std::string formatTenths(float value) {
     char buffer[64];
-    if (!std::isfinite(value)) {
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return std::string(buffer, result.ptr);
-    }
+    if (!std::isfinite(value)) return fixedText(value, 1);  // "inf", "-nan"
     const bool negative = std::signbit(value);
     // A float carries 24 significant bits; times ten needs at most 28, so the
-    // product is exact in double and std::round sees the true value: an exact
-    // half goes away from zero and nothing is rounded twice.
-    const double tenths = std::round(std::fabs(static_cast<double>(value)) * 10.0);
+    // product is exact in double and the rounding sees the true value: an
+    // exact half goes away from zero and nothing is rounded twice.
+    const double tenths = roundHalfAway(std::fabs(static_cast<double>(value)) * 10.0);
     std::string text = negative ? "-" : "";
     if (tenths < 1e18) {
         const auto t = static_cast<std::uint64_t>(tenths);
@@ -28,10 +27,7 @@ std::string formatTenths(float value) {
         return text;
     }
     // From 2^24 on every float is a whole number, so plain fixed notation is exact.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
-                                      std::chars_format::fixed, 1);
-    text.append(buffer, result.ptr);
-    return text;
+    return text + fixedText(std::fabs(static_cast<double>(value)), 1);
 }
 
 void writeRun(std::ostream& os, int count, char c) {
