@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -104,7 +105,16 @@ constexpr Range kWide[] = {
 bool isValidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        // Data files are mostly ASCII: those bytes need no decoding.
+        // Data files are mostly ASCII: those bytes need no decoding, and
+        // eight of them at a time are seen to have no high bit.
+        if (bytes.size() - pos >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + pos, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                pos += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
             ++pos;
             continue;
@@ -197,10 +207,17 @@ std::size_t codePointCount(std::string_view text) {
     return count;
 }
 
-std::string cutCodePoints(std::string_view text, std::size_t n) {
+std::size_t cutLength(std::string_view text, std::size_t n) {
+    // Every code point takes at least one byte: a text of no more than `n`
+    // bytes, as nearly every name is, stays whole.
+    if (text.size() <= n) return text.size();
     std::size_t pos = 0;
     for (std::size_t i = 0; i < n && pos < text.size(); ++i) decodeUtf8(text, pos);
-    return std::string(text.substr(0, pos));
+    return pos;
+}
+
+std::string cutCodePoints(std::string_view text, std::size_t n) {
+    return std::string(text.substr(0, cutLength(text, n)));
 }
 
 int displayWidth(char32_t cp) {
@@ -307,16 +324,25 @@ bool textLines::next(std::string_view& line) {
         line = {};
         return false;
     }
-    std::size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
-    if (end == text_.size()) {
-        line = text_.substr(pos_);
+    const char* const first = text_.data() + pos_;
+    const char* const last = text_.data() + text_.size();
+    const char* end = first;
+    // Eight bytes at a time are passed while none is below 0x0E, so none is
+    // a CR or LF (a byte b is below it when b - 0x0E borrows while b's own
+    // high bit is clear): most lines of a data file are longer than eight.
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    for (std::uint64_t word = 0; last - end >= 8; end += 8) {
+        std::memcpy(&word, end, 8);
+        if (((word - 0x0E * ones) & ~word & 0x80 * ones) != 0) break;
+    }
+    while (end != last && *end != '\n' && *end != '\r') ++end;
+    line = std::string_view(first, static_cast<std::size_t>(end - first));
+    if (end == last) {
         pos_ = text_.size();
         return true;
     }
-    line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    pos_ += line.size() + 1;
+    if (*end == '\r' && end + 1 != last && end[1] == '\n') ++pos_;
     return true;
 }
 
@@ -334,8 +360,18 @@ std::vector<std::int64_t> lineNumbers(std::string_view line) {
     return numbers;
 }
 
-std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high) {
-    return value < low ? low : value > high ? high : value;
+std::int64_t lineNumberReader::held(const char* first, const char* last, bool negative) {
+    constexpr std::int64_t tenth = std::numeric_limits<std::int64_t>::max() / 10;
+    constexpr int lastDigit = static_cast<int>(std::numeric_limits<std::int64_t>::max() % 10);
+    std::int64_t value = 0;
+    for (; first != last; ++first) {
+        const int digit = *first - '0';
+        if (value > tenth || (value == tenth && digit > lastDigit))
+            return negative ? std::numeric_limits<std::int64_t>::min()
+                            : std::numeric_limits<std::int64_t>::max();
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
 bool typableChar(char32_t cp) {

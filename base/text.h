@@ -48,6 +48,9 @@ std::string replaceControlCharacters(std::string_view text, std::string_view kep
 
 // The first `n` code points of `text` (an invalid byte counts as one).
 std::string cutCodePoints(std::string_view text, std::size_t n);
+// The length in bytes of those code points: cutCodePoints(text, n) is
+// text.substr(0, cutLength(text, n)), and a string is cut in place by it.
+std::size_t cutLength(std::string_view text, std::size_t n);
 
 // Display columns of one code point: 0 for combining marks and zero-width
 // characters, 2 for wide and full-width ones, otherwise 1.
@@ -93,38 +96,57 @@ void writeLine(std::ostream& out, std::string_view line);
 // Numbers too large for 64 bits are held at the nearest limit.
 std::vector<std::int64_t> lineNumbers(std::string_view line);
 
-// The same numbers handed to `take` one by one, without gathering them (a
-// data file's reader needs a few of each line); stops early when `take`
+// The same numbers one at a time, as a data file's reader takes a few of
+// each line, without gathering them.
+class lineNumberReader {
+public:
+    explicit lineNumberReader(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
+    // The next number; false, and no more numbers, at the end of the line or
+    // at a word that is no number.
+    bool next(std::int64_t& number) {
+        while (p_ != end_ && blank(*p_)) ++p_;
+        if (p_ == end_) return false;
+        const bool negative = *p_ == '-';
+        if (negative || *p_ == '+') ++p_;
+        const char* const digits = p_;
+        std::uint64_t value = 0;
+        // Up to 18 digits always fit in 64 bits: the values of a data file
+        // are a few digits long and are read without a check of each digit.
+        while (p_ != end_ && static_cast<unsigned char>(*p_ - '0') < 10)
+            value = value * 10 + static_cast<unsigned>(*p_++ - '0');
+        if (p_ == digits || (p_ != end_ && !blank(*p_))) {
+            end_ = p_;
+            return false;
+        }
+        constexpr std::ptrdiff_t safeDigits = 18;
+        if (p_ - digits > safeDigits)
+            number = held(digits, p_, negative);
+        else
+            number = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+        return true;
+    }
+
+private:
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+    // The careful reading of a number too long to be read in one go: held at
+    // the limit of 64 bits on the side of its sign.
+    static std::int64_t held(const char* first, const char* last, bool negative);
+
+    const char* p_;
+    const char* end_;
+};
+
+// The same numbers handed to `take` one by one; stops early when `take`
 // returns false.
 template <class Take>
 void forEachLineNumber(std::string_view line, Take take) {
-    std::size_t pos = 0;
-    const auto blank = [&](std::size_t i) { return line[i] == ' ' || line[i] == '\t'; };
-    while (true) {
-        while (pos < line.size() && blank(pos)) ++pos;
-        if (pos >= line.size()) return;
-        bool negative = false;
-        if (line[pos] == '+' || line[pos] == '-') negative = line[pos++] == '-';
-        const std::size_t digitsStart = pos;
-        std::int64_t value = 0;
-        bool overflow = false;
-        constexpr std::int64_t tenth = std::numeric_limits<std::int64_t>::max() / 10;
-        constexpr int lastDigit = static_cast<int>(std::numeric_limits<std::int64_t>::max() % 10);
-        while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9') {
-            const int digit = line[pos++] - '0';
-            if (value > tenth || (value == tenth && digit > lastDigit)) overflow = true;
-            if (!overflow) value = value * 10 + digit;
-        }
-        if (pos == digitsStart || (pos < line.size() && !blank(pos))) return;
-        if (overflow) {
-            value = negative ? std::numeric_limits<std::int64_t>::min()
-                             : std::numeric_limits<std::int64_t>::max();
-        } else if (negative) {
-            value = -value;
-        }
+    lineNumberReader numbers(line);
+    std::int64_t value = 0;
+    while (numbers.next(value))
         if (!take(value)) return;
-    }
 }
 
 // `value` held within [low, high].
-std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high);
+constexpr std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high) {
+    return value < low ? low : value > high ? high : value;
+}

@@ -29,9 +29,18 @@ int seasonPass::filesRead() const {
 }
 
 int seasonPass::indexOf(std::string_view dateOpnt) const {
-    for (int i = 0; i < entries_.getCount(); ++i)
-        if (entries_.at(i)->dateOpnt == dateOpnt) return i;
-    return -1;
+    // Every query looks up each game it is given: the strings are sorted
+    // once, with their entries' indexes, and searched. Of equal strings the
+    // first entry sorts first.
+    if (byDateOpnt_.empty() && entries_.getCount() > 0) {
+        byDateOpnt_.reserve(static_cast<std::size_t>(entries_.getCount()));
+        for (int i = 0; i < entries_.getCount(); ++i) byDateOpnt_.emplace_back(entries_.at(i)->dateOpnt, i);
+        std::sort(byDateOpnt_.begin(), byDateOpnt_.end());
+    }
+    const auto found =
+        std::lower_bound(byDateOpnt_.begin(), byDateOpnt_.end(), dateOpnt,
+                         [](const auto& entry, std::string_view key) { return entry.first < key; });
+    return found != byDateOpnt_.end() && found->first == dateOpnt ? found->second : -1;
 }
 
 const gameFile& seasonPass::game(int index) {
@@ -97,13 +106,21 @@ int seasonPass::getPlGSList(std::string_view displayName, const schedList& games
 }
 
 int seasonPass::getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs) {
+    // Every season record looks for its player in every game, by display
+    // form: a game's display forms are laid side by side once for those
+    // searches, in list order, so the first record of a form is found.
+    std::vector<std::string_view> names;
     games.forEach([&](const std::string& s) {
         const int index = indexOf(s);
         if (index < 0) return;
-        const gameFile& g = game(index);
+        const playerRecordList& records = *game(index).getPlayerRecList();
+        names.clear();
+        records.forEach([&](const playerRecord& r) { names.emplace_back(r.name->fullName); });
         seasonRecs.forEach([&](seasonRecord& season) {
-            const playerRecord* record = g.getPlayerRec(std::string_view(season.name));
-            if (record && record->statRec[plQuarters] != 0) season.incStatRec(record->statRec);
+            const auto found = std::find(names.begin(), names.end(), std::string_view(season.name));
+            if (found == names.end()) return;
+            const playerRecord& record = *records.at(static_cast<int>(found - names.begin()));
+            if (record.statRec[plQuarters] != 0) season.incStatRec(record.statRec);
         });
     });
     return games.getCount();

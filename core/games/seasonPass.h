@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/collections.h"
@@ -74,4 +75,7 @@ private:
     gameFileMgr& gfm_;
     const TNSCollection<dateFileEntry>& entries_;
     std::vector<std::unique_ptr<gameFile>> read_;
+    // The entries' date-opponent strings, sorted, each with its index; made
+    // at the first lookup.
+    mutable std::vector<std::pair<std::string_view, int>> byDateOpnt_;
 };

@@ -7,12 +7,10 @@
 #include "base/text.h"
 
 void readValues(std::string_view line, std::span<std::uint16_t> out) {
-    std::size_t i = 0;
-    forEachLineNumber(line, [&](std::int64_t value) {
-        if (i >= out.size()) return false;
-        out[i++] = static_cast<std::uint16_t>(clampTo(value, 0, 65535));
-        return true;
-    });
+    lineNumberReader numbers(line);
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < out.size() && numbers.next(value); ++i)
+        out[i] = static_cast<std::uint16_t>(clampTo(value, 0, 65535));
 }
 
 std::string valuesLine(std::span<const std::uint16_t> values) {
@@ -76,23 +74,28 @@ playerRecord* playerRecordList::findByName(const playerName& player) const {
 
 void playerRecordList::read(textLines& lines) {
     freeAll();
-    std::vector<std::unique_ptr<playerRecord>> gathered;
+    // The records go straight into the list. A file this program wrote holds
+    // them in the list's order, no two equal names: that is seen while
+    // reading, and only another file is sorted.
+    bool ordered = true;
     while (!lines.atEnd()) {
         auto record = std::make_unique<playerRecord>();
         record->read(lines);
-        if (!record->name->lastName.empty()) gathered.push_back(std::move(record));
-    }
-    keepSorted(gathered);
-}
-
-void playerRecordList::keepSorted(std::vector<std::unique_ptr<playerRecord>>& gathered) {
-    std::stable_sort(gathered.begin(), gathered.end(),
-                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
-    for (auto& record : gathered) {
-        // Of equal names the first one read comes first after the stable sort.
-        if (!items_.empty() && compare(*items_.back(), *record) == 0) continue;
+        if (record->name->lastName.empty()) continue;
+        if (ordered && !items_.empty() && compare(*items_.back(), *record) >= 0) ordered = false;
         items_.push_back(std::move(record));
     }
+    if (!ordered) keepSorted();
+}
+
+void playerRecordList::keepSorted() {
+    std::stable_sort(items_.begin(), items_.end(),
+                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    // Of equal names the first one read comes first after the stable sort,
+    // and unique keeps the first of each run.
+    items_.erase(std::unique(items_.begin(), items_.end(),
+                             [this](const auto& a, const auto& b) { return compare(*a, *b) == 0; }),
+                 items_.end());
 }
 
 void playerRecordList::write(std::ostream& out) const {

@@ -142,9 +142,10 @@ public:
     void write(std::ostream& out) const;
 
 private:
-    // The records read, sorted once: inserting one by one into the sorted
-    // vector takes quadratic time on a large damaged file.
-    void keepSorted(std::vector<std::unique_ptr<playerRecord>>& gathered);
+    // The records read, out of order, sorted once (inserting one by one into
+    // the sorted vector takes quadratic time on a large damaged file); of
+    // equal names the first read stays.
+    void keepSorted();
 };
 
 // The opponent's statistics in one game.

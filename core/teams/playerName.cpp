@@ -22,22 +22,32 @@ void playerName::setFirstName(std::string_view first) {
     makeName();
 }
 
-void playerName::makeName() { fullName = cutCodePoints(lastName + ", " + firstName, fullNameLimit); }
+void playerName::makeName() {
+    // Built in place: every record of every game file read makes one, and
+    // the string it had keeps its room.
+    fullName.assign(lastName);
+    fullName.append(", ");
+    fullName.append(firstName);
+    fullName.resize(cutLength(fullName, fullNameLimit));
+}
 
 int playerName::compare(const playerName& other) const {
     const int c = compareBytes(other.lastName, lastName);
     return c != 0 ? c : compareBytes(other.firstName, firstName);
 }
 
-int playerName::compareS(std::string_view display) const { return display == fullName ? 0 : 1; }
-
 namespace {
+
+// `field` becomes the first `limit` code points of `line`, in its own room.
+void assignCut(std::string& field, std::string_view line, std::size_t limit) {
+    field.assign(line.substr(0, cutLength(line, limit)));
+}
 
 template <class NextLine>
 void readName(playerName& name, NextLine next) {
     std::string_view line;
-    if (next(line)) name.lastName = cutCodePoints(line, playerName::lastNameLimit);
-    if (next(line)) name.firstName = cutCodePoints(line, playerName::firstNameLimit);
+    if (next(line)) assignCut(name.lastName, line, playerName::lastNameLimit);
+    if (next(line)) assignCut(name.firstName, line, playerName::firstNameLimit);
     if (next(line)) {
         int index = 0;
         forEachLineNumber(line, [&](std::int64_t value) {

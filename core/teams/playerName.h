@@ -29,7 +29,7 @@ public:
     // otherwise nonzero: the byte order of other's names against these.
     int compare(const playerName& other) const;
     // 0 when `display` equals fullName exactly, nonzero otherwise.
-    int compareS(std::string_view display) const;
+    int compareS(std::string_view display) const { return display == fullName ? 0 : 1; }
 
     // The three-line text form: last name, first name, "onRoster dataEntered".
     // A missing line leaves the field as it was; the flags keep their values

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -94,6 +95,33 @@ TEST(CodePoints, CountAndCutNeverSplitACharacter) {
                             "bc",
                             2),
               "a\xFF");
+}
+
+// A text of no more bytes than the limit is kept whole without being
+// counted: at and around the limit the count and that short cut agree, for
+// ASCII, for characters of several bytes and for invalid bytes.
+TEST(CodePoints, CutLengthAgreesWithCountingAtTheLimit) {
+    const auto counted = [](std::string_view text, std::size_t n) {
+        std::size_t pos = 0;
+        for (std::size_t i = 0; i < n && pos < text.size(); ++i) decodeUtf8(text, pos);
+        return pos;
+    };
+    const std::string texts[] = {
+        "Abercrombie-Fitzgera",                       // 20 ASCII
+        "Abercrombie-Fitzgerald",                     // 22 ASCII
+        "\xC3\x89lodie-Bj\xC3\xB6rkstr\xC3\xB6m-Ng",  // 20 code points, 23 bytes
+        "\xE6\x9D\x8E\xE6\x9D\x8E\xE6\x9D\x8E\xE6\x9D\x8E\xE6\x9D\x8E\xE6\x9D\x8E\xE6\x9D\x8E",  // 7 x 3
+                                                                                                 // bytes
+        "abc\xFF\xFE\xC3"
+        "def\xF0\x9F\x8F",  // invalid bytes count one each
+        "",
+    };
+    for (const std::string& text : texts)
+        for (std::size_t n = 0; n <= text.size() + 2; ++n) {
+            SCOPED_TRACE(text + " / " + std::to_string(n));
+            EXPECT_EQ(cutLength(text, n), counted(text, n));
+            EXPECT_EQ(cutCodePoints(text, n), text.substr(0, counted(text, n)));
+        }
 }
 
 TEST(Columns, WidthOfNarrowWideAndCombiningCharacters) {
@@ -196,6 +224,34 @@ TEST(Lines, ReadAcceptsCrLfLfAndCrAloneAndAMissingLastLineEnd) {
     }
 }
 
+// The lines of a text in memory are passed eight bytes at a time while no
+// byte can be a line end: wherever a line end falls against those eight
+// bytes, and whatever bytes stand around it (tabs and other control
+// characters below CR, bytes whose low bits are a CR's or an LF's), the
+// lines are those the stream reader gives.
+TEST(Lines, TextInMemoryGivesTheStreamsLinesWhereverTheLineEndFalls) {
+    const std::string fillers[] = {"x",    "\t",      std::string(1, '\0'), "\x0B", "\x0C", "\x0E", "\x8A",
+                                   "\x8D", "\xC3\xA9"};
+    const std::string ends[] = {"\n", "\r", "\r\n", "\n\r", "\r\r"};
+    for (const std::string& filler : fillers)
+        for (const std::string& end : ends)
+            for (int before = 0; before <= 17; ++before) {
+                std::string text;
+                for (int i = 0; i < before; ++i) text += filler;
+                text += end + "tail" + filler + end;
+                for (int i = 0; i < 9; ++i) text += filler;
+                SCOPED_TRACE(::testing::PrintToString(text));
+                std::istringstream in(text);
+                std::vector<std::string> expected;
+                for (std::string line; readLine(in, line);) expected.push_back(line);
+                textLines lines(text);
+                std::vector<std::string> got;
+                for (std::string_view line; lines.next(line);) got.emplace_back(line);
+                EXPECT_EQ(got, expected);
+                EXPECT_TRUE(lines.atEnd());
+            }
+}
+
 TEST(Lines, ReadOfAnEmptyStreamGivesNoLine) {
     std::istringstream in("");
     std::string line = "stale";
@@ -227,6 +283,12 @@ TEST(Numbers, ReadFromTheLeftUntilTheFirstWordThatIsNoNumber) {
         {"9223372036854775807", {big}},
         {"9223372036854775808 -9223372036854775807", {big, -big}},
         {"922337203685477580 92233720368547758070", {big / 10, big}},
+        // Up to 18 digits are read at once, more with a check of each digit.
+        {"999999999999999999 -999999999999999999", {999999999999999999, -999999999999999999}},
+        {"1000000000000000000 -1000000000000000000", {1000000000000000000, -1000000000000000000}},
+        {"9223372036854775807 -9223372036854775808", {big, small}},
+        {"00000000000000000000000000012 -0000000000000000000000000000", {12, 0}},
+        {"00000000000000000009223372036854775808", {big}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -245,4 +245,39 @@ TEST_F(SeasonPassTest, AQueryThatNeedsNoFileReadsNone) {
     EXPECT_EQ(ops.reads, (std::map<std::string, int>{{"T001G001.HTG", 1}}));
 }
 
+// Two files of one date and opponent: every lookup takes the first file's
+// game. Two records of one display form in a game ("A, B" "C" and "A"
+// "B, C" both show as "A, B, C"): a player is found as the first of them in
+// the game's order, whatever the other holds.
+TEST_F(SeasonPassTest, TheFirstOfEqualGamesAndOfEqualDisplayFormsCounts) {
+    writeBytes("T001G007.HTG", crlfLines({"3 3 26", "Twice", "1 0", zeroScores, "1 0 0 0 0 0 0 0 0 0 0 0 0",
+                                          "A, B", "C", "1 1", "3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "A", "B, C",
+                                          "1 1", "0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0", "D", "E", "1 1",
+                                          "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1"}));
+    writeBytes("T001G008.HTG", crlfLines({"3 3 26", "Twice", "1 0", zeroScores, "2 0 0 0 0 0 0 0 0 0 0 0 0",
+                                          "A", "B, C", "1 1", "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+    games.buildGameLists();
+    schedList twice;
+    twice.insert(dateOpnt("3/3/26", "Twice", true, catConference));
+    twice.insert(dateOpnt("3/3/26", "Twice", true, catConference));
+    ops.reads.clear();
+    seasonPass pass(games);
+    opntVector opponents{};
+    EXPECT_EQ(pass.getOpntTotals(twice, opponents), 2);
+    EXPECT_EQ(opponents[op3ptAtt], 2);
+    TNSCollection<seasonRecord> season;
+    for (const char* name : {"A, B, C", "D, E", "A, B, C"})
+        season.insert(std::make_unique<seasonRecord>(name));
+    pass.getSnPlStats(twice, season);
+    // "A" "B, C" sorts first and played no quarters.
+    EXPECT_EQ(season.at(0)->nGames, 0);
+    EXPECT_EQ(season.at(2)->nGames, 0);
+    EXPECT_EQ(season.at(1)->nGames, 2);
+    EXPECT_EQ(season.at(1)->statRec[plPtsAgainst], 2);
+    playerGSList rows;
+    pass.getPlGSList("D, E", twice, rows);
+    EXPECT_EQ(rows.getCount(), 2);
+    EXPECT_EQ(ops.reads, (std::map<std::string, int>{{"T001G007.HTG", 1}}));
+}
+
 }  // namespace

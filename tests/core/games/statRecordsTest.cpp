@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text.h"
 #include "tests/support/fileBytes.h"
@@ -89,6 +92,56 @@ TEST(PlayerRecordListTest, ReadingDropsNamelessRecordsAndKeepsTheFirstOfEqualNam
     textLines empty("");
     list.read(empty);
     EXPECT_EQ(list.getCount(), 0);
+}
+
+// A file in the list's order is taken as it is read, any other is sorted:
+// both give the list sorted by last then first name with the first record of
+// equal names.
+TEST(PlayerRecordListTest, RecordsInOrderOrNotGiveTheSameList) {
+    struct record {
+        const char* last;
+        const char* first;
+        int quarters;
+    };
+    struct Case {
+        const char* name;
+        std::vector<record> file;
+        std::vector<std::pair<std::string, int>> list;
+    } cases[] = {
+        {"in order",
+         {{"Adams", "Tom", 1}, {"Baker", "Al", 2}, {"Baker", "Bo", 3}},
+         {{"Adams, Tom", 1}, {"Baker, Al", 2}, {"Baker, Bo", 3}}},
+        {"reversed",
+         {{"Baker", "Bo", 3}, {"Baker", "Al", 2}, {"Adams", "Tom", 1}},
+         {{"Adams, Tom", 1}, {"Baker, Al", 2}, {"Baker, Bo", 3}}},
+        {"equal names side by side",
+         {{"Adams", "Tom", 1}, {"Adams", "Tom", 2}, {"Baker", "Al", 3}},
+         {{"Adams, Tom", 1}, {"Baker, Al", 3}}},
+        {"equal names apart",
+         {{"Adams", "Tom", 1}, {"Baker", "Al", 2}, {"Adams", "Tom", 3}},
+         {{"Adams, Tom", 1}, {"Baker, Al", 2}}},
+        {"the last one out of place",
+         {{"Baker", "Al", 1}, {"Cole", "Ed", 2}, {"Adams", "Tom", 3}},
+         {{"Adams, Tom", 3}, {"Baker, Al", 1}, {"Cole, Ed", 2}}},
+        {"a prefix sorts first",
+         {{"Baker", "Al", 1}, {"Bake", "Al", 2}, {"Baker", "A", 3}},
+         {{"Bake, Al", 2}, {"Baker, A", 3}, {"Baker, Al", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (const record& r : c.file) {
+            lines.insert(lines.end(), {r.last, r.first, "1 1", std::to_string(r.quarters)});
+        }
+        const std::string text = crlfLines(lines);
+        textLines in(text);
+        playerRecordList list;
+        list.read(in);
+        std::vector<std::pair<std::string, int>> got;
+        list.forEach(
+            [&](const playerRecord& r) { got.emplace_back(r.name->fullName, r.statRec[plQuarters]); });
+        EXPECT_EQ(got, c.list);
+    }
 }
 
 TEST(PlayerRecordListTest, ReadingDamagedInputNeitherCrashesNorHangs) {
