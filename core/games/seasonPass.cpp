@@ -4,29 +4,8 @@
 
 #include "base/text.h"
 
-namespace {
-
-// Adds one game's score values and counts it in `winLoss` by its finals
-// and its category.
-void countGame(const gameFile& g, scoreVector& scores, winLossVector& winLoss) {
-    for (std::size_t k = 0; k < scores.size(); ++k)
-        scores[k] = static_cast<std::uint16_t>(scores[k] + g.scores[k]);
-    if (g.getTeamScore() == g.getOpntScore()) return;
-    const bool won = g.getTeamScore() > g.getOpntScore();
-    ++winLoss[won ? wlTotalWon : wlTotalLost];
-    const unsigned category = g.schedItem.category;
-    if (category <= catTournament) ++winLoss[wlConfWon + 2 * category + (won ? 0 : 1)];
-}
-
-}  // namespace
-
 seasonPass::seasonPass(gameFileMgr& gfm)
     : gfm_(gfm), entries_(gfm.getDFList()), read_(static_cast<std::size_t>(entries_.getCount())) {}
-
-int seasonPass::filesRead() const {
-    return static_cast<int>(
-        std::count_if(read_.begin(), read_.end(), [](const auto& g) { return g != nullptr; }));
-}
 
 int seasonPass::indexOf(std::string_view dateOpnt) const {
     // Every query looks up each game it is given: the strings are sorted
@@ -45,14 +24,59 @@ int seasonPass::indexOf(std::string_view dateOpnt) const {
 
 const gameFile& seasonPass::game(int index) {
     std::unique_ptr<gameFile>& slot = read_[static_cast<std::size_t>(index)];
-    if (!slot) slot = gfm_.openGame(index);
+    if (!slot) {
+        slot = gfm_.openGame(index);
+        ++filesRead_;
+    }
     return *slot;
+}
+
+void seasonPass::release(int index) { read_[static_cast<std::size_t>(index)].reset(); }
+
+void seasonPass::addScores(const gameFile& g, scoreVector& scores, winLossVector& winLoss) {
+    for (std::size_t k = 0; k < scores.size(); ++k)
+        scores[k] = static_cast<std::uint16_t>(scores[k] + g.scores[k]);
+    // A tie, and a game without a score, counts nowhere.
+    if (g.getTeamScore() == g.getOpntScore()) return;
+    const bool won = g.getTeamScore() > g.getOpntScore();
+    ++winLoss[won ? wlTotalWon : wlTotalLost];
+    const unsigned category = g.schedItem.category;
+    if (category <= catTournament) ++winLoss[wlConfWon + 2 * category + (won ? 0 : 1)];
+}
+
+void seasonPass::addOpponent(const gameFile& g, opntVector& totals) {
+    const opntVector& values = g.opntRec.opntRec;
+    for (std::size_t k = 0; k < totals.size(); ++k)
+        totals[k] = static_cast<std::uint16_t>(totals[k] + values[k]);
+}
+
+bool seasonPass::gameTotals(const gameFile& g, std::string& opponent, statVector& totals) {
+    if (!g.dataEntered()) return false;
+    opponent = cutCodePoints(g.schedItem.opponent, scheduleItem::opponentLimit);
+    g.getStatTotals(totals);
+    return true;
+}
+
+void seasonPass::addSeasonStats(const gameFile& g, TNSCollection<seasonRecord>& seasonRecs) {
+    // Every season record looks for its player by display form: the game's
+    // display forms are laid side by side once for those searches, in list
+    // order, so that the first record of a form is found.
+    const playerRecordList& records = *g.getPlayerRecList();
+    std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(records.getCount()));
+    records.forEach([&](const playerRecord& r) { names.emplace_back(r.name->fullName); });
+    seasonRecs.forEach([&](seasonRecord& season) {
+        const auto found = std::find(names.begin(), names.end(), std::string_view(season.name));
+        if (found == names.end()) return;
+        const playerRecord& record = *records.at(static_cast<int>(found - names.begin()));
+        if (record.statRec[plQuarters] != 0) season.incStatRec(record.statRec);
+    });
 }
 
 void seasonPass::getScrRec(scoreVector& scores, winLossVector& winLoss) {
     scores.fill(0);
     winLoss.fill(0);
-    for (int i = 0; i < entries_.getCount(); ++i) countGame(game(i), scores, winLoss);
+    for (int i = 0; i < entries_.getCount(); ++i) addScores(game(i), scores, winLoss);
 }
 
 const gameFile* seasonPass::findGame(std::string_view dateOpnt) {
@@ -62,10 +86,7 @@ const gameFile* seasonPass::findGame(std::string_view dateOpnt) {
 
 bool seasonPass::getGameTotals(std::string_view dateOpnt, std::string& opponent, statVector& totals) {
     const gameFile* g = findGame(dateOpnt);
-    if (!g || !g->dataEntered()) return false;
-    opponent = cutCodePoints(g->schedItem.opponent, scheduleItem::opponentLimit);
-    g->getStatTotals(totals);
-    return true;
+    return g && gameTotals(*g, opponent, totals);
 }
 
 int seasonPass::getNGames(const schedList& games) const {
@@ -82,9 +103,7 @@ int seasonPass::getOpntTotals(const schedList& games, opntVector& totals) {
         const int index = indexOf(s);
         if (index < 0) return;
         ++n;
-        const opntVector& values = game(index).opntRec.opntRec;
-        for (std::size_t k = 0; k < totals.size(); ++k)
-            totals[k] = static_cast<std::uint16_t>(totals[k] + values[k]);
+        addOpponent(game(index), totals);
     });
     return n;
 }
@@ -106,22 +125,9 @@ int seasonPass::getPlGSList(std::string_view displayName, const schedList& games
 }
 
 int seasonPass::getSnPlStats(const schedList& games, TNSCollection<seasonRecord>& seasonRecs) {
-    // Every season record looks for its player in every game, by display
-    // form: a game's display forms are laid side by side once for those
-    // searches, in list order, so the first record of a form is found.
-    std::vector<std::string_view> names;
     games.forEach([&](const std::string& s) {
         const int index = indexOf(s);
-        if (index < 0) return;
-        const playerRecordList& records = *game(index).getPlayerRecList();
-        names.clear();
-        records.forEach([&](const playerRecord& r) { names.emplace_back(r.name->fullName); });
-        seasonRecs.forEach([&](seasonRecord& season) {
-            const auto found = std::find(names.begin(), names.end(), std::string_view(season.name));
-            if (found == names.end()) return;
-            const playerRecord& record = *records.at(static_cast<int>(found - names.begin()));
-            if (record.statRec[plQuarters] != 0) season.incStatRec(record.statRec);
-        });
+        if (index >= 0) addSeasonStats(game(index), seasonRecs);
     });
     return games.getCount();
 }

@@ -65,16 +65,34 @@ public:
     // read from its file). A file that cannot be read goes to the manager's
     // unreadableGame once and stays stale, its image empty.
     const gameFile& game(int index);
-    // How many game files the pass has read.
-    int filesRead() const;
-
-private:
-    // The index of the first game with this date-opponent string, or -1.
+    // Lets the game of entry `index` go, once its figures are taken: a
+    // gathering that takes each game's figures at one visit holds one game
+    // at a time. A later use of it makes it again (and tells again of a
+    // file that cannot be read).
+    void release(int index);
+    // How many times the pass has read a game file (made a game).
+    int filesRead() const { return filesRead_; }
+    // The number of entries of the manager's date-file list.
+    int entryCount() const { return entries_.getCount(); }
+    // The index of the first entry with this date-opponent string, or -1.
     int indexOf(std::string_view dateOpnt) const;
 
+    // What each query takes from one game.
+    // getScrRec: adds the score values, counts the game in `winLoss`.
+    static void addScores(const gameFile& g, scoreVector& scores, winLossVector& winLoss);
+    // getOpntTotals: adds the opponent's values.
+    static void addOpponent(const gameFile& g, opntVector& totals);
+    // getGameTotals.
+    static bool gameTotals(const gameFile& g, std::string& opponent, statVector& totals);
+    // getSnPlStats: adds the game into every season record whose player
+    // took part in it.
+    static void addSeasonStats(const gameFile& g, TNSCollection<seasonRecord>& seasonRecs);
+
+private:
     gameFileMgr& gfm_;
     const TNSCollection<dateFileEntry>& entries_;
     std::vector<std::unique_ptr<gameFile>> read_;
+    int filesRead_ = 0;
     // The entries' date-opponent strings, sorted, each with its index; made
     // at the first lookup.
     mutable std::vector<std::pair<std::string_view, int>> byDateOpnt_;

@@ -2,7 +2,8 @@
 // team's game files (core/games/seasonPass.h), so each file is read once:
 // getScrRec over all games, getNGames and getOpntTotals over the listed
 // games, and, when asked for, getGameTotals of every listed game and
-// getSnPlStats over the listed games.
+// getSnPlStats over the listed games. They are those queries' figures,
+// taken game by game (each game's at one visit, the game let go after).
 #pragma once
 
 #include <vector>

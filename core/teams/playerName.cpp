@@ -85,23 +85,37 @@ int playerList::compare(const playerName& item, const playerName& key) const {
     return c != 0 ? c : compareBytes(item.firstName, key.firstName);
 }
 
-void playerList::read(std::istream& in) {
+template <class More, class ReadOne>
+void playerList::readAll(More more, ReadOne readOne) {
     freeAll();
-    // Gathered first and sorted once: inserting one by one into the sorted
-    // vector would take quadratic time on a large damaged file.
-    std::vector<std::unique_ptr<playerName>> gathered;
-    while (in.peek() != std::istream::traits_type::eof()) {
+    // The names go straight into the list. A file this program wrote holds
+    // them in the list's order, no two equal: that is seen while reading,
+    // and only another file is sorted, once (inserting one by one into the
+    // sorted vector would take quadratic time on a large damaged file).
+    bool ordered = true;
+    while (more()) {
         auto player = std::make_unique<playerName>();
-        player->read(in);
-        gathered.push_back(std::move(player));
-    }
-    std::stable_sort(gathered.begin(), gathered.end(),
-                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
-    for (auto& player : gathered) {
-        // Of equal names the first one read comes first after the stable sort.
-        if (!items_.empty() && compare(*items_.back(), *player) == 0) continue;
+        readOne(*player);
+        if (ordered && !items_.empty() && compare(*items_.back(), *player) >= 0) ordered = false;
         items_.push_back(std::move(player));
     }
+    if (ordered) return;
+    std::stable_sort(items_.begin(), items_.end(),
+                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    // Of equal names the first one read comes first after the stable sort,
+    // and unique keeps the first of each run.
+    items_.erase(std::unique(items_.begin(), items_.end(),
+                             [this](const auto& a, const auto& b) { return compare(*a, *b) == 0; }),
+                 items_.end());
+}
+
+void playerList::read(std::istream& in) {
+    readAll([&] { return in.peek() != std::istream::traits_type::eof(); },
+            [&](playerName& player) { player.read(in); });
+}
+
+void playerList::read(textLines& lines) {
+    readAll([&] { return !lines.atEnd(); }, [&](playerName& player) { player.read(lines); });
 }
 
 void playerList::write(std::ostream& out) const {

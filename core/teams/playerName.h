@@ -56,7 +56,14 @@ public:
     // Empties the list, then reads text forms until the end of the stream;
     // of equal names the first one read is kept.
     void read(std::istream& in);
+    // The same from the lines of a text in memory.
+    void read(textLines& lines);
     void write(std::ostream& out) const;
+
+private:
+    // Reads text forms while `more` says so, each by `readOne`.
+    template <class More, class ReadOne>
+    void readAll(More more, ReadOne readOne);
 };
 
 // Splits a display form "Last, First": up to 21 code points before the first

@@ -13,6 +13,16 @@
 namespace {
 constexpr const char* kUnableToUpdate = "Unable to update team information.  Check the disk.";
 constexpr const char* kErrorUpdating = "Error updating team information.  Check the disk.";
+
+// What read takes from a stream, from the file's text in memory: its lines
+// are the lines the stream reader gives, without a stream.
+void readText(teamFile& team, std::string_view text) {
+    textLines lines(text);
+    std::string_view line;
+    lines.next(line);
+    team.teamName = cutCodePoints(line, teamFile::teamNameReadLimit);
+    team.roster->read(lines);
+}
 }  // namespace
 
 teamFile::teamFile(teamFileMgr* teamLists) : roster(std::make_unique<playerList>()), lists(teamLists) {}
@@ -31,8 +41,7 @@ opResult teamFile::openTeamFile(const std::filesystem::path& dir, const std::str
     if (error) where = dir;
     if (!readTextFile(where / fileName, text, &stamp))
         return opResult::failed(kUnableToUpdate, where / fileName);
-    std::istringstream in(text);
-    read(in);
+    readText(*this, text);
     fileStamp = stamp;
     teamFileName = fileName;
     teamDir = where.lexically_normal().string();
@@ -245,8 +254,7 @@ bool teamFile::reread() {
     std::string text;
     FileStamp stamp;
     if (!readTextFile(path(), text, &stamp)) return false;
-    std::istringstream in(text);
-    read(in);
+    readText(*this, text);
     fileStamp = stamp;
     return true;
 }

@@ -127,6 +127,7 @@ TEST_F(ReportMakers, OnePassGivesWhatTheSeasonQueriesGive) {
     const Case cases[] = {
         {"all games", {*games.at(0), *games.at(1), *games.at(2)}},
         {"a game twice and one that names no game", {lincoln, lincoln, "Jan  1  Nobody", central}},
+        {"against file order, a game twice apart", {central, lincoln, central}},
         {"no game", {}},
     };
     for (const Case& c : cases) {
@@ -153,15 +154,29 @@ TEST_F(ReportMakers, OnePassGivesWhatTheSeasonQueriesGive) {
         seasonPass(*currentGFM).getOpntTotals(list, opnt);
         EXPECT_EQ(f.opntTotals, opnt);
         std::vector<reportRow> rows;
+        seasonPass rowPass(*currentGFM);
         list.forEach([&](const std::string& s) {
             reportRow row;
-            if (seasonPass(*currentGFM).getGameTotals(s, row.label, row.stats)) rows.push_back(row);
+            if (!rowPass.getGameTotals(s, row.label, row.stats)) return;
+            const gameFile& g = *rowPass.findGame(s);
+            row.dateOpnt = s;
+            row.teamFinal = g.getTeamScore();
+            row.opntFinal = g.getOpntScore();
+            row.schedule = g.schedItem;
+            rows.push_back(row);
         });
         ASSERT_EQ(f.gameRows.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(f.gameRows[i].label, rows[i].label);
             EXPECT_EQ(f.gameRows[i].stats, rows[i].stats);
+            EXPECT_EQ(f.gameRows[i].dateOpnt, rows[i].dateOpnt);
+            EXPECT_EQ(f.gameRows[i].teamFinal, rows[i].teamFinal);
+            EXPECT_EQ(f.gameRows[i].opntFinal, rows[i].opntFinal);
+            ASSERT_TRUE(f.gameRows[i].schedule.has_value());
+            EXPECT_EQ(f.gameRows[i].schedule->getDateOpntStr(), rows[i].schedule->getDateOpntStr());
+            EXPECT_FALSE(f.gameRows[i].wrapped);
         }
+        EXPECT_FALSE(f.opntTotalsWrapped);
         seasonPass(*currentGFM).getSnPlStats(list, byQuery);
         for (int i = 0; i < byQuery.getCount(); ++i) {
             EXPECT_EQ(onePass.at(i)->nGames, byQuery.at(i)->nGames);
@@ -184,6 +199,54 @@ TEST_F(ReportMakers, OnePassReadsEachGameFileOnce) {
     EXPECT_EQ(ops.count(FileOp::read), 3);
     gatherSeasonFigures(*currentGFM, twice, {false, true, true, &records});
     EXPECT_EQ(ops.count(FileOp::read), 4);
+}
+
+// The figures of each game are taken at one visit: the games are read in
+// the order the figures first need them (a file that cannot be read is told
+// in that order), each once, and none that no figure needs.
+TEST_F(ReportMakers, AGatheringReadsEachGameWhenItsFiguresFirstNeedIt) {
+    class readOrder : public SystemFileOps {
+    public:
+        readOrder() : previous_(setFileOps(this)) {}
+        ~readOrder() override { setFileOps(previous_); }
+        readOrder(const readOrder&) = delete;
+        readOrder& operator=(const readOrder&) = delete;
+        bool readFile(const std::filesystem::path& path, std::string& bytes, FileStamp* stamp) override {
+            names.push_back(path.filename().string());
+            return SystemFileOps::readFile(path, bytes, stamp);
+        }
+        std::vector<std::string> names;
+
+    private:
+        FileOps* previous_;
+    };
+    const std::string lincoln = *games.at(0);
+    const std::string central = *games.at(2);
+    schedList list;
+    for (const std::string& s : {central, lincoln, central}) list.insert(s);
+    TNSCollection<seasonRecord> records;
+    records.insert(std::make_unique<seasonRecord>("Adams, Tom"));
+    struct Case {
+        const char* name;
+        seasonFigureChoice choice;
+        std::vector<std::string> read;
+    } cases[] = {
+        {"season totals: every game in file order",
+         {true, true, false, nullptr},
+         {"T001G001.HTG", "T001G002.HTG", "T001G003.HTG"}},
+        {"the listed games as listed", {false, true, true, &records}, {"T001G003.HTG", "T001G001.HTG"}},
+        {"players only", {false, false, false, &records}, {"T001G003.HTG", "T001G001.HTG"}},
+        {"no figure of a game", {false, false, false, nullptr}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        readOrder ops;
+        const seasonFigures f = gatherSeasonFigures(*currentGFM, list, c.choice);
+        EXPECT_EQ(ops.names, c.read);
+        EXPECT_EQ(f.listedGames, 3);
+    }
+    // Adams played in Central twice listed and in Lincoln: three games.
+    EXPECT_EQ(records.at(0)->nGames, 2 * 3);
 }
 
 TEST_F(ReportMakers, AnUnreadableGameIsReportedOnceAndCountsAsEmpty) {

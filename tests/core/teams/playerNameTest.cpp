@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
+
 namespace {
 
 std::vector<std::string> fullNames(const playerList& list) {
@@ -175,6 +177,34 @@ TEST(PlayerList, ReadSortsAndKeepsTheFirstOfEqualNames) {
     std::ostringstream out;
     list.write(out);
     EXPECT_EQ(out.str(), "Adams\r\nTom\r\n1 0\r\nBaker\r\nAl\r\n0 1\r\nSmith\r\nJohn\r\n1 1\r\n");
+}
+
+// The roster is read from the team file's text in memory, or from a stream:
+// both give the same list, in order or not, whatever the line ends.
+TEST(PlayerList, ReadFromTextOrStreamGivesTheSameList) {
+    const char* const texts[] = {
+        "Adams\r\nTom\r\n1 0\r\nBaker\r\nAl\r\n0 1\r\nSmith\r\nJohn\r\n1 1\r\n",
+        "Smith\nJohn\n1 1\nAdams\nTom\n1 0\nSmith\nJohn\n0 0\nBaker\nAl\n0 1",
+        "Adams\rTom\r1 0\rAdams\rTom\r0 1\rBaker\rAl\r",
+        "Baker\r\nAl\r\n1 1\r\nBake\r\nAl\r\n0 0\r\n\r\n\r\n\r\n",
+        "Abercrombie-Fitzgerald-Smythe\nMaximiliano\n0 1\n\xC3\x89lodie\n\xFF\n7 -3\n",
+        "",
+        "\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::istringstream in(text);
+        playerList fromStream;
+        fromStream.read(in);
+        textLines lines(text);
+        playerList fromText;
+        fromText.read(lines);
+        std::ostringstream streamForm, textForm;
+        fromStream.write(streamForm);
+        fromText.write(textForm);
+        EXPECT_EQ(textForm.str(), streamForm.str());
+        EXPECT_EQ(fullNames(fromText), fullNames(fromStream));
+    }
 }
 
 TEST(PlayerList, ReadOfAnEmptyStreamGivesAnEmptyList) {
