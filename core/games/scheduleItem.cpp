@@ -1,5 +1,6 @@
 #include "core/games/scheduleItem.h"
 
+#include <array>
 #include <ostream>
 #include <tuple>
 
@@ -28,6 +29,16 @@ bool isDate(std::int64_t month, std::int64_t day, std::int64_t year) {
 
 std::int16_t toInt16(std::int64_t value) { return static_cast<std::int16_t>(clampTo(value, -32768, 32767)); }
 
+// The first numbers of a line into `out`, as many as it holds: how many the
+// line gave (the rest of `out` is left as it was).
+template <std::size_t N>
+std::size_t firstNumbers(std::string_view line, std::array<std::int64_t, N>& out) {
+    lineNumberReader numbers(line);
+    std::size_t count = 0;
+    while (count < N && numbers.next(out[count])) ++count;
+    return count;
+}
+
 }  // namespace
 
 scheduleItem::scheduleItem(std::string_view date, std::string_view opponentName, bool isHome,
@@ -42,7 +53,10 @@ scheduleItem::scheduleItem(std::string_view date, std::string_view opponentName,
 }
 
 std::string scheduleItem::getDateOpntStr() const {
-    std::string out = nameOf(monthAbbrev, month);
+    // Made for every game whenever the games are listed: one allocation.
+    std::string out;
+    out.reserve(8 + opponent.size() + 30 + 5);
+    out += nameOf(monthAbbrev, month);
     out += ' ';
     const std::string dayText = std::to_string(day);
     if (dayText.size() < 2) out += ' ';
@@ -72,18 +86,20 @@ void scheduleItem::setOpponent(std::string_view name) { opponent = cutCodePoints
 bool scheduleItem::read(textLines& lines) {
     std::string_view line;
     if (!lines.next(line)) return false;
-    const auto date = lineNumbers(line);
-    if (date.size() > 0) month = toInt16(date[0]);
-    if (date.size() > 1) day = toInt16(date[1]);
-    if (date.size() > 2) year = toInt16(date[2]);
-    const bool validDateLine = date.size() >= 3 && isDate(date[0], date[1], date[2]);
+    std::array<std::int64_t, 3> date{};
+    const std::size_t dateNumbers = firstNumbers(line, date);
+    if (dateNumbers > 0) month = toInt16(date[0]);
+    if (dateNumbers > 1) day = toInt16(date[1]);
+    if (dateNumbers > 2) year = toInt16(date[2]);
+    const bool validDateLine = dateNumbers == 3 && isDate(date[0], date[1], date[2]);
     if (!lines.next(line)) return false;
     opponent = cutCodePoints(line, opponentLimit);
     if (!lines.next(line)) return false;
-    const auto flags = lineNumbers(line);
-    if (flags.size() > 0) home = flags[0] == 1;
-    if (flags.size() > 1) category = static_cast<gameCategory>(clampTo(flags[1], 0, 65535));
-    return validDateLine && flags.size() >= 2;
+    std::array<std::int64_t, 2> flags{};
+    const std::size_t flagNumbers = firstNumbers(line, flags);
+    if (flagNumbers > 0) home = flags[0] == 1;
+    if (flagNumbers > 1) category = static_cast<gameCategory>(clampTo(flags[1], 0, 65535));
+    return validDateLine && flagNumbers == 2;
 }
 
 void scheduleItem::write(std::ostream& out) const {
