@@ -7,10 +7,41 @@
 #include "base/text.h"
 
 void readValues(std::string_view line, std::span<std::uint16_t> out) {
-    lineNumberReader numbers(line);
-    std::int64_t value = 0;
-    for (std::size_t i = 0; i < out.size() && numbers.next(value); ++i)
-        out[i] = static_cast<std::uint16_t>(clampTo(value, 0, 65535));
+    // The numbers as lineNumbers reads them, held within 0 to 65535, taken
+    // a byte at a time: every value of every record of every game file comes
+    // through here, and a value line is digits and single blanks, which go
+    // by with one test each.
+    if (out.empty()) return;
+    std::size_t count = 0;
+    std::uint32_t held = 0;  // the number so far; 65536 stands for any larger
+    bool digits = false;     // the number has digits
+    bool sign = false;       // it began with a sign
+    bool negative = false;   // that sign was a minus
+    for (const char c : line) {
+        const unsigned digit = static_cast<unsigned char>(c - '0');
+        if (digit <= 9) {
+            held = std::min<std::uint32_t>(held * 10 + digit, 65536);
+            digits = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            if (digits) {
+                out[count] = negative ? 0 : static_cast<std::uint16_t>(std::min<std::uint32_t>(held, 65535));
+                if (++count == out.size()) return;
+                held = 0;
+                digits = sign = negative = false;
+            } else if (sign) {
+                return;  // a sign alone is no number
+            }
+            continue;
+        }
+        // A sign may start a number; any other byte ends the numbers, and
+        // so does a sign anywhere else.
+        if ((c != '-' && c != '+') || digits || sign) return;
+        sign = true;
+        negative = c == '-';
+    }
+    if (digits) out[count] = negative ? 0 : static_cast<std::uint16_t>(std::min<std::uint32_t>(held, 65535));
 }
 
 std::string valuesLine(std::span<const std::uint16_t> values) {

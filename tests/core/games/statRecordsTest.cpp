@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -184,6 +186,33 @@ TEST(PlayerRecordListTest, ReadOfManyRecordsInReverseOrderStaysFast) {
     // The first of the two records of P1 is kept.
     EXPECT_EQ(list.at(0)->statRec[plQuarters], 1);
     EXPECT_EQ(list.at(1)->name->fullName, "P10, F");
+}
+
+// The values of a data line are read a byte at a time; every line made of
+// up to four of these pieces, into room for none to five values, gives what
+// lineNumbers gives, held within 0 to 65535, and leaves the rest untouched.
+TEST(ReadValues, GiveTheLinesNumbersHeldWithinSixteenBits) {
+    const std::string pieces[] = {"0", "7", "12", "65535", "65536", "99999999999999999999999",      "-",
+                                  "+", " ", "  ", "\t",    "x",     "0000000000000000000000000042", "\r\n"};
+    std::vector<std::string> lines{""};
+    std::vector<std::string> shorter{""};
+    for (int length = 1; length <= 4; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& line : shorter)
+            for (const std::string& piece : pieces) longer.push_back(line + piece);
+        lines.insert(lines.end(), longer.begin(), longer.end());
+        shorter = std::move(longer);
+    }
+    for (const std::string& line : lines)
+        for (std::size_t room = 0; room <= 5; ++room) {
+            std::vector<std::uint16_t> expected(6, 7);
+            const std::vector<std::int64_t> numbers = lineNumbers(line);
+            for (std::size_t i = 0; i < room && i < numbers.size(); ++i)
+                expected[i] = static_cast<std::uint16_t>(clampTo(numbers[i], 0, 65535));
+            std::vector<std::uint16_t> got(6, 7);
+            readValues(line, std::span<std::uint16_t>(got.data(), room));
+            ASSERT_EQ(got, expected) << ::testing::PrintToString(line) << " into " << room;
+        }
 }
 
 TEST(OpntRecordTest, PointsDataEnteredAndTextForm) {
