@@ -29,7 +29,13 @@ for program in "$tool" "$generator" "$times"; do
 done
 
 data=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-format-bench.XXXXXX")
-trap 'rm -rf "$data"' EXIT
+installed=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-format-tool.XXXXXX")
+trap 'rm -rf "$data" "$installed"' EXIT
+# The tool as a package or an install puts it, a file written whole: the
+# file the linker has just written starts some 80 us slower on ext4, which
+# would be counted against the tool.
+cp "$tool" "$installed/hooptally-report"
+tool="$installed/hooptally-report"
 "$generator" "$data" "Bench Tigers"
 # No settings file in the data directory: the built-in options show every
 # heading line, column, totals and averages line and the key.

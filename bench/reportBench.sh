@@ -26,7 +26,13 @@ for program in "$tool" "$generator" "$timer"; do
 done
 
 data=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-report-bench.XXXXXX")
-trap 'rm -rf "$data"' EXIT
+installed=$(mktemp -d "${TMPDIR:-/tmp}/hooptally-report-tool.XXXXXX")
+trap 'rm -rf "$data" "$installed"' EXIT
+# The tool as a package or an install puts it, a file written whole: the
+# file the linker has just written starts some 80 us slower on ext4, which
+# would be counted against the tool.
+cp "$tool" "$installed/hooptally-report"
+tool="$installed/hooptally-report"
 team="Bench Tigers"
 "$generator" "$data" "$team"
 # No settings file in the data directory: the built-in defaults show every
