@@ -91,7 +91,8 @@ const sqliteLibrary* sqliteFunctions(std::string& error) {
             .get("sqlite3_reset", t.sqlite3_reset)
             .get("sqlite3_clear_bindings", t.sqlite3_clear_bindings)
             .get("sqlite3_serialize", t.sqlite3_serialize)
-            .get("sqlite3_free", t.sqlite3_free);
+            .get("sqlite3_free", t.sqlite3_free)
+            .get("sqlite3_config", t.sqlite3_config);
         failure = lib.error();
         if (!failure.empty()) return std::nullopt;
         return t;

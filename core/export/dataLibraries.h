@@ -42,6 +42,7 @@ struct sqliteLibrary {
     decltype(&::sqlite3_clear_bindings) sqlite3_clear_bindings;
     decltype(&::sqlite3_serialize) sqlite3_serialize;
     decltype(&::sqlite3_free) sqlite3_free;
+    decltype(&::sqlite3_config) sqlite3_config;
 };
 
 // The library's functions, loaded at the first call (and kept); null, with
