@@ -81,7 +81,41 @@ double roundUp(double value) {
     return whole < value ? whole + 1 : std::copysign(whole, value);
 }
 
+namespace {
+
+// The usual case of fixedText without printf: a few decimals of a number
+// well within 2^40 once scaled, whose scaled value is not within a
+// thousandth of a half (there the product's rounding error, at most a
+// ten-thousandth, could tip it). False: the caller asks printf.
+bool quickFixedText(double value, int decimals, std::string& text) {
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return false;
+    const double scaled = std::fabs(value) * scales[decimals];
+    if (!(scaled < 1099511627776.0)) return false;
+    const auto whole = static_cast<unsigned long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) < 0.001) return false;
+    const unsigned long long digits = whole + (fraction > 0.5 ? 1 : 0);
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    unsigned long long rest = digits;
+    for (int i = 0; i < decimals; ++i, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    if (decimals > 0) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    // The sign as printf writes it: "-0.00" for a negative that rounds to 0.
+    if (std::signbit(value)) *--at = '-';
+    text.assign(at, end);
+    return true;
+}
+
+}  // namespace
+
 std::string fixedText(double value, int decimals) {
+    if (std::string text; quickFixedText(value, decimals, text)) return text;
     char buffer[400];
     const locale_t previous = uselocale(cLocale());
     const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,18 @@ TEST(DecimalTest, FixedTextIsToCharsFixed) {
             EXPECT_EQ(fixedText(v, decimals), toCharsFixed(v, decimals));
         }
     EXPECT_EQ(fixedText(-notANumber, 1), "-nan");
+    // Near halves and whole numbers, small and large, at every count of
+    // decimals a page or report asks for.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> share(0.0, 100.0);
+    for (int i = 0; i < 100000; ++i) {
+        const int decimals = i % 4;
+        const double v = i % 3 == 0
+                             ? share(random)
+                             : (i % 3 == 1 ? std::round(share(random) * 200) / 200 + 1e-12 * (i % 7 - 3)
+                                           : -share(random) * 1e9);
+        ASSERT_EQ(fixedText(v, decimals), toCharsFixed(v, decimals)) << v << " with " << decimals;
+    }
     EXPECT_EQ(fixedText(1e300, 1).size(), 303u);
 }
 
