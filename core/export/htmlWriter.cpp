@@ -524,16 +524,16 @@ void pageWriter::tableRows(const reportDocument& doc, const std::vector<std::siz
             static const tableCell none = tableCell::none();
             const tableCell& cell = i < row.cells.size() ? row.cells[i] : none;
             const bool numeric = doc.columns[i].numeric;
-            os_ << "<td";
-            if (numeric || !cell.mark.empty()) {
-                os_ << " class=\"" << (numeric ? "n" : "");
-                if (!cell.mark.empty()) {
-                    os_ << (numeric ? " mark-" : "mark-");
-                    text(cell.mark);
-                }
-                os_ << '"';
+            if (cell.mark.empty()) {
+                // The usual cell, a figure or a plain one, in two pieces.
+                os_ << (numeric ? "<td class=\"n\">" : "<td>");
+                text(cell.value);
+                os_ << "</td>";
+                continue;
             }
-            os_ << '>';
+            os_ << (numeric ? "<td class=\"n mark-" : "<td class=\"mark-");
+            text(cell.mark);
+            os_ << "\">";
             text(cell.value);
             os_ << "</td>";
         }
@@ -784,7 +784,9 @@ std::vector<std::vector<std::size_t>> printBlocks(const reportDocument& doc) {
 void writeHtmlPage(std::ostream& os, const htmlPage& page) {
     pageText head;
     // A page of a full team's table with its print copy is some 80 KB.
-    pageText body(std::size_t{1} << 17);
+    // Under the allocator's 128 KB, so that it may come from memory the
+    // games were read into rather than from new pages.
+    pageText body(std::size_t{96} << 10);
     pageWriter(head).page(page, body);
     for (const pageText* part : {&head, &body})
         os.write(part->view().data(), static_cast<std::streamsize>(part->view().size()));
