@@ -58,6 +58,7 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
         file.playerRecs->forEach([&](const playerRecord& r) {
             g.players.push_back(playerLine{r.name->fullName, r.statRec});
         });
+        pass.release(i);
     }
     const auto before = [](const seasonGame& a, const seasonGame& b) { return dateBefore(a.item, b.item); };
     // The team's list is nearly always in date order already: a stable
