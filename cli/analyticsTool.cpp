@@ -158,9 +158,9 @@ int toolRun::audit(const toolArgs& args, std::ostream& report) {
     if (const std::string unreadable = unreadableGameFiles(); !unreadable.empty()) return fail(unreadable);
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
-    const std::vector<auditFinding> findings = auditSeason(games);
+    std::vector<auditFinding> findings = auditSeason(games);
     problemsFound_ = !findings.empty();
-    return writeTable(auditTable(team().teamName, findings), args, report);
+    return writeTable(auditTable(team().teamName, std::move(findings)), args, report);
 }
 
 int toolRun::factors(const toolArgs& args, std::ostream& report) {

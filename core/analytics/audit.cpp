@@ -93,10 +93,10 @@ int columnsAt(std::string_view text, std::size_t& pos) {
 // Breaks a line wider than the text width, preferably after the game or
 // the player ("GAME: NAME: TEXT"), else at a blank; the lines after the
 // first are indented so that they read as one finding.
-void wrapLine(const std::string& line, std::vector<std::string>& out) {
+void wrapLine(std::string line, std::vector<std::string>& out) {
     // No character takes more columns than it has bytes.
     if (line.size() <= static_cast<std::size_t>(textLineWidth)) {
-        out.push_back(line);
+        out.push_back(std::move(line));
         return;
     }
     const std::string_view indent = "    ";
@@ -137,7 +137,7 @@ std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games) {
     return out;
 }
 
-analyticsTable auditTable(const std::string& team, const std::vector<auditFinding>& findings) {
+analyticsTable auditTable(const std::string& team, std::vector<auditFinding> findings) {
     analyticsTable t;
     t.doc.report = "audit";
     t.doc.rowHeader = "No.";
@@ -149,9 +149,16 @@ analyticsTable auditTable(const std::string& team, const std::vector<auditFindin
     t.doc.rows.reserve(findings.size());
     t.plainLines.reserve(findings.size());
     for (std::size_t i = 0; i < findings.size(); ++i) {
+        auditFinding& f = findings[i];
+        std::string line;
+        line.reserve(f.game.size() + 2 + f.text.size());
+        line.append(f.game).append(": ").append(f.text);
+        wrapLine(std::move(line), t.plainLines);
+        // The finding's own texts become its cells: each is used once.
         tableRow& row = t.doc.addRow("finding", std::to_string(i + 1));
-        row.cells = {tableCell::ofText(findings[i].game), tableCell::ofText(findings[i].text)};
-        wrapLine(findings[i].game + ": " + findings[i].text, t.plainLines);
+        row.cells.reserve(2);
+        row.cells.push_back(tableCell::ofText(std::move(f.game)));
+        row.cells.push_back(tableCell::ofText(std::move(f.text)));
     }
     // The text says it instead of the findings; a page says it beside its
     // empty table.

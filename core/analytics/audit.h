@@ -37,4 +37,4 @@ std::string damagedGameFinding(const std::string& fileName);
 // line, indented by four blanks, after the game's or the player's colon
 // where that fits, else at a blank.
 // Table: Row (the finding's number), Game, Finding.
-analyticsTable auditTable(const std::string& team, const std::vector<auditFinding>& findings);
+analyticsTable auditTable(const std::string& team, std::vector<auditFinding> findings);

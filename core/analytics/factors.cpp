@@ -45,6 +45,9 @@ double factorsLine::freeThrowRate(const sideCounts& s) { return percent(s.ftAtt,
 std::vector<factorsLine> computeFactors(const std::vector<seasonGame>& games,
                                         std::vector<std::string>* leftOut) {
     std::vector<factorsLine> lines;
+    // A line per game and the season's: room for them at once, not moved
+    // as the vector grows.
+    lines.reserve(games.size() + 1);
     factorsLine season;
     season.label = "Season";
     season.games = 0;
@@ -80,12 +83,15 @@ analyticsTable factorsTable(const std::string& team, const std::string& title,
     t.doc.reportName = "Four Factors";
     t.doc.team = team;
     t.doc.title = title;
+    t.doc.columns.reserve(std::size(factorsColumns));
     for (const auto& [key, label] : factorsColumns) t.doc.columns.push_back(tableColumn::numbers(key, label));
     t.doc.gameRows = true;
+    t.doc.rows.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const factorsLine& l = lines[i];
         tableRow& row = t.doc.addRow(i + 1 == lines.size() ? "season" : "game", l.label);
         row.game = l.game;
+        row.cells.reserve(std::size(factorsColumns));
         for (double v :
              {l.pace(), l.offensiveRating(), l.defensiveRating(), l.netRating(),
               factorsLine::effectiveFgPct(l.team), factorsLine::turnoverPct(l.team),

@@ -44,20 +44,23 @@ std::vector<seasonGame> readSeasonGames(gameFileMgr& gfm) {
     std::vector<seasonGame> games;
     games.reserve(static_cast<std::size_t>(entries.getCount()));
     for (int i = 0; i < entries.getCount(); ++i) {
+        const dateFileEntry& entry = *entries.at(i);
         const gameFile& file = pass.game(i);
         seasonGame& g = games.emplace_back();
         g.item = file.schedItem;
-        g.dateOpnt = entries.at(i)->dateOpnt;
+        g.dateOpnt = entry.dateOpnt;
         g.label = compactDateOpnt(g.dateOpnt);
-        g.fileName = entries.at(i)->path.filename().string();
-        g.damaged = entries.at(i)->damaged;
-        g.file = entries.at(i)->path;
+        g.file = entry.path;
+        g.fileName = g.file.filename().native();
+        g.damaged = entry.damaged;
         g.scores = file.scores;
         g.opnt = file.opntRec.opntRec;
         g.players.reserve(static_cast<std::size_t>(file.playerRecs->getCount()));
         file.playerRecs->forEach([&](const playerRecord& r) {
             g.players.push_back(playerLine{r.name->fullName, r.statRec});
         });
+        // Its figures are copied: the pass need not hold two images of
+        // the season, and the next game reuses this one's memory.
         pass.release(i);
     }
     const auto before = [](const seasonGame& a, const seasonGame& b) { return dateBefore(a.item, b.item); };
