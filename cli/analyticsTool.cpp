@@ -42,6 +42,10 @@ bool inGameSet(const seasonGame& g, unsigned short gameSet) {
     }
 }
 
+// Lets the games go once their figures are taken: the table made next
+// reuses their memory instead of taking new pages.
+void letGo(std::vector<seasonGame>& games) { std::vector<seasonGame>().swap(games); }
+
 analyticsTable nameList(const std::string& report, const std::string& reportName, const std::string& team,
                         const std::string& kind, const std::vector<std::string>& names) {
     analyticsTable t;
@@ -159,6 +163,7 @@ int toolRun::audit(const toolArgs& args, std::ostream& report) {
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
     std::vector<auditFinding> findings = auditSeason(games);
+    letGo(games);
     problemsFound_ = !findings.empty();
     return writeTable(auditTable(team().teamName, std::move(findings)), args, report);
 }
@@ -170,6 +175,7 @@ int toolRun::factors(const toolArgs& args, std::ostream& report) {
     if (!chooseGames(args, gameSet, chosen)) return toolFailed;
     std::vector<std::string> leftOut;
     const std::vector<factorsLine> lines = computeFactors(chosen, &leftOut);
+    letGo(chosen);
     for (const std::string& game : leftOut)
         err_ << "hooptally-report: " << game << " has no opponent statistics: left out of the factors\n";
     if (lines.empty()) return nothingToReport(noGameWithStatistics);
@@ -186,7 +192,9 @@ int toolRun::splits(const toolArgs& args, std::ostream& report) {
     }
     std::vector<seasonGame> games;
     if (!readGames(games)) return toolFailed;
-    return writeTable(splitsTable(team().teamName, computeSplits(games, player), player), args, report);
+    const std::vector<splitLine> lines = computeSplits(games, player);
+    letGo(games);
+    return writeTable(splitsTable(team().teamName, lines, player), args, report);
 }
 
 int toolRun::rating(const toolArgs& args, std::ostream& report) {
@@ -209,6 +217,7 @@ int toolRun::rating(const toolArgs& args, std::ostream& report) {
     if (!readGames(chosen)) return toolFailed;
     if (!chooseGames(args, gameSet, chosen)) return toolFailed;
     const std::vector<ratingLine> lines = ratingLines(chosen, names);
+    letGo(chosen);
     if (lines.empty()) return nothingToReport(noPlayerWithStatistics);
     return writeTable(ratingTable(team().teamName, "Rating Terms: " + seasonHeading::gameSetName(gameSet),
                                   settings().rteRec, lines),

@@ -23,6 +23,8 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
     t.doc.title = title;
     std::vector<const seasonGame*> shown;
     std::map<std::string, int> keysUsed;
+    // A column per game shown, then the total and the average.
+    t.doc.columns.reserve(games.size() + 2);
     for (const seasonGame& g : games) {
         if (!g.hasStatistics()) continue;
         shown.push_back(&g);

@@ -20,6 +20,7 @@ std::vector<ratingLine> ratingLines(const std::vector<seasonGame>& games,
         }
     }
     std::vector<ratingLine> lines;
+    lines.reserve(all.size());
     for (ratingLine& line : all)
         if (line.games > 0) lines.push_back(std::move(line));
     return lines;
@@ -87,18 +88,24 @@ analyticsTable ratingTable(const std::string& team, const std::string& title, co
     t.doc.reportName = "Rating Terms";
     t.doc.team = team;
     t.doc.title = title;
+    t.doc.columns.reserve(ratingLabels().size() + 1);
     for (std::size_t k = 0; k < ratingLabels().size(); ++k)
         t.doc.columns.push_back(tableColumn::numbers(ratingTermKeys()[k], ratingLabels()[k]));
     t.doc.columns.push_back(tableColumn::numbers("rating", "Rating"));
     std::array<int, ratingRecord::count> w{};
     weights.getRatingRecord(w);
 
+    // The weights' row and a row per line, each with a cell per column:
+    // their room is made at once.
+    t.doc.rows.reserve(lines.size() + 1);
     tableRow& weightRow = t.doc.addRow("weight", "Weight");
+    weightRow.cells.reserve(t.doc.columns.size());
     for (int k = 0; k < ratingRecord::count; ++k) weightRow.cells.push_back(tableCell::ofCount(w[k]));
     weightRow.cells.push_back(tableCell::none());
 
     for (const ratingLine& l : lines) {
         tableRow& row = t.doc.addRow("player", l.name);
+        row.cells.reserve(t.doc.columns.size());
         const std::vector<std::int64_t> q = ratingQuantities(l.sums);
         std::int64_t sum = 0;
         for (int k = 0; k < ratingRecord::count; ++k) {

@@ -71,6 +71,7 @@ std::vector<splitLine> computeSplits(const std::vector<seasonGame>& games,
         {"Last 5", inLastFive},
     };
     std::vector<splitLine> lines;
+    lines.reserve(std::size(kinds));
     for (const splitKind& kind : kinds) {
         splitLine line;
         line.label = kind.label;
@@ -104,10 +105,13 @@ analyticsTable splitsTable(const std::string& team, const std::vector<splitLine>
     t.doc.title = player ? "Splits: " + *player : "Splits";
     t.doc.player = player;
     const auto& columns = player ? playerColumns : teamColumns;
+    t.doc.columns.reserve(columns.size());
     for (const auto& [key, label] : columns) t.doc.columns.push_back(tableColumn::numbers(key, label));
+    t.doc.rows.reserve(lines.size());
     for (const splitLine& l : lines) {
         tableRow& row = t.doc.addRow("split", l.label);
-        row.cells = {countCell(l.games), countCell(l.won), countCell(l.lost)};
+        row.cells.reserve(columns.size());
+        for (const int count : {l.games, l.won, l.lost}) row.cells.push_back(countCell(count));
         const sideCounts& c = l.counts;
         const auto cells = [&](std::initializer_list<double> values) {
             for (double v : values) row.cells.push_back(tenthsCell(v));
