@@ -240,16 +240,17 @@ public:
                 break;
             }
             case tableCell::real: {
-                double d = 0;
-                if (!parseDecimal(text, d)) break;
                 // A figure with one decimal and at most seven digits before
                 // it, as the reports print them, is the text the library
-                // writes for its value (checked for every such text).
+                // writes for its value (checked for every such text); it
+                // always reads as a number, so it is not read here.
                 if (tenthsForm(text)) {
                     out_ += text;
-                } else {
-                    out_ += json(d).dump();
+                    return;
                 }
+                double d = 0;
+                if (!parseDecimal(text, d)) break;
+                out_ += json(d).dump();
                 return;
             }
             case tableCell::text:
@@ -269,6 +270,18 @@ public:
         item();
         string(name);
         out_ += ": ";
+    }
+    // A member whose key is json text already, with its ": " (keyText).
+    void madeKey(std::string_view text) {
+        item();
+        out_ += text;
+    }
+    // The text key() writes for `name`.
+    static std::string keyText(std::string_view name) {
+        std::string text;
+        jsonText(text).string(name);
+        text += ": ";
+        return text;
     }
     void item() {
         out_ += empty_ ? "\n" : ",\n";
@@ -432,6 +445,9 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
     // value in the tree: such a document is written by the tree.
     if (!keysOnce(doc)) return writeJsonTree(os, doc);
     std::string text;
+    // Room for the whole text at once (rarely short of it): it is not
+    // moved as it grows. A member takes some 40 bytes.
+    text.reserve(40 * (doc.rows.size() + 1) * (doc.columns.size() + 10));
     jsonText out(text);
     const auto uniqueIn = [](std::vector<std::string>& used, const std::string& key) {
         std::string unique = uniqueKeyBy(
@@ -507,6 +523,11 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
     out.close(']');
     out.key("rows");
     out.open('[');
+    // Every row's values are under the columns' keys: each key's text is
+    // made once, not again for every row.
+    std::vector<std::string> valueKeys;
+    valueKeys.reserve(doc.columns.size());
+    for (const tableColumn& column : doc.columns) valueKeys.push_back(jsonText::keyText(column.key));
     const tableCell blank = tableCell::none();
     for (const tableRow& row : doc.rows) {
         out.item();
@@ -535,7 +556,7 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
         bool marked = false;
         for (std::size_t i = 0; i < doc.columns.size(); ++i) {
             const tableCell& cell = i < row.cells.size() ? row.cells[i] : blank;
-            out.key(doc.columns[i].key);
+            out.madeKey(valueKeys[i]);
             out.cell(cell);
             marked = marked || !cell.mark.empty();
         }
@@ -545,7 +566,7 @@ void writeJson(std::ostream& os, const reportDocument& doc) {
             out.open('{');
             for (std::size_t i = 0; i < doc.columns.size() && i < row.cells.size(); ++i) {
                 if (row.cells[i].mark.empty()) continue;
-                out.key(doc.columns[i].key);
+                out.madeKey(valueKeys[i]);
                 out.string(row.cells[i].mark);
             }
             out.close('}');
