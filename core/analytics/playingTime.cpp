@@ -40,11 +40,15 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
     }
     t.doc.columns.push_back(tableColumn::numbers("total", "Total"));
     t.doc.columns.push_back(tableColumn::numbers("average", "Avg"));
-    // Each game's record of each player, game by game.
-    std::vector<std::vector<const playerLine*>> records;
-    records.reserve(shown.size());
+    // Each game's record of each player, game by game, in one vector: the
+    // record of player r in game c at c x roster size + r.
+    std::vector<const playerLine*> records;
+    records.reserve(shown.size() * roster.size());
     playerFinder finder(roster);
-    for (const seasonGame* g : shown) records.push_back(finder.in(*g));
+    for (const seasonGame* g : shown) {
+        const std::vector<const playerLine*>& found = finder.in(*g);
+        records.insert(records.end(), found.begin(), found.end());
+    }
     t.doc.rows.reserve(roster.size());
     for (std::size_t r = 0; r < roster.size(); ++r) {
         tableRow& row = t.doc.addRow("player", roster[r]);
@@ -53,7 +57,7 @@ analyticsTable playingTimeTable(const std::string& team, const std::string& titl
         int withRecord = 0;
         bool marked = false;
         for (std::size_t c = 0; c < shown.size(); ++c) {
-            const playerLine* p = records[c][r];
+            const playerLine* p = records[c * roster.size() + r];
             if (!p) {
                 row.cells.push_back(tableCell::none());
                 continue;

@@ -29,10 +29,19 @@ playerFinder::playerFinder(const std::vector<std::string>& names) : found_(names
 
 const std::vector<const playerLine*>& playerFinder::in(const seasonGame& game) {
     std::fill(found_.begin(), found_.end(), nullptr);
-    for (const playerLine& p : game.players) {
-        const auto name = places_.find(p.name);
+    if (lastAt_.size() < game.players.size()) lastAt_.resize(game.players.size(), nullptr);
+    for (std::size_t k = 0; k < game.players.size(); ++k) {
+        const playerLine& p = game.players[k];
+        // A team's games nearly always list their records in the same
+        // order: the name found at this place in the last game is
+        // compared before the name is looked up.
+        const placesMap::value_type*& name = lastAt_[k];
+        if (name == nullptr || name->first != p.name) {
+            const auto found = places_.find(p.name);
+            name = found == places_.end() ? nullptr : &*found;
+        }
         // The first record of a name is the one findPlayer gives.
-        if (name == places_.end() || found_[name->second.front()] != nullptr) continue;
+        if (name == nullptr || found_[name->second.front()] != nullptr) continue;
         for (const std::size_t place : name->second) found_[place] = &p;
     }
     return found_;

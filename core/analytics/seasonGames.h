@@ -56,8 +56,12 @@ public:
 
 private:
     // Each distinct name and the places it has among the names.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> places_;
+    using placesMap = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+    placesMap places_;
     std::vector<const playerLine*> found_;
+    // What the record at each place of the last game was found as (null:
+    // none of the names), tried first at the same place of the next game.
+    std::vector<const placesMap::value_type*> lastAt_;
 };
 
 // Every game of the team, in date order (dateBefore; games of one date in

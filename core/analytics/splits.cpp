@@ -45,11 +45,24 @@ std::vector<splitLine> computeSplits(const std::vector<seasonGame>& games,
     // The games a row can take: with a score, and for a player those he
     // played quarters in.
     std::vector<const seasonGame*> pool;
+    // What each game of the pool adds to a row's counts: the player's
+    // record, or the team's records with statistics, added up once per
+    // game rather than once per row (the counts are whole numbers, exact
+    // in any order). No value: the game adds none.
+    std::vector<std::optional<sideCounts>> gameCounts;
     for (const seasonGame& g : games) {
         if (!g.hasScore()) continue;
+        sideCounts counts;
         if (player) {
             const playerLine* line = g.findPlayer(*player);
             if (!line || line->stats[plQuarters] == 0) continue;
+            counts.add(line->stats);
+            gameCounts.emplace_back(counts);
+        } else if (g.hasStatistics()) {
+            for (const playerLine& p : g.players) counts.add(p.stats);
+            gameCounts.emplace_back(counts);
+        } else {
+            gameCounts.emplace_back();
         }
         pool.push_back(&g);
     }
@@ -75,20 +88,17 @@ std::vector<splitLine> computeSplits(const std::vector<seasonGame>& games,
     for (const splitKind& kind : kinds) {
         splitLine line;
         line.label = kind.label;
-        for (const seasonGame* g : pool) {
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            const seasonGame* g = pool[i];
             if (!kind.takes(*g)) continue;
             ++line.games;
             if (g->won()) ++line.won;
             if (g->lost()) ++line.lost;
             line.pointsFor += g->scores[scTeamFinal];
             line.pointsAgainst += g->scores[scOpntFinal];
-            if (player) {
-                const playerLine* p = g->findPlayer(*player);
-                line.counts.add(p->stats);
-            } else if (g->hasStatistics()) {
-                ++line.statGames;
-                for (const playerLine& p : g->players) line.counts.add(p.stats);
-            }
+            if (!gameCounts[i]) continue;
+            if (!player) ++line.statGames;
+            line.counts.add(*gameCounts[i]);
         }
         lines.push_back(std::move(line));
     }
