@@ -229,9 +229,12 @@ int toolRun::quarters(const toolArgs& args, std::ostream& report) {
     if (!readGames(chosen)) return toolFailed;
     const unsigned short gameSet = chosenGameSet(args, gamesAll);
     if (!chooseGames(args, gameSet, chosen)) return toolFailed;
+    const std::vector<std::string> roster = rosterNames(false);
+    const playingTimeGrid grid = playingTimeOf(roster, chosen);
+    letGo(chosen);
     return writeTable(
-        playingTimeTable(team().teamName, "Quarters Played: " + seasonHeading::gameSetName(gameSet),
-                         rosterNames(false), chosen, args.minimum),
+        playingTimeTable(team().teamName, "Quarters Played: " + seasonHeading::gameSetName(gameSet), roster,
+                         grid, args.minimum),
         args, report);
 }
 

@@ -18,3 +18,20 @@
 analyticsTable playingTimeTable(const std::string& team, const std::string& title,
                                 const std::vector<std::string>& roster, const std::vector<seasonGame>& games,
                                 std::optional<int> minimum);
+
+// What the table takes from the games: the dates of those with statistics
+// and each name's quarters in them. The games can go before the table is
+// made.
+struct playingTimeGrid {
+    struct gameDate {
+        int year, month, day;  // the full year
+    };
+    std::vector<gameDate> games;
+    // Of game c and name r at c x the number of names + r; -1 where the
+    // game has no record of the name.
+    std::vector<int> quarters;
+};
+playingTimeGrid playingTimeOf(const std::vector<std::string>& roster, const std::vector<seasonGame>& games);
+analyticsTable playingTimeTable(const std::string& team, const std::string& title,
+                                const std::vector<std::string>& roster, const playingTimeGrid& grid,
+                                std::optional<int> minimum);
