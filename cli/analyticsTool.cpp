@@ -165,6 +165,9 @@ int toolRun::audit(const toolArgs& args, std::ostream& report) {
     std::vector<auditFinding> findings = auditSeason(games);
     letGo(games);
     problemsFound_ = !findings.empty();
+    // The text is the findings' lines alone: no rows are made for it.
+    if (args.format == exportFormat::text)
+        return writeTable(auditText(team().teamName, findings), args, report);
     return writeTable(auditTable(team().teamName, std::move(findings)), args, report);
 }
 

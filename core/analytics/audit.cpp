@@ -137,7 +137,7 @@ std::vector<auditFinding> auditSeason(const std::vector<seasonGame>& games) {
     return out;
 }
 
-analyticsTable auditTable(const std::string& team, std::vector<auditFinding> findings) {
+analyticsTable auditText(const std::string& team, const std::vector<auditFinding>& findings) {
     analyticsTable t;
     t.doc.report = "audit";
     t.doc.rowHeader = "No.";
@@ -146,25 +146,31 @@ analyticsTable auditTable(const std::string& team, std::vector<auditFinding> fin
     t.doc.title = "Audit";
     t.doc.columns = {tableColumn::texts("game", "Game"), tableColumn::texts("finding", "Finding")};
     t.plainText = true;
-    t.doc.rows.reserve(findings.size());
     t.plainLines.reserve(findings.size());
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        auditFinding& f = findings[i];
+    for (const auditFinding& f : findings) {
         std::string line;
         line.reserve(f.game.size() + 2 + f.text.size());
         line.append(f.game).append(": ").append(f.text);
         wrapLine(std::move(line), t.plainLines);
-        // The finding's own texts become its cells: each is used once.
-        tableRow& row = t.doc.addRow("finding", std::to_string(i + 1));
-        row.cells.reserve(2);
-        row.cells.push_back(tableCell::ofText(std::move(f.game)));
-        row.cells.push_back(tableCell::ofText(std::move(f.text)));
     }
     // The text says it instead of the findings; a page says it beside its
     // empty table.
     if (findings.empty()) {
         t.plainLines.push_back(noProblemsFound);
         t.notes.push_back(noProblemsFound);
+    }
+    return t;
+}
+
+analyticsTable auditTable(const std::string& team, std::vector<auditFinding> findings) {
+    analyticsTable t = auditText(team, findings);
+    t.doc.rows.reserve(findings.size());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        // The finding's own texts become its cells: each is used once.
+        tableRow& row = t.doc.addRow("finding", std::to_string(i + 1));
+        row.cells.reserve(2);
+        row.cells.push_back(tableCell::ofText(std::move(findings[i].game)));
+        row.cells.push_back(tableCell::ofText(std::move(findings[i].text)));
     }
     return t;
 }

@@ -38,3 +38,6 @@ std::string damagedGameFinding(const std::string& fileName);
 // where that fits, else at a blank.
 // Table: Row (the finding's number), Game, Finding.
 analyticsTable auditTable(const std::string& team, std::vector<auditFinding> findings);
+// The same without the table's rows: all the text writes (a season's
+// findings make many rows that only the other formats write).
+analyticsTable auditText(const std::string& team, const std::vector<auditFinding>& findings);

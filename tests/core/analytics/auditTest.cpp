@@ -203,6 +203,29 @@ TEST(AuditTest, ALongFindingBreaksByDisplayColumns) {
                   "    \xFF\xFE\n");
 }
 
+// The tool writes its text from the lines alone: they are the table's, for
+// findings that fit a line, that go on on the next, and for none at all.
+TEST(AuditTest, TheTextAloneHasTheTablesLinesAndNoRows) {
+    const std::vector<std::vector<auditFinding>> cases = {
+        {{"Jan 5 Lincoln HOME", "only 4 players played"},
+         {"Jan 5 Saint Bartholomew Preparatory HOME",
+          "Abercrombie-Fitzgerald, Maximilia: statistics with 0 quarters"},
+         {"Jan 5 東京 HOME", "山田太郎山田太郎, 太郎太: 2-point made 4 is more than attempts 2"}},
+        {}};
+    for (const std::vector<auditFinding>& found : cases) {
+        SCOPED_TRACE(found.size());
+        const analyticsTable table = auditTable("Eagles", found);
+        const analyticsTable text = auditText("Eagles", found);
+        EXPECT_TRUE(text.doc.rows.empty());
+        EXPECT_EQ(text.plainLines, table.plainLines);
+        EXPECT_EQ(text.notes, table.notes);
+        std::ostringstream fromTable, alone;
+        writeAnalyticsText(fromTable, table);
+        writeAnalyticsText(alone, text);
+        EXPECT_EQ(alone.str(), fromTable.str());
+    }
+}
+
 TEST(AuditTest, NoFindingSaysSo) {
     std::ostringstream text;
     writeAnalyticsText(text, auditTable("Eagles", auditSeason({cleanGame()})));
