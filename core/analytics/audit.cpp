@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "base/text.h"
@@ -21,13 +22,24 @@ const shotKind playerShots[] = {
 const shotKind opponentShots[] = {
     {"3-point", op3ptMade, op3ptAtt}, {"2-point", op2ptMade, op2ptAtt}, {"free throw", opFtMade, opFtAtt}};
 
-std::string addsUp(const std::string& what, std::uint64_t sum, unsigned final) {
-    return what + " add up to " + std::to_string(sum) + ", final is " + std::to_string(final);
+// A finding's text from its pieces, made in one string: a season has
+// hundreds of findings.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view piece : pieces) text += piece;
+    return text;
 }
 
-std::string madeOverAttempts(const std::string& who, const shotKind& kind, unsigned made, unsigned attempts) {
-    return who + ": " + kind.name + " made " + std::to_string(made) + " is more than attempts " +
-           std::to_string(attempts);
+std::string addsUp(std::string_view what, std::uint64_t sum, unsigned final) {
+    return joined({what, " add up to ", std::to_string(sum), ", final is ", std::to_string(final)});
+}
+
+std::string madeOverAttempts(std::string_view who, const shotKind& kind, unsigned made, unsigned attempts) {
+    return joined({who, ": ", kind.name, " made ", std::to_string(made), " is more than attempts ",
+                   std::to_string(attempts)});
 }
 
 void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
@@ -55,8 +67,8 @@ void auditGame(const seasonGame& g, std::vector<auditFinding>& out) {
     if (opponentStatistics && score) {
         const std::uint64_t points = 3ull * g.opnt[op3ptMade] + 2ull * g.opnt[op2ptMade] + g.opnt[opFtMade];
         if (points != s[scOpntFinal])
-            find("opponent shots add up to " + std::to_string(points) + " points, final is " +
-                 std::to_string(s[scOpntFinal]));
+            find(joined({"opponent shots add up to ", std::to_string(points), " points, final is ",
+                         std::to_string(s[scOpntFinal])}));
     }
     if (score && !statistics) find("has a score but no player statistics");
     if (statistics && !score) find("has player statistics but no score");
