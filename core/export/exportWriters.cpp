@@ -284,8 +284,16 @@ public:
         return text;
     }
     void item() {
-        out_ += empty_ ? "\n" : ",\n";
-        out_.append(2 * static_cast<std::size_t>(depth_), ' ');
+        // The comma, the line end and the indent in one piece: every
+        // member and element begins so.
+        static constexpr std::string_view lead = ",\n                                ";
+        const std::size_t indent = 2 * static_cast<std::size_t>(depth_);
+        if (indent + 2 <= lead.size()) {
+            out_ += lead.substr(empty_ ? 1 : 0, indent + (empty_ ? 1 : 2));
+        } else {
+            out_ += empty_ ? "\n" : ",\n";
+            out_.append(indent, ' ');
+        }
         empty_ = false;
     }
     void close(char bracket) {
