@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <bit>
 #include <cstring>
 #include <istream>
 #include <limits>
@@ -330,10 +331,23 @@ bool textLines::next(std::string_view& line) {
     // Eight bytes at a time are passed while none is below 0x0E, so none is
     // a CR or LF (a byte b is below it when b - 0x0E borrows while b's own
     // high bit is clear): most lines of a data file are longer than eight.
+    // The lowest byte so marked is the first below 0x0E (a borrow only
+    // marks bytes after it): on a little-endian machine it is found at once
+    // from the mark's place, and a tab or another control character there
+    // is passed.
     constexpr std::uint64_t ones = 0x0101010101010101u;
-    for (std::uint64_t word = 0; last - end >= 8; end += 8) {
+    while (last - end >= 8) {
+        std::uint64_t word = 0;
         std::memcpy(&word, end, 8);
-        if (((word - 0x0E * ones) & ~word & 0x80 * ones) != 0) break;
+        const std::uint64_t below = (word - 0x0E * ones) & ~word & 0x80 * ones;
+        if (below == 0) {
+            end += 8;
+            continue;
+        }
+        if constexpr (std::endian::native != std::endian::little) break;
+        end += std::countr_zero(below) / 8;
+        if (*end == '\n' || *end == '\r') break;
+        ++end;
     }
     while (end != last && *end != '\n' && *end != '\r') ++end;
     line = std::string_view(first, static_cast<std::size_t>(end - first));

@@ -7,17 +7,45 @@
 #include "base/text.h"
 
 void readValues(std::string_view line, std::span<std::uint16_t> out) {
-    // The numbers as lineNumbers reads them, held within 0 to 65535, taken
-    // a byte at a time: every value of every record of every game file comes
-    // through here, and a value line is digits and single blanks, which go
-    // by with one test each.
     if (out.empty()) return;
+    const char* p = line.data();
+    const char* const end = p + line.size();
     std::size_t count = 0;
+    // Nearly every value of a game file is a few digits and a single blank:
+    // a number of up to four digits (never above 65535) followed by a blank
+    // or the line's end is taken whole. From anything else (a longer
+    // number, a sign, a tab, more blanks) the line is read byte by byte
+    // below, from the start of that number.
+    while (p != end) {
+        const char* const number = p;
+        unsigned value = 0;
+        while (p != end && p - number < 4) {
+            const unsigned digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+            ++p;
+        }
+        if (p == number) break;
+        if (p == end) {
+            out[count] = static_cast<std::uint16_t>(value);
+            return;
+        }
+        if (*p != ' ') {
+            p = number;
+            break;
+        }
+        out[count] = static_cast<std::uint16_t>(value);
+        if (++count == out.size()) return;
+        ++p;
+    }
+    // The rest: the numbers as lineNumbers reads them, held within 0 to
+    // 65535, taken a byte at a time.
     std::uint32_t held = 0;  // the number so far; 65536 stands for any larger
     bool digits = false;     // the number has digits
     bool sign = false;       // it began with a sign
     bool negative = false;   // that sign was a minus
-    for (const char c : line) {
+    for (; p != end; ++p) {
+        const char c = *p;
         const unsigned digit = static_cast<unsigned char>(c - '0');
         if (digit <= 9) {
             held = std::min<std::uint32_t>(held * 10 + digit, 65536);
