@@ -21,8 +21,13 @@ gameFile::gameFile(std::filesystem::path path)
 }
 
 gameFile::gameFile(std::filesystem::path path, std::string_view text, const FileStamp& stamp)
-    : fileName(std::move(path)), playerRecs(std::make_unique<playerRecordList>()) {
-    parse(text);
+    : gameFile(std::move(path), text, stamp, nullptr) {}
+
+gameFile::gameFile(std::filesystem::path path, std::string_view text, const FileStamp& stamp,
+                   std::unique_ptr<playerRecordList> records)
+    : fileName(std::move(path)),
+      playerRecs(records ? std::move(records) : std::make_unique<playerRecordList>()) {
+    parseInto(text);
     fileStamp = stamp;
 }
 
@@ -218,11 +223,17 @@ opResult gameFile::setOpntRec(const opntRecord& rec) {
 }
 
 void gameFile::parse(std::string_view text) {
+    // A new list: a record of the old image that is still pointed to is
+    // never read into as another player's.
+    playerRecs = std::make_unique<playerRecordList>();
+    parseInto(text);
+}
+
+void gameFile::parseInto(std::string_view text) {
     textLines lines(text);
     schedItem = scheduleItem();
     scores.fill(0);
     opntRec = opntRecord();
-    playerRecs = std::make_unique<playerRecordList>();
     schedItem.read(lines);
     std::string_view line;
     if (lines.next(line)) readValues(line, scores);

@@ -26,6 +26,10 @@ public:
     // The image of the file's text as it was read a moment ago (with the
     // stamp of that read), without reading it again.
     gameFile(std::filesystem::path path, std::string_view text, const FileStamp& stamp);
+    // The same, its records read into `records`, the record list of a game
+    // let go (see playerRecordList::read); a new list when null.
+    gameFile(std::filesystem::path path, std::string_view text, const FileStamp& stamp,
+             std::unique_ptr<playerRecordList> records);
     gameFile(const gameFile&) = delete;
     gameFile& operator=(const gameFile&) = delete;
 
@@ -128,6 +132,8 @@ public:
     static opResult unreadable(const std::filesystem::path& path);
 
 private:
+    // parse() into the record list the image has.
+    void parseInto(std::string_view text);
     // Reads the file into the image and its stamp, no longer stale; false,
     // with the image as it was and nothing told, when it cannot be read.
     bool reread();

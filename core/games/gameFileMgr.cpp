@@ -119,17 +119,21 @@ void gameFileMgr::buildGameLists() {
     listsStale = false;
 }
 
-std::unique_ptr<gameFile> gameFileMgr::openGame(int index) {
+std::unique_ptr<gameFile> gameFileMgr::openGame(int index) { return openGame(index, nullptr); }
+
+std::unique_ptr<gameFile> gameFileMgr::openGame(int index, std::unique_ptr<playerRecordList> records) {
     const dateFileEntry* entry = getDFList().at(index);
     if (!entry) return nullptr;
-    std::unique_ptr<gameFile> game = gameFileOf(*entry);
+    std::unique_ptr<gameFile> game = gameFileOf(*entry, std::move(records));
     if (game->stale && unreadableGame)
         for (const notice& n : game->lastRead.notices()) unreadableGame(n);
     return game;
 }
 
-std::unique_ptr<gameFile> gameFileMgr::gameFileOf(const dateFileEntry& entry) const {
-    if (entry.kept) return std::make_unique<gameFile>(entry.path, entry.text, entry.stamp);
+std::unique_ptr<gameFile> gameFileMgr::gameFileOf(const dateFileEntry& entry,
+                                                  std::unique_ptr<playerRecordList> records) const {
+    if (entry.kept)
+        return std::make_unique<gameFile>(entry.path, entry.text, entry.stamp, std::move(records));
     return std::make_unique<gameFile>(entry.path);
 }
 

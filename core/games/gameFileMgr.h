@@ -135,6 +135,10 @@ public:
     // read from its file (when it cannot be, `stale` is true, its `lastRead`
     // says so, and unreadableGame is told).
     std::unique_ptr<gameFile> openGame(int index);
+    // The same, made from a kept text into `records`, the record list of a
+    // game let go (gameFile's constructor); a game read from its file gets
+    // a new list.
+    std::unique_ptr<gameFile> openGame(int index, std::unique_ptr<playerRecordList> records);
     // The index in `schedules` at which `item` belongs by date: by the
     // four-digit year of the century window, then month, then day; after the
     // games of the same date.
@@ -166,7 +170,8 @@ private:
     void markSelectedGameStale();
     void freshen();
     // The entry's game, from its kept text or read from its file.
-    std::unique_ptr<gameFile> gameFileOf(const dateFileEntry& entry) const;
+    std::unique_ptr<gameFile> gameFileOf(const dateFileEntry& entry,
+                                         std::unique_ptr<playerRecordList> records = nullptr) const;
     int categoryStrings(schedList& out, int category);
     std::filesystem::path listDir() const;
 };

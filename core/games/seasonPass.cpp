@@ -25,13 +25,17 @@ int seasonPass::indexOf(std::string_view dateOpnt) const {
 const gameFile& seasonPass::game(int index) {
     std::unique_ptr<gameFile>& slot = read_[static_cast<std::size_t>(index)];
     if (!slot) {
-        slot = gfm_.openGame(index);
+        slot = gfm_.openGame(index, std::move(spareRecords_));
         ++filesRead_;
     }
     return *slot;
 }
 
-void seasonPass::release(int index) { read_[static_cast<std::size_t>(index)].reset(); }
+void seasonPass::release(int index) {
+    std::unique_ptr<gameFile>& slot = read_[static_cast<std::size_t>(index)];
+    if (slot) spareRecords_ = std::move(slot->playerRecs);
+    slot.reset();
+}
 
 void seasonPass::addScores(const gameFile& g, scoreVector& scores, winLossVector& winLoss) {
     for (std::size_t k = 0; k < scores.size(); ++k)

@@ -67,8 +67,9 @@ public:
     const gameFile& game(int index);
     // Lets the game of entry `index` go, once its figures are taken: a
     // gathering that takes each game's figures at one visit holds one game
-    // at a time. A later use of it makes it again (and tells again of a
-    // file that cannot be read).
+    // at a time, and the next game made is read into its records. A later
+    // use of it makes it again (and tells again of a file that cannot be
+    // read).
     void release(int index);
     // How many times the pass has read a game file (made a game).
     int filesRead() const { return filesRead_; }
@@ -92,6 +93,8 @@ private:
     gameFileMgr& gfm_;
     const TNSCollection<dateFileEntry>& entries_;
     std::vector<std::unique_ptr<gameFile>> read_;
+    // The record list of the game let go last, for the next game made.
+    std::unique_ptr<playerRecordList> spareRecords_;
     int filesRead_ = 0;
     // The entries' date-opponent strings, sorted, each with its index; made
     // at the first lookup.

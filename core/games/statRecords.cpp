@@ -90,6 +90,11 @@ playerRecord::playerRecord() : name(std::make_unique<playerName>()) {}
 playerRecord::playerRecord(const playerName& player)
     : name(std::make_unique<playerName>(player.lastName, player.firstName)) {}
 
+void playerRecord::clear() {
+    *name = playerName();
+    statRec.fill(0);
+}
+
 bool playerRecord::played() const {
     for (const auto v : statRec)
         if (v != 0) return true;
@@ -132,15 +137,31 @@ playerRecord* playerRecordList::findByName(const playerName& player) const {
 }
 
 void playerRecordList::read(textLines& lines) {
-    freeAll();
+    // The records the list held are read into again, each made a new one
+    // first: a season's pass reads every game into the records of the game
+    // before, without making and freeing each player's record of each game.
+    std::vector<std::unique_ptr<playerRecord>> spare = std::move(items_);
+    items_.clear();
+    items_.reserve(spare.size());
+    std::size_t reused = 0;
     // The records go straight into the list. A file this program wrote holds
     // them in the list's order, no two equal names: that is seen while
     // reading, and only another file is sorted.
     bool ordered = true;
+    std::unique_ptr<playerRecord> record;
     while (!lines.atEnd()) {
-        auto record = std::make_unique<playerRecord>();
+        if (!record && reused < spare.size()) {
+            record = std::move(spare[reused++]);
+            record->clear();
+        } else if (!record) {
+            record = std::make_unique<playerRecord>();
+        }
         record->read(lines);
-        if (record->name->lastName.empty()) continue;
+        // A record without a last name is dropped: the next one is read into it.
+        if (record->name->lastName.empty()) {
+            record->clear();
+            continue;
+        }
         if (ordered && !items_.empty() && compare(*items_.back(), *record) >= 0) ordered = false;
         items_.push_back(std::move(record));
     }

@@ -107,6 +107,10 @@ public:
     // (on the roster, no statistics), whatever `player`'s are.
     explicit playerRecord(const playerName& player);
 
+    // Back to a record made empty (its name a new playerName), keeping its
+    // place in memory.
+    void clear();
+
     // Any value is not 0.
     bool played() const;
     void getStatRecord(statVector& out) const { out = statRec; }
@@ -137,7 +141,9 @@ public:
     playerRecord* findByName(const playerName& player) const;
 
     // Empties the list, then reads records to the end of the text; a record
-    // without a last name is dropped, of equal names the first kept.
+    // without a last name is dropped, of equal names the first kept. The
+    // records it held are read into (cleared first) before new ones are
+    // made.
     void read(textLines& lines);
     void write(std::ostream& out) const;
 

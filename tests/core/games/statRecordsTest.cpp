@@ -146,6 +146,44 @@ TEST(PlayerRecordListTest, RecordsInOrderOrNotGiveTheSameList) {
     }
 }
 
+// A list read again reads into the records it held: whatever those held
+// (marks, values, long names, more or fewer records), every text gives what
+// a new list gives, the last record's missing lines and the dropped
+// nameless ones included.
+TEST(PlayerRecordListTest, ReadingAgainGivesWhatANewListGives) {
+    const std::string texts[] = {
+        crlfLines({"Smith", "John", "0 1", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",  //
+                   "Abernathy-Wolcott", "Maximilian", "1 1", "65535 4 4 4 4 4 4 4 4 4 4 4 4 4 4 65535"}),
+        crlfLines({"Adams", "Tom"}),
+        crlfLines({"", "Nobody", "0 1", "9 9 9", "Cole", "Ed"}),
+        crlfLines({"Cole", "Ed", "1 0", "3", "Baker", "Al", "", "", "Cole", "Ed", "0 1", "4"}),
+        "",
+        crlfLines({"Zed", "", "0 0", "1", "Abel", "Al", "x", "2 2"}),
+    };
+    const auto image = [](const playerRecordList& list) {
+        std::vector<std::string> out;
+        list.forEach([&](const playerRecord& r) {
+            std::ostringstream record;
+            r.write(record);
+            out.push_back(r.name->fullName + "|" + record.str());
+        });
+        return out;
+    };
+    for (const std::string& before : texts)
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(::testing::PrintToString(before) + " then " + ::testing::PrintToString(text));
+            playerRecordList again;
+            textLines first(before);
+            again.read(first);
+            textLines second(text);
+            again.read(second);
+            playerRecordList fresh;
+            textLines only(text);
+            fresh.read(only);
+            EXPECT_EQ(image(again), image(fresh));
+        }
+}
+
 TEST(PlayerRecordListTest, ReadingDamagedInputNeitherCrashesNorHangs) {
     const std::string inputs[] = {
         "Smith",                             // a truncated record
