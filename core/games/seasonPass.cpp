@@ -1,6 +1,7 @@
 #include "core/games/seasonPass.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/text.h"
 
@@ -62,16 +63,33 @@ bool seasonPass::gameTotals(const gameFile& g, std::string& opponent, statVector
 }
 
 void seasonPass::addSeasonStats(const gameFile& g, TNSCollection<seasonRecord>& seasonRecs) {
-    // Every season record looks for its player by display form: the game's
-    // display forms are laid side by side once for those searches, in list
-    // order, so that the first record of a form is found.
+    // Every season record looks for its player by display form, the first
+    // record of that form in list order: the game's display forms are laid
+    // side by side once for those searches.
     const playerRecordList& records = *g.getPlayerRecList();
     std::vector<std::string_view> names;
     names.reserve(static_cast<std::size_t>(records.getCount()));
     records.forEach([&](const playerRecord& r) { names.emplace_back(r.name->fullName); });
+    // Sorted by last then first name, the records nearly always have their
+    // display forms in strictly rising order too, no two alike: then a
+    // form is found at the place after the one found before (the season
+    // records come in the same order), or else by halves. Otherwise every
+    // search goes through the list from the start.
+    const bool rising = std::adjacent_find(names.begin(), names.end(), std::greater_equal<>()) == names.end();
+    std::size_t next = 0;
     seasonRecs.forEach([&](seasonRecord& season) {
-        const auto found = std::find(names.begin(), names.end(), std::string_view(season.name));
+        const std::string_view name = season.name;
+        auto found = names.end();
+        if (!rising) {
+            found = std::find(names.begin(), names.end(), name);
+        } else if (next < names.size() && names[next] == name) {
+            found = names.begin() + static_cast<std::ptrdiff_t>(next);
+        } else {
+            found = std::lower_bound(names.begin(), names.end(), name);
+            if (found != names.end() && *found != name) found = names.end();
+        }
         if (found == names.end()) return;
+        next = static_cast<std::size_t>(found - names.begin()) + 1;
         const playerRecord& record = *records.at(static_cast<int>(found - names.begin()));
         if (record.statRec[plQuarters] != 0) season.incStatRec(record.statRec);
     });

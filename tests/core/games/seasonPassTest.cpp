@@ -280,4 +280,52 @@ TEST_F(SeasonPassTest, TheFirstOfEqualGamesAndOfEqualDisplayFormsCounts) {
     EXPECT_EQ(ops.reads, (std::map<std::string, int>{{"T001G007.HTG", 1}}));
 }
 
+// A game whose display forms rise (nearly every game) is searched from the
+// place after the form found before, or by halves; any other from the
+// start. In any order of the season's records, either way finds for each
+// form the first record that has it.
+TEST(SeasonStatsOfAGame, EveryOrderOfTheSeasonFindsTheFirstRecordOfEachForm) {
+    struct player {
+        const char* last;
+        const char* first;
+        int quarters;
+    };
+    const std::vector<std::vector<player>> gamesOfPlayers = {
+        {{"Adams", "Pat", 1}, {"Baker", "Al", 2}, {"Cole", "Ed", 0}, {"Dunn", "Jo", 4}},
+        // "Ab c, X" sorts before "Ab, Y" by display form, after it by last name.
+        {{"Ab", "Y", 1}, {"Ab c", "X", 2}, {"Baker", "Al", 3}},
+        // Two records show as "A, B, C"; the first in the game's order counts.
+        {{"A", "B, C", 0}, {"A, B", "C", 3}, {"D", "E", 2}},
+        {},
+    };
+    const std::vector<std::vector<std::string>> seasons = {
+        {"Adams, Pat", "Baker, Al", "Cole, Ed", "Dunn, Jo"},
+        {"Dunn, Jo", "Baker, Al", "Adams, Pat", "Nobody, Here"},
+        {"Baker, Al", "Baker, Al", "Zed, Zed", "Adams, Pat"},
+        {"Ab c, X", "Ab, Y", "A, B, C", "D, E", "Baker, Al"},
+        {"Ab, Y", "Ab c, X", "D, E", "A, B, C"},
+        {},
+    };
+    for (const std::vector<player>& players : gamesOfPlayers) {
+        std::vector<std::string> lines = {"1 5 26", "Lincoln", "1 0", zeroScores, zeroOpponent};
+        for (const player& p : players)
+            lines.insert(lines.end(), {p.last, p.first, "1 1", std::to_string(p.quarters) + " 1 2 3"});
+        const std::string text = crlfLines(lines);
+        const gameFile game("T001G001.HTG", text, FileStamp());
+        for (const std::vector<std::string>& names : seasons) {
+            SCOPED_TRACE(::testing::PrintToString(names) + " in " + ::testing::PrintToString(lines));
+            TNSCollection<seasonRecord> season(4);
+            for (const std::string& name : names) season.insert(std::make_unique<seasonRecord>(name));
+            seasonPass::addSeasonStats(game, season);
+            for (int i = 0; i < season.getCount(); ++i) {
+                const playerRecord* first = game.getPlayerRecList()->findPlayerRec(season.at(i)->name);
+                const bool played = first != nullptr && first->statRec[plQuarters] != 0;
+                EXPECT_EQ(season.at(i)->nGames, played ? 1 : 0) << season.at(i)->name;
+                EXPECT_EQ(season.at(i)->statRec, played ? first->statRec : statVector{})
+                    << season.at(i)->name;
+            }
+        }
+    }
+}
+
 }  // namespace
