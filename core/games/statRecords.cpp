@@ -91,7 +91,7 @@ playerRecord::playerRecord(const playerName& player)
     : name(std::make_unique<playerName>(player.lastName, player.firstName)) {}
 
 void playerRecord::clear() {
-    *name = playerName();
+    name->clear();
     statRec.fill(0);
 }
 

@@ -24,6 +24,15 @@ public:
     void setFirstName(std::string_view first);
     // fullName = lastName + ", " + firstName, cut to 32 code points.
     void makeName();
+    // Back to a new name (empty, its flags a new name's), keeping the
+    // strings' room.
+    void clear() {
+        lastName.clear();
+        firstName.clear();
+        fullName.clear();
+        onRoster = 1;
+        dataEntered = 0;
+    }
 
     // 0 when `other` has the same last and first name (exact bytes),
     // otherwise nonzero: the byte order of other's names against these.
