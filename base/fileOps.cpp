@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -84,18 +85,27 @@ bool SystemFileOps::readFile(const std::filesystem::path& path, std::string& byt
         ::close(fd);
         return false;
     }
-    char buffer[65536];
+    // The bytes go straight into the string, with room for the size the
+    // file had at the open and one byte more, so that the read that finds
+    // the end needs no more room (up to a megabyte at first: a larger
+    // size is only believed as the bytes come).
+    constexpr std::size_t firstRoomLimit = 1 << 20;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    bytes.resize(std::min(size, firstRoomLimit) + 1);
+    std::size_t have = 0;
     bool ok = true;
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (have == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        have += static_cast<std::size_t>(n);
     }
+    bytes.resize(have);
     // The stamp of what was read: a change after the open shows as another
     // modification time.
     if (ok && stamp) *stamp = stampFrom(st);

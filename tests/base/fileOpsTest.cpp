@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "tests/support/faultyFileOps.h"
@@ -34,6 +36,30 @@ TEST_F(FileOpsTest, ReadTextFileConvertsCodePage437AndKeepsUtf8) {
         ASSERT_TRUE(readTextFile("TEAM001.HTT", text));
         EXPECT_EQ(text, c.text);
     }
+}
+
+// The bytes are read into room for the size the file had at the open:
+// every size, one larger than the first room included, and a file whose
+// size says less than it holds (a system file of size 0) come whole.
+TEST_F(FileOpsTest, ReadingGivesEveryByteWhateverTheSizeSays) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                   std::size_t{65537}, (std::size_t{1} << 20) + 5}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, 'x');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
+        writeBytes("T001G001.HTG", bytes);
+        std::string read = "stale";
+        ASSERT_TRUE(fileOps().readFile("T001G001.HTG", read));
+        EXPECT_EQ(read, bytes);
+    }
+    std::ifstream in("/proc/self/status", std::ios::binary);
+    if (!in) GTEST_SKIP() << "no /proc/self/status to read";
+    std::string read;
+    ASSERT_TRUE(fileOps().readFile("/proc/self/status", read));
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The same lines, the figures of the moment apart.
+    EXPECT_GT(read.size(), 100u);
+    EXPECT_EQ(read.substr(0, read.find('\n')), expected.substr(0, expected.find('\n')));
 }
 
 TEST_F(FileOpsTest, ReadingFailsForAMissingFileOrADirectory) {
