@@ -17,17 +17,20 @@ std::string formatTenths(float value) {
     // product is exact in double and the rounding sees the true value: an
     // exact half goes away from zero and nothing is rounded twice.
     const double tenths = roundHalfAway(std::fabs(static_cast<double>(value)) * 10.0);
-    std::string text = negative ? "-" : "";
     if (tenths < 1e18) {
+        // Made in the buffer and taken out whole: a season report has
+        // hundreds of these.
         const auto t = static_cast<std::uint64_t>(tenths);
-        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, t / 10);
-        text.append(buffer, whole.ptr);
-        text += '.';
-        text += static_cast<char>('0' + t % 10);
-        return text;
+        char* p = buffer;
+        if (negative) *p++ = '-';
+        p = std::to_chars(p, buffer + sizeof buffer - 2, t / 10).ptr;
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + t % 10);
+        return std::string(buffer, p);
     }
     // From 2^24 on every float is a whole number, so plain fixed notation is exact.
-    return text + fixedText(std::fabs(static_cast<double>(value)), 1);
+    const std::string sign = negative ? "-" : "";
+    return sign + fixedText(std::fabs(static_cast<double>(value)), 1);
 }
 
 void writeRun(std::ostream& os, int count, char c) {

@@ -31,6 +31,10 @@ TEST(FormatTenths, RoundsTheSinglePrecisionValueHalfAwayFromZero) {
         {65535.0f, "65535.0"},
         {6553500.0f, "6553500.0"},
         {3.0e20f, "300000006012263202816.0"},
+        {-3.0e20f, "-300000006012263202816.0"},
+        {1.0e16f, "10000000272564224.0"},
+        {-1.0e16f, "-10000000272564224.0"},
+        {-65535.0f, "-65535.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
