@@ -22,18 +22,39 @@ tableCell tableCell::ofText(std::string text) {
     return {tableCell::text, std::move(text), {}};
 }
 
-tableCell tableCell::of(const reportFormat::cell& c) {
+namespace {
+
+// `cell`, a blank one, becomes the cell a report writer prints for `c`.
+void printedCell(tableCell& cell, const reportFormat::cell& c) {
+    char buffer[24];
     switch (c.kind) {
         case reportFormat::cell::count:
-            return ofCount(c.u);
+            cell.kind = tableCell::integer;
+            cell.value.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, c.u).ptr);
+            return;
         case reportFormat::cell::signedCount:
-            return ofCount(c.i);
+            cell.kind = tableCell::integer;
+            cell.value.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, c.i).ptr);
+            return;
         case reportFormat::cell::real:
-            return ofReal(c.f);
+            cell.kind = tableCell::real;
+            cell.value = reportFormat::formatTenths(c.f);
+            return;
         case reportFormat::cell::blank:
-            break;
+            return;
     }
-    return none();
+}
+
+}  // namespace
+
+tableCell tableCell::of(const reportFormat::cell& c) {
+    tableCell cell;
+    printedCell(cell, c);
+    return cell;
+}
+
+void tableCell::appendTo(std::vector<tableCell>& cells, const reportFormat::cell& c) {
+    printedCell(cells.emplace_back(), c);
 }
 
 tableColumn tableColumn::numbers(std::string key, std::string label) {

@@ -63,6 +63,9 @@ struct tableCell {
     static tableCell ofText(std::string text);
     // The cell a report writer prints.
     static tableCell of(const reportFormat::cell& c);
+    // The same, made in the next place of `cells` (no cell is made to be
+    // moved there: a season report has a thousand).
+    static void appendTo(std::vector<tableCell>& cells, const reportFormat::cell& c);
 
     bool isBlank() const { return kind == blank; }
 };

@@ -8,6 +8,9 @@ std::vector<int> addColumns(reportDocument& doc, std::span<const unsigned short>
                             const std::vector<columnLayout::block>& blocks, int firstElement,
                             const std::vector<columnLayout::columnSpec>& specs) {
     std::vector<int> elements;
+    // Room for every column the blocks could take, so that none is moved.
+    elements.reserve(specs.size());
+    doc.columns.reserve(doc.columns.size() + specs.size());
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (int e = blocks[b].first; e < blocks[b].end; ++e) {
             if (!options[e]) continue;

@@ -34,7 +34,7 @@ tableRow& addRow(reportDocument& doc, std::string kind, std::string_view printed
                  const std::vector<int>& elements, CellOf cellOf) {
     tableRow& row = doc.addRow(std::move(kind), printedLabel, label);
     row.cells.reserve(elements.size());
-    for (const int e : elements) row.cells.push_back(tableCell::of(cellOf(e)));
+    for (const int e : elements) tableCell::appendTo(row.cells, cellOf(e));
     return row;
 }
 // The same for a row whose printed label is whole (a fixed text).

@@ -285,6 +285,8 @@ void addTSTable(reportDocument& doc, tsOptionView options, const tsReportData& d
     const std::vector<int> elements = reportTable::addColumns(doc, options, tspLayout::sections(options),
                                                               tsOpt::colGames, tspLayout::columns());
     if (elements.empty()) return;
+    // A row for each player and each totals line, none of them moved.
+    doc.rows.reserve(doc.rows.size() + d.players.size() + 4);
     statVector sums{};
     wrapCheck sumsWrap;
     for (const reportRow& player : d.players) {
