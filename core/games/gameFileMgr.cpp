@@ -97,13 +97,12 @@ void gameFileMgr::buildGameLists() {
     dateFileList.freeAll();
     schedules.freeAll();
     for (const std::string& name : findFiles(listDir(), searchPattern())) {
-        const std::filesystem::path path = dataDir / name;
         auto item = std::make_unique<scheduleItem>();
         auto entry = std::make_unique<dateFileEntry>();
-        entry->path = path;
+        entry->path = dataDir / name;
         // A file that cannot be read still stands for a game, with the
         // default identity, so that it can be seen and removed.
-        if (readTextFile(path, entry->text, &entry->stamp)) {
+        if (readTextFile(entry->path, entry->text, &entry->stamp)) {
             textLines lines(entry->text);
             entry->damaged = !item->read(lines);
             entry->kept = keepTexts;

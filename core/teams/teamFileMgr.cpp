@@ -1,7 +1,6 @@
 #include "core/teams/teamFileMgr.h"
 
 #include <cstdio>
-#include <sstream>
 #include <utility>
 
 #include "base/dirSearch.h"
@@ -57,9 +56,10 @@ void teamFileMgr::buildTeamLists() {
             unreadableFiles.push_back(fileName);
             continue;
         }
-        std::istringstream in(text);
-        std::string line;
-        readLine(in, line);
+        // The first line, as the team file's reader takes it.
+        textLines lines(text);
+        std::string_view line;
+        lines.next(line);
         // Both lists hold the same text, so a name chosen from the sorted
         // list is always found again in the list of files.
         std::string name = cutCodePoints(line, teamFile::teamNameReadLimit);
