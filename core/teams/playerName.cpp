@@ -49,12 +49,20 @@ void readName(playerName& name, NextLine next) {
     if (next(line)) assignCut(name.lastName, line, playerName::lastNameLimit);
     if (next(line)) assignCut(name.firstName, line, playerName::firstNameLimit);
     if (next(line)) {
-        int index = 0;
-        forEachLineNumber(line, [&](std::int64_t value) {
-            const auto flag = static_cast<std::int16_t>(clampTo(value, -32768, 32767));
-            (index == 0 ? name.onRoster : name.dataEntered) = flag;
-            return ++index < 2;
-        });
+        // Nearly every flags line is two single digits and a blank ("1 0"):
+        // those are taken as they stand, any other line number by number.
+        const auto digit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+        if (line.size() == 3 && digit(line[0]) && line[1] == ' ' && digit(line[2])) {
+            name.onRoster = static_cast<std::int16_t>(line[0] - '0');
+            name.dataEntered = static_cast<std::int16_t>(line[2] - '0');
+        } else {
+            int index = 0;
+            forEachLineNumber(line, [&](std::int64_t value) {
+                const auto flag = static_cast<std::int16_t>(clampTo(value, -32768, 32767));
+                (index == 0 ? name.onRoster : name.dataEntered) = flag;
+                return ++index < 2;
+            });
+        }
     }
     name.makeName();
 }

@@ -133,6 +133,47 @@ TEST(PlayerName, ReadTakesWhatTheLinesGiveAndSurvivesDamage) {
     }
 }
 
+// A flags line of two single digits and a blank is taken as it stands,
+// any other number by number: every line gives the flags lineNumbers
+// gives, held within 16 bits, from the text in memory and from a stream
+// alike; flags without a line of their own keep a new name's.
+TEST(PlayerName, EveryFlagsLineGivesTheNumbersItHolds) {
+    const std::string lines[] = {"1 0",  "0 1",  "9 9",  "1 0 ", " 1 0", "10 1", "1 10", "1  0",
+                                 "1\t0", "-1 0", "+1 0", "1 x",  "x 1",  "1",    "",     "1 0 5",
+                                 "12",   "1 -",  "a b",  "1 0x", "1 +",  "0-1",  "1 02", "7 70000"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(::testing::PrintToString(line));
+        const std::vector<std::int64_t> numbers = lineNumbers(line);
+        const auto flag = [](std::int64_t n) { return static_cast<int>(clampTo(n, -32768, 32767)); };
+        const int onRoster = numbers.empty() ? 1 : flag(numbers[0]);
+        const int dataEntered = numbers.size() < 2 ? 0 : flag(numbers[1]);
+        const std::string text = "Smith\r\nJohn\r\n" + line + "\r\n";
+        textLines inMemory(text);
+        playerName fromText;
+        fromText.read(inMemory);
+        std::istringstream stream(text);
+        playerName fromStream;
+        fromStream.read(stream);
+        for (const playerName* p : {&fromText, &fromStream}) {
+            EXPECT_EQ(p->onRoster, onRoster);
+            EXPECT_EQ(p->dataEntered, dataEntered);
+        }
+    }
+    // No flags line: the first name's line is no flags line.
+    const std::string shortText = "Smith\r\n0 1";
+    textLines inMemory(shortText);
+    playerName fromText;
+    fromText.read(inMemory);
+    std::istringstream stream(shortText);
+    playerName fromStream;
+    fromStream.read(stream);
+    for (const playerName* p : {&fromText, &fromStream}) {
+        EXPECT_EQ(p->firstName, "0 1");
+        EXPECT_EQ(p->onRoster, 1);
+        EXPECT_EQ(p->dataEntered, 0);
+    }
+}
+
 TEST(PlayerList, OrderIsByLastThenFirstNameByteForByte) {
     playerList list;
     for (auto [last, first] : std::vector<std::pair<const char*, const char*>>{{"smith", "John"},
