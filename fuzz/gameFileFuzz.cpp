@@ -14,6 +14,13 @@
 namespace {
 
 const char* const fileName = "T001G001.HTG";
+// A game whose records hold marks, values and long names, for another
+// game to be read into.
+const char* const crlfText =
+    "1 5 26\r\nLincoln\r\n1 0\r\n1 2 3 4 5 6 7 8 9 10 11 12\r\n1 2 3 4 5 6 7 8 9 10 11 12 13\r\n"
+    "Abernathy-Wolcottson\r\nMaximilian\r\n0 1\r\n4 9 9 9 9 9 9 9 9 9 9 9 9 9 9 65535\r\n"
+    "Baker\r\nAl\r\n1 1\r\n3 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n"
+    "Cole\r\nEd\r\n0 0\r\n0 0 0 0 0 0 0 0 0 3 0 0 0 0 0 0\r\n";
 
 }  // namespace
 
@@ -48,6 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gameFile second(fileName);
     if (second.content() != written) std::abort();
     if (second.getPlayerRecList()->getCount() != first.getPlayerRecList()->getCount()) std::abort();
+
+    // Read into the records of another game, as a season's pass reads its
+    // games, either text gives the image it gives on its own.
+    const std::string other = crlfText;
+    gameFile earlier(fileName, other, FileStamp());
+    const std::string otherWritten = earlier.content();
+    gameFile third(fileName, written, FileStamp(), std::move(earlier.playerRecs));
+    if (third.content() != written) std::abort();
+    gameFile fourth(fileName, other, FileStamp(), std::move(third.playerRecs));
+    if (fourth.content() != otherWritten) std::abort();
     setFileOps(previous);
     return 0;
 }
