@@ -203,11 +203,14 @@ seasonRecord::seasonRecord(std::string_view displayName) : name(cutCodePoints(di
 
 void seasonRecord::incStatRec(const statVector& in) {
     ++nGames;
+    // The carries of all the sums gathered, then looked at once.
+    unsigned carries = 0;
     for (std::size_t i = 0; i < statRec.size(); ++i) {
         const unsigned sum = static_cast<unsigned>(statRec[i]) + in[i];
-        wrapped = wrapped || sum > 0xFFFF;
+        carries |= sum >> 16;
         statRec[i] = static_cast<std::uint16_t>(sum);
     }
+    wrapped = wrapped || carries != 0;
 }
 
 playerGameStats::playerGameStats(std::string_view label, const playerRecord& record)

@@ -286,6 +286,7 @@ TEST(SeasonRecordTest, KeepsTheWholeDisplayFormAndAddsUpGames) {
     a[plQuarters] = 4;
     a[plAssists] = 65535;
     season.incStatRec(a);
+    EXPECT_FALSE(season.wrapped);
     statVector b{};
     b[plQuarters] = 2;
     b[plAssists] = 2;
@@ -295,6 +296,22 @@ TEST(SeasonRecordTest, KeepsTheWholeDisplayFormAndAddsUpGames) {
     season.getStatRec(sums);
     EXPECT_EQ(sums[plQuarters], 6);
     EXPECT_EQ(sums[plAssists], 1);  // wraps around
+    EXPECT_TRUE(season.wrapped);
+    season.incStatRec(statVector{});
+    EXPECT_TRUE(season.wrapped);  // once wrapped, it stays so
+
+    // A sum that reaches 65535 exactly has not wrapped; the last value's
+    // sum wraps as any other's.
+    seasonRecord last("Last, Value");
+    statVector most{};
+    most[plPtsAgainst] = 65534;
+    last.incStatRec(most);
+    statVector one{};
+    one[plPtsAgainst] = 1;
+    last.incStatRec(one);
+    EXPECT_FALSE(last.wrapped);
+    last.incStatRec(one);
+    EXPECT_TRUE(last.wrapped);
 }
 
 TEST(PlayerGameStatsTest, LabelAndValues) {
