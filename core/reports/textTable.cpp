@@ -92,10 +92,16 @@ void appendTextTable(std::string& text, const reportDocument& doc, const textTab
     std::vector<bool> marked(doc.columns.size());
     for (std::size_t c = 0; c < doc.columns.size(); ++c) marked[c] = columnMarked(doc, c);
     lineOut out(text, style);
+    // The columns of the block, looked up once for all its rows.
+    std::vector<std::size_t> columns;
     for (int b = 0; b < blocks; ++b) {
         int width = style.labelWidth;
-        for (const tableColumn& column : doc.columns)
-            if (column.block == b) width += style.columnGap + column.width;
+        columns.clear();
+        for (std::size_t c = 0; c < doc.columns.size(); ++c) {
+            if (doc.columns[c].block != b) continue;
+            width += style.columnGap + doc.columns[c].width;
+            columns.push_back(c);
+        }
         // Every line of the block, rules and head included, at about its width.
         text.reserve(text.size() + (doc.rows.size() + 8) * static_cast<std::size_t>(width + 1));
         out.between(style.blockStart);
@@ -103,10 +109,9 @@ void appendTextTable(std::string& text, const reportDocument& doc, const textTab
             if (style.headRule) out.rule(width, '=');
             for (const std::string tableColumn::*header : {&tableColumn::header1, &tableColumn::header2}) {
                 reportFormat::appendBlanks(out.line(), style.labelWidth);
-                for (const tableColumn& column : doc.columns) {
-                    if (column.block != b) continue;
+                for (const std::size_t c : columns) {
                     reportFormat::appendBlanks(out.line(), style.columnGap);
-                    out.line() += column.*header;
+                    out.line() += doc.columns[c].*header;
                 }
                 out.endHead();
             }
@@ -118,9 +123,8 @@ void appendTextTable(std::string& text, const reportDocument& doc, const textTab
                 (style.kindRule && r > 0 && row.kind != doc.rows[r - 1].kind))
                 out.rule(width, '-');
             out.line() += row.printedLabel;
-            for (std::size_t c = 0; c < doc.columns.size(); ++c) {
+            for (const std::size_t c : columns) {
                 const tableColumn& column = doc.columns[c];
-                if (column.block != b) continue;
                 reportFormat::appendBlanks(out.line(), style.columnGap);
                 const printedCell cell = cellText(row, c, marked[c]);
                 // Numbers stand at the right of the column, text at the left.
