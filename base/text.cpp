@@ -242,6 +242,11 @@ int displayWidth(std::string_view text) {
 }
 
 std::string cutColumns(std::string_view text, int columns) {
+    // Printable ASCII, the usual text, is a column a byte.
+    const std::size_t limit = columns > 0 ? static_cast<std::size_t>(columns) : 0;
+    std::size_t plain = 0;
+    while (plain < text.size() && plain <= limit && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+    if (plain == text.size() || plain > limit) return std::string(text.substr(0, std::min(plain, limit)));
     int width = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
