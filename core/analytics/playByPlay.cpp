@@ -88,8 +88,13 @@ analyticsTable playByPlayTable(const std::string& team, const scheduleItem& game
                      tableColumn::texts("play", "Play")};
     t.plainText = true;
     t.plainLines = {centre(gameLine(team, game), 80), centre("Play-by-Play: " + game.getLDateStr(), 80), ""};
+    const std::vector<playLine> plays = playByPlay(log.events);
+    // A game's log runs to hundreds of plays: the room for them made once.
+    t.doc.rows.reserve(plays.size());
+    t.plainLines.reserve(t.plainLines.size() + plays.size() + 1);
     std::vector<std::vector<std::string>> rows = {{"#", "Period", "Score", "Play"}};
-    for (const playLine& p : playByPlay(log.events)) {
+    rows.reserve(plays.size() + 1);
+    for (const playLine& p : plays) {
         const std::string number = std::to_string(p.event.order);
         tableRow& row = t.doc.addRow("play", number);
         const std::string play = eventSentence(p.event, team, game.opponent);
