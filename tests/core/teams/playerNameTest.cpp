@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +138,20 @@ TEST(PlayerName, ReadTakesWhatTheLinesGiveAndSurvivesDamage) {
 // any other number by number: every line gives the flags lineNumbers
 // gives, held within 16 bits, from the text in memory and from a stream
 // alike; flags without a line of their own keep a new name's.
+namespace {
+
+// `text` read as a name from memory and from a stream.
+std::array<playerName, 2> readBothWays(const std::string& text) {
+    std::array<playerName, 2> names;
+    textLines inMemory(text);
+    names[0].read(inMemory);
+    std::istringstream stream(text);
+    names[1].read(stream);
+    return names;
+}
+
+}  // namespace
+
 TEST(PlayerName, EveryFlagsLineGivesTheNumbersItHolds) {
     const std::string lines[] = {"1 0",  "0 1",  "9 9",  "1 0 ", " 1 0", "10 1", "1 10", "1  0",
                                  "1\t0", "-1 0", "+1 0", "1 x",  "x 1",  "1",    "",     "1 0 5",
@@ -147,30 +162,16 @@ TEST(PlayerName, EveryFlagsLineGivesTheNumbersItHolds) {
         const auto flag = [](std::int64_t n) { return static_cast<int>(clampTo(n, -32768, 32767)); };
         const int onRoster = numbers.empty() ? 1 : flag(numbers[0]);
         const int dataEntered = numbers.size() < 2 ? 0 : flag(numbers[1]);
-        const std::string text = "Smith\r\nJohn\r\n" + line + "\r\n";
-        textLines inMemory(text);
-        playerName fromText;
-        fromText.read(inMemory);
-        std::istringstream stream(text);
-        playerName fromStream;
-        fromStream.read(stream);
-        for (const playerName* p : {&fromText, &fromStream}) {
-            EXPECT_EQ(p->onRoster, onRoster);
-            EXPECT_EQ(p->dataEntered, dataEntered);
+        for (const playerName& p : readBothWays("Smith\r\nJohn\r\n" + line + "\r\n")) {
+            EXPECT_EQ(p.onRoster, onRoster);
+            EXPECT_EQ(p.dataEntered, dataEntered);
         }
     }
     // No flags line: the first name's line is no flags line.
-    const std::string shortText = "Smith\r\n0 1";
-    textLines inMemory(shortText);
-    playerName fromText;
-    fromText.read(inMemory);
-    std::istringstream stream(shortText);
-    playerName fromStream;
-    fromStream.read(stream);
-    for (const playerName* p : {&fromText, &fromStream}) {
-        EXPECT_EQ(p->firstName, "0 1");
-        EXPECT_EQ(p->onRoster, 1);
-        EXPECT_EQ(p->dataEntered, 0);
+    for (const playerName& p : readBothWays("Smith\r\n0 1")) {
+        EXPECT_EQ(p.firstName, "0 1");
+        EXPECT_EQ(p.onRoster, 1);
+        EXPECT_EQ(p.dataEntered, 0);
     }
 }
 
