@@ -439,7 +439,12 @@ int toolRun::run(const std::vector<std::string>& argList) {
         if (ec) return fail("cannot use the data directory " + *args->dir);
     }
     startSeason();
-    std::ostringstream report;
+    // The report is gathered whole before it is written: its room is made
+    // once for a full team's page, where a growing buffer was copied each
+    // time it doubled.
+    std::string room;
+    room.reserve(std::size_t{96} << 10);
+    std::ostringstream report(std::move(room));
     int status = toolFailed;
     if (args->report == toolReport::database) return database(*args, siteDir);
     if (args->report == toolReport::career) {
