@@ -116,17 +116,20 @@ bool quickFixedText(double value, int decimals, std::string& text) {
 
 std::string fixedText(double value, int decimals) {
     if (std::string text; quickFixedText(value, decimals, text)) return text;
+    // printf in the C locale into `out`; the length the text needs.
+    const auto print = [&](char* out, std::size_t size) {
+        const locale_t previous = uselocale(cLocale());
+        const int n = std::snprintf(out, size, "%.*f", decimals, value);
+        uselocale(previous);
+        return n;
+    };
     char buffer[400];
-    const locale_t previous = uselocale(cLocale());
-    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    uselocale(previous);
+    const int n = print(buffer, sizeof buffer);
     if (n < 0) return {};
     if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
     // Wider than the buffer (a double reaches 309 digits before the point).
     std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    const locale_t again = uselocale(cLocale());
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    uselocale(again);
+    print(text.data(), text.size());
     text.pop_back();
     return text;
 }
